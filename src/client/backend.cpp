@@ -1,0 +1,48 @@
+#include "client/backend.h"
+
+#include "client/null_window_system.h"
+
+namespace AolAutomation {
+
+namespace {
+
+// The slot: the installed window system and the wait limit that goes with it.
+struct Slot {
+    WindowSystem* windowSystem = nullptr;
+    double waitLimitSeconds = kDefaultWaitLimitSeconds;
+};
+
+Slot& TheSlot() {
+    static Slot slot;
+    return slot;
+}
+
+}  // namespace
+
+WindowSystem& Win() {
+    if (TheSlot().windowSystem == nullptr) {
+        static NullWindowSystem none;
+        return none;
+    }
+    return *TheSlot().windowSystem;
+}
+
+ScopedWindowSystem::ScopedWindowSystem(WindowSystem& windowSystem)
+    : previous_(TheSlot().windowSystem), previousLimit_(TheSlot().waitLimitSeconds) {
+    TheSlot().windowSystem = &windowSystem;
+}
+
+ScopedWindowSystem::~ScopedWindowSystem() {
+    TheSlot().windowSystem = previous_;
+    TheSlot().waitLimitSeconds = previousLimit_;
+}
+
+double WaitLimitSeconds() {
+    return TheSlot().waitLimitSeconds;
+}
+
+void SetWaitLimitSeconds(double seconds) {
+    TheSlot().waitLimitSeconds = seconds < 0 ? 0 : seconds;
+}
+
+}  // namespace AolAutomation

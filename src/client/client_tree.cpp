@@ -1,0 +1,41 @@
+#include "client/client_tree.h"
+
+#include "client/backend.h"
+#include "client/client_names.h"
+
+namespace AolAutomation {
+
+WindowHandle ClientFrame() {
+    return Win().FindWindowA(ClientNames::kFrame, std::nullopt);
+}
+
+WindowHandle MdiClientArea() {
+    return Win().FindWindowExA(ClientFrame(), 0, ClientNames::kMdiClient, std::nullopt);
+}
+
+WindowHandle FindMdiChild(const std::function<bool(WindowHandle)>& test) {
+    WindowSystem& win = Win();
+    const WindowHandle area = MdiClientArea();
+    WindowHandle candidate = win.FindWindowExA(area, 0, ClientNames::kChild, std::nullopt);
+    while (candidate != 0) {
+        if (test(candidate)) return candidate;
+        candidate = win.FindWindowExA(area, candidate, ClientNames::kChild, std::nullopt);
+    }
+    return 0;
+}
+
+WindowHandle ClientToolbar() {
+    WindowSystem& win = Win();
+    const WindowHandle outer = win.FindWindowExA(ClientFrame(), 0, ClientNames::kToolbarOuter, std::nullopt);
+    return win.FindWindowExA(outer, 0, ClientNames::kToolbar, std::nullopt);
+}
+
+bool HasChildrenOfClasses(WindowHandle window, std::initializer_list<const char*> classNames) {
+    bool all = true;
+    for (const char* className : classNames) {
+        if (Win().FindWindowExA(window, 0, className, std::nullopt) == 0) all = false;
+    }
+    return all;
+}
+
+}  // namespace AolAutomation

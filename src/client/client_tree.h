@@ -1,0 +1,25 @@
+#pragma once
+// Walks of the client's window tree shared by several routines.
+
+#include <functional>
+
+#include "client/window_handle.h"
+
+namespace AolAutomation {
+
+// The client's frame ("AOL Frame25"), 0 when the client is not running.
+WindowHandle ClientFrame();
+
+// The frame's MDI client area.
+WindowHandle MdiClientArea();
+
+// The first "AOL Child" of the MDI area, topmost first, for which `test` holds; 0 if none.
+WindowHandle FindMdiChild(const std::function<bool(WindowHandle)>& test);
+
+// The toolbar inside the frame's "AOL Toolbar".
+WindowHandle ClientToolbar();
+
+// Whether `window` has a direct child of each class; every class is looked up, in order.
+bool HasChildrenOfClasses(WindowHandle window, std::initializer_list<const char*> classNames);
+
+}  // namespace AolAutomation

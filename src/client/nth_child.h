@@ -1,0 +1,16 @@
+#pragma once
+// The n-th direct child of a class, counted topmost first.
+
+#include <cstdint>
+#include <string_view>
+
+#include "client/window_handle.h"
+
+namespace AolAutomation {
+
+// The n-th (from 1) direct child of `window` with class `className`, found by a chain of lookups each
+// starting after the previous result. 0 when the window has fewer than n such children, or n < 1: a lookup
+// that comes back empty ends the chain instead of starting again at the first child.
+WindowHandle NthChild(WindowHandle window, std::string_view className, std::int32_t n);
+
+}  // namespace AolAutomation

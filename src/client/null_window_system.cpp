@@ -1,0 +1,32 @@
+#include "client/null_window_system.h"
+
+#include "client/real_clock.h"
+
+namespace AolAutomation {
+
+std::int32_t NullWindowSystem::GetWindowTextA(WindowHandle, std::span<char> buffer) {
+    if (!buffer.empty()) buffer[0] = '\0';
+    return 0;
+}
+
+std::uint32_t NullWindowSystem::GetWindowThreadProcessId(WindowHandle, std::uint32_t* processId) {
+    if (processId != nullptr) *processId = 0;
+    return 0;
+}
+
+bool NullWindowSystem::GetCursorPos(Point& point) {
+    point = {};
+    return false;
+}
+
+bool NullWindowSystem::ReadProcessMemory(ProcessHandle, std::uint32_t, std::span<std::uint8_t>,
+                                         std::uint32_t* bytesRead) {
+    if (bytesRead != nullptr) *bytesRead = 0;
+    return false;
+}
+
+double NullWindowSystem::SecondsSinceMidnight() {
+    return RealSecondsSinceMidnight();
+}
+
+}  // namespace AolAutomation

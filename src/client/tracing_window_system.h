@@ -1,0 +1,77 @@
+#pragma once
+// A window system that forwards every call to another and records it, with its arguments and result,
+// as one line of text such as `SendMessageA(room.input, WM_CHAR, 13, 0) = 0`.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/window_system.h"
+
+namespace AolAutomation {
+
+class TracingWindowSystem final : public WindowSystem {
+  public:
+    explicit TracingWindowSystem(WindowSystem& inner);
+
+    const std::vector<std::string>& Calls() const { return calls_; }
+    void Clear() { calls_.clear(); }
+    // Names handles in the record (a test names its windows); unnamed ones print as hex.
+    void NameHandle(WindowHandle window, std::string name);
+    // Also hands every line to `sink` as it is recorded (a user watching what the program does).
+    void SetSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+    // Leaves clock reads and message delivery out of the record.
+    void SetRecordClockAndDelivery(bool record) { recordClockAndDelivery_ = record; }
+
+    WindowHandle FindWindowA(MatchText className, MatchText caption) override;
+    WindowHandle FindWindowExA(WindowHandle parent, WindowHandle after, MatchText className,
+                               MatchText caption) override;
+    std::int32_t GetWindowTextLengthA(WindowHandle window) override;
+    std::int32_t GetWindowTextA(WindowHandle window, std::span<char> buffer) override;
+    bool IsWindowVisible(WindowHandle window) override;
+    std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override;
+    std::int32_t SendMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                              std::int32_t lParam) override;
+    std::int32_t SendMessageTextA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                  const std::string& text) override;
+    std::int32_t SendMessageBufferA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                    std::span<char> buffer) override;
+    bool PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                      std::int32_t lParam) override;
+    MenuHandle GetMenu(WindowHandle window) override;
+    MenuHandle GetSubMenu(MenuHandle menu, std::int32_t position) override;
+    std::int32_t GetMenuItemCount(MenuHandle menu) override;
+    std::uint32_t GetMenuItemID(MenuHandle menu, std::int32_t position) override;
+    std::int32_t GetMenuStringA(MenuHandle menu, std::uint32_t item, std::span<char> buffer,
+                                std::uint32_t flags) override;
+    bool GetCursorPos(Point& point) override;
+    bool SetCursorPos(std::int32_t x, std::int32_t y) override;
+    std::int32_t GetSystemMetrics(std::int32_t index) override;
+    std::int32_t ScreenDotsPerInch() override;
+    bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
+                      std::int32_t cx, std::int32_t cy, std::uint32_t flags) override;
+    bool ShowWindow(WindowHandle window, std::int32_t command) override;
+    bool ReleaseCapture() override;
+    ProcessHandle OpenProcess(std::uint32_t access, bool inherit, std::uint32_t processId) override;
+    bool ReadProcessMemory(ProcessHandle process, std::uint32_t address, std::span<std::uint8_t> buffer,
+                           std::uint32_t* bytesRead) override;
+    bool CloseHandle(ProcessHandle handle) override;
+    void DeliverPendingMessages() override;
+    double SecondsSinceMidnight() override;
+
+  private:
+    std::string Handle(WindowHandle window) const;
+    void Record(std::string line);
+
+    WindowSystem* inner_;
+    std::vector<std::string> calls_;
+    std::vector<std::pair<WindowHandle, std::string>> names_;
+    std::function<void(const std::string&)> sink_;
+    bool recordClockAndDelivery_ = true;
+};
+
+// How the record writes values: a message number by its name, 8-bit text quoted with \xNN escapes.
+std::string MessageName(std::uint32_t message);
+std::string QuoteBytes(std::string_view bytes);
+
+}  // namespace AolAutomation

@@ -1,0 +1,84 @@
+#pragma once
+// The window-system seam: every operation the library asks of the window system, as one interface.
+// Text crosses it as 8-bit Windows-1252 bytes; a buffer argument carries its size in bytes.
+// Implementations: the simulated desktop, the real Win32 backend, and the tracing decorator.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "client/window_handle.h"
+
+namespace AolAutomation {
+
+// A class or caption to match; std::nullopt matches any.
+using MatchText = std::optional<std::string_view>;
+
+class WindowSystem {
+  public:
+    virtual ~WindowSystem() = default;
+
+    // Window search: whole-string matches, letter case ignored.
+    virtual WindowHandle FindWindowA(MatchText className, MatchText caption) = 0;
+    virtual WindowHandle FindWindowExA(WindowHandle parent, WindowHandle after, MatchText className,
+                                       MatchText caption) = 0;
+
+    // Caption text.
+    virtual std::int32_t GetWindowTextLengthA(WindowHandle window) = 0;
+    // Copies at most buffer.size() - 1 bytes and a NUL; returns the bytes copied.
+    virtual std::int32_t GetWindowTextA(WindowHandle window, std::span<char> buffer) = 0;
+
+    // State and ownership.
+    virtual bool IsWindowVisible(WindowHandle window) = 0;
+    // Returns the owning thread; stores the owning process in *processId when given.
+    virtual std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) = 0;
+
+    // Messages. A message to window 0 is dropped and answers 0.
+    virtual std::int32_t SendMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                      std::int32_t lParam) = 0;
+    // lParam points at `text` as a NUL-terminated string (WM_SETTEXT, LB_ADDSTRING, ...).
+    virtual std::int32_t SendMessageTextA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                          const std::string& text) = 0;
+    // lParam points at a writable buffer of buffer.size() bytes (WM_GETTEXT, LB_GETTEXT, ...).
+    virtual std::int32_t SendMessageBufferA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                            std::span<char> buffer) = 0;
+    virtual bool PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                              std::int32_t lParam) = 0;
+
+    // Menus.
+    virtual MenuHandle GetMenu(WindowHandle window) = 0;
+    virtual MenuHandle GetSubMenu(MenuHandle menu, std::int32_t position) = 0;
+    virtual std::int32_t GetMenuItemCount(MenuHandle menu) = 0;
+    virtual std::uint32_t GetMenuItemID(MenuHandle menu, std::int32_t position) = 0;
+    virtual std::int32_t GetMenuStringA(MenuHandle menu, std::uint32_t item, std::span<char> buffer,
+                                        std::uint32_t flags) = 0;
+
+    // Cursor and screen, in pixels.
+    virtual bool GetCursorPos(Point& point) = 0;
+    virtual bool SetCursorPos(std::int32_t x, std::int32_t y) = 0;
+    virtual std::int32_t GetSystemMetrics(std::int32_t index) = 0;
+    virtual std::int32_t ScreenDotsPerInch() = 0;
+
+    // Placement, showing and capture.
+    virtual bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
+                              std::int32_t cx, std::int32_t cy, std::uint32_t flags) = 0;
+    virtual bool ShowWindow(WindowHandle window, std::int32_t command) = 0;
+    virtual bool ReleaseCapture() = 0;
+
+    // Another process's memory.
+    virtual ProcessHandle OpenProcess(std::uint32_t access, bool inherit, std::uint32_t processId) = 0;
+    // Copies buffer.size() bytes at address; on failure the buffer is left as it was.
+    virtual bool ReadProcessMemory(ProcessHandle process, std::uint32_t address,
+                                   std::span<std::uint8_t> buffer, std::uint32_t* bytesRead) = 0;
+    virtual bool CloseHandle(ProcessHandle handle) = 0;
+
+    // Dispatches every message waiting for this thread once, then returns.
+    virtual void DeliverPendingMessages() = 0;
+
+    // Seconds since local midnight, with fraction: 0 <= t < 86400.
+    virtual double SecondsSinceMidnight() = 0;
+};
+
+}  // namespace AolAutomation
