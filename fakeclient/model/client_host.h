@@ -1,0 +1,51 @@
+#pragma once
+// What the model of the client needs from wherever it runs: windows of a class with a caption under a
+// parent, their messages routed to the model, reactions after a delay, and memory another process can read.
+// The simulated host puts it on the simulated desktop; the Win32 host on real windows in a real process.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/window_handle.h"
+
+namespace AolAutomation::FakeClient {
+
+// A message as the model sees it: `text` for the ones that carry text in, `buffer` for those that fill one.
+struct HostMessage {
+    std::uint32_t message = 0;
+    std::uint32_t wParam = 0;
+    std::int32_t lParam = 0;
+    std::string text;
+    std::span<char> buffer{};
+    bool posted = false;
+};
+
+// Returns the result, or nothing to let the window do what a window of its class does by default.
+using MessageHandler = std::function<std::optional<std::int32_t>(WindowHandle, const HostMessage&)>;
+
+class ClientHost {
+  public:
+    virtual ~ClientHost() = default;
+
+    // A window of the class, child of `parent` (0: top level); a new child goes below its siblings.
+    virtual WindowHandle CreateWindow(std::string_view className, std::string_view caption,
+                                      WindowHandle parent) = 0;
+    virtual void DestroyWindow(WindowHandle window) = 0;
+    virtual void SetHandler(WindowHandle window, MessageHandler handler) = 0;
+    // The window's own text, as WM_SETTEXT leaves it.
+    virtual std::string WindowText(WindowHandle window) = 0;
+    virtual void SetWindowText(WindowHandle window, const std::string& text) = 0;
+    // Puts the window in front of its siblings, as activating an MDI child does.
+    virtual void BringToTop(WindowHandle window) = 0;
+    // Runs `reaction` on the client's side after `seconds`.
+    virtual void After(double seconds, std::function<void()> reaction) = 0;
+    // Copies bytes into the client's memory and returns their address there.
+    virtual std::uint32_t AllocateMemory(const std::vector<std::uint8_t>& bytes) = 0;
+};
+
+}  // namespace AolAutomation::FakeClient

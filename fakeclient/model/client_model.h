@@ -1,0 +1,72 @@
+#pragma once
+// The model of the client: its window tree and its reactions, on whatever host runs it.
+// It answers the scenario interface directly when it runs in the test's own process.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fakeclient/model/client_host.h"
+#include "fakeclient/model/list_box_model.h"
+#include "fakeclient/model/scenario.h"
+
+namespace AolAutomation::FakeClient {
+
+inline constexpr int kToolbarIcons = 12;
+
+class ClientModel final : public Scenario {
+  public:
+    // Builds the frame with its toolbar, keyword box and MDI area on the host.
+    explicit ClientModel(ClientHost& host);
+    ~ClientModel() override;
+    ClientModel(const ClientModel&) = delete;
+    ClientModel& operator=(const ClientModel&) = delete;
+
+    WindowHandle OpenRoom(const std::string& name, const std::vector<std::string>& members) override;
+    WindowHandle OpenChild(const std::string& caption, const std::vector<std::string>& childClasses) override;
+    WindowHandle ShowWelcome(const std::string& screenName) override;
+    void CloseWindow(WindowHandle window) override;
+    std::vector<std::string> Transcript(WindowHandle room) override;
+    std::vector<Received> MessagesReceived(WindowHandle window) override;
+    std::vector<std::string> KeywordsReceived() override { return keywords_; }
+    WindowHandle Frame() override { return frame_; }
+    WindowHandle InputBox(WindowHandle room) override;
+    WindowHandle KeywordBox() override { return keywordBox_; }
+
+    WindowHandle MdiArea() const { return mdi_; }
+    WindowHandle Toolbar() const { return toolbar_; }
+    // The room's member list, and a room member's line as other members would post it.
+    WindowHandle MemberList(WindowHandle room) const;
+    void MemberSays(WindowHandle room, const std::string& line);
+    // Called after each line that reaches a room, for views that show the room as it changes.
+    void SetTranscriptListener(std::function<void(WindowHandle room, const std::string& line)> listener) {
+        transcriptListener_ = std::move(listener);
+    }
+
+  private:
+    struct Room {
+        WindowHandle transcript = 0;
+        WindowHandle input = 0;
+        WindowHandle members = 0;
+        std::vector<std::string> lines;
+    };
+
+    WindowHandle Make(std::string_view className, std::string_view caption, WindowHandle parent);
+    void Handle(WindowHandle window, MessageHandler reaction);
+    WindowHandle OpenMdiChild(const std::string& caption);
+    void AddLine(WindowHandle room, const std::string& line);
+
+    ClientHost& host_;
+    WindowHandle frame_ = 0;
+    WindowHandle toolbar_ = 0;
+    WindowHandle keywordBox_ = 0;
+    WindowHandle mdi_ = 0;
+    std::map<WindowHandle, Room> rooms_;
+    std::map<WindowHandle, std::unique_ptr<ListBoxModel>> lists_;
+    std::map<WindowHandle, std::vector<Received>> received_;
+    std::vector<std::string> keywords_;
+    std::function<void(WindowHandle, const std::string&)> transcriptListener_;
+};
+
+}  // namespace AolAutomation::FakeClient

@@ -1,0 +1,37 @@
+#include "fakeclient/sim/sim_client_host.h"
+
+#include "client/win_constants.h"
+
+namespace AolAutomation::FakeClient {
+
+WindowHandle SimClientHost::CreateWindow(std::string_view className, std::string_view caption,
+                                         WindowHandle parent) {
+    Sim::WindowSpec spec;
+    spec.className = std::string(className);
+    spec.caption = std::string(caption);
+    spec.parent = parent;
+    spec.process = Sim::kClientProcess;
+    return desktop_.CreateWindow(spec);
+}
+
+void SimClientHost::SetHandler(WindowHandle window, MessageHandler handler) {
+    desktop_.SetWindowProc(
+        window, [handler](Sim::SimDesktop& desktop, WindowHandle w, const Sim::Message& m) {
+            HostMessage message{m.message, m.wParam, m.lParam, m.text != nullptr ? *m.text : std::string(),
+                                m.buffer,  m.posted};
+            if (handler) {
+                if (auto answer = handler(w, message)) return *answer;
+            }
+            return desktop.DefaultWindowProc(w, m);
+        });
+}
+
+void SimClientHost::After(double seconds, std::function<void()> reaction) {
+    desktop_.ScheduleAfter(seconds, std::move(reaction));
+}
+
+std::uint32_t SimClientHost::AllocateMemory(const std::vector<std::uint8_t>& bytes) {
+    return desktop_.AllocateMemory(Sim::kClientProcess, bytes);
+}
+
+}  // namespace AolAutomation::FakeClient

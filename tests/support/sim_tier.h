@@ -1,0 +1,31 @@
+#pragma once
+// The simulated tier, with the desktop itself at hand for tests that need the virtual clock.
+
+#include "client/backend.h"
+#include "client/tracing_window_system.h"
+#include "fakeclient/model/client_model.h"
+#include "fakeclient/sim/sim_client_host.h"
+#include "platform/sim/sim_desktop.h"
+#include "tier.h"
+
+namespace AolAutomation::Testing {
+
+class SimTier final : public Tier {
+  public:
+    SimTier() : trace_(desktop_), guard_(trace_), host_(desktop_), client_(host_) {}
+    TracingWindowSystem& Trace() override { return trace_; }
+    WindowSystem& Plain() override { return desktop_; }
+    FakeClient::Scenario& Client() override { return client_; }
+    void Settle() override { desktop_.DeliverPendingMessages(); }
+    Sim::SimDesktop& Desktop() { return desktop_; }
+    FakeClient::ClientModel& Model() { return client_; }
+
+  private:
+    Sim::SimDesktop desktop_;
+    TracingWindowSystem trace_;
+    ScopedWindowSystem guard_;
+    FakeClient::SimClientHost host_;
+    FakeClient::ClientModel client_;
+};
+
+}  // namespace AolAutomation::Testing
