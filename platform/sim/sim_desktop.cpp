@@ -339,9 +339,13 @@ void SimDesktop::DeliverPendingMessages() {
 double SimDesktop::SecondsSinceMidnight() {
     if (mode_ == ClockMode::Virtual) {
         // A loop that reads the clock without delivering still sees time pass, so it always ends.
-        if (!deliveredSinceRead_) AdvanceVirtual(stepMicros_);
+        if (!deliveredSinceRead_) AdvanceVirtual(1);
         deliveredSinceRead_ = false;
     }
+    return Now();
+}
+
+double SimDesktop::Now() const {
     const std::int64_t now = ((NowMicros() % kDayMicros) + kDayMicros) % kDayMicros;
     return static_cast<double>(now) / 1e6;
 }

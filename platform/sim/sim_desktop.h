@@ -55,6 +55,17 @@ struct WindowSpec {
     Rect rect{};
 };
 
+// A window spec from its usual parts.
+inline WindowSpec Spec(std::string className, std::string caption = {}, WindowHandle parent = 0,
+                       std::uint32_t process = kProgramProcess) {
+    WindowSpec spec;
+    spec.className = std::move(className);
+    spec.caption = std::move(caption);
+    spec.parent = parent;
+    spec.process = process;
+    return spec;
+}
+
 enum class ClockMode { Virtual, Real };
 
 class SimDesktop final : public WindowSystem {
@@ -83,9 +94,12 @@ class SimDesktop final : public WindowSystem {
     void SetEnabled(WindowHandle window, bool enabled);
     const std::vector<ReceivedMessage>& Received(WindowHandle window) const;
 
-    // Time. The virtual clock starts at 36000 (10 a.m.) and moves one step per delivery, never past the
-    // next scheduled task, so tasks run exactly when due.
+    // Time. The virtual clock starts at 36000 (10 a.m.) and moves one step (10 ms) per delivery, never
+    // past the next scheduled task, so tasks run exactly when due. Two clock reads with no delivery between
+    // them move it by a microsecond, so that a loop that never delivers still sees time pass.
     void SetClock(double seconds);
+    // The clock as SecondsSinceMidnight gives it, read without moving it.
+    double Now() const;
     void SetStep(double seconds);
     ClockMode Mode() const { return mode_; }
     using TaskId = std::uint64_t;

@@ -1,0 +1,163 @@
+// The window primitives as the calls they make and what the window sees.
+
+#include "client/window_primitives.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "client/backend.h"
+#include "client/nth_child.h"
+#include "client/tracing_window_system.h"
+#include "client/win_constants.h"
+#include "platform/sim/sim_desktop.h"
+#include "support/expect_sequence.h"
+
+namespace AolAutomation {
+namespace {
+
+using Testing::SameSequence;
+
+class PrimitivesTest : public ::testing::Test {
+  protected:
+    PrimitivesTest() : trace(desktop), guard(trace) {
+        window = desktop.CreateWindow(Sim::Spec("Thing", "Caption"));
+        trace.NameHandle(window, "w");
+        trace.SetRecordClockAndDelivery(false);
+    }
+    Sim::SimDesktop desktop;
+    TracingWindowSystem trace;
+    ScopedWindowSystem guard;
+    WindowHandle window = 0;
+};
+
+TEST_F(PrimitivesTest, EachMakesExactlyItsCallsInOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(WindowHandle)> run;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"ShowWin", ShowWin, {"ShowWindow(w, 5) = 1"}},
+        {"HideWin", HideWin, {"ShowWindow(w, 0) = 1"}},
+        {"CloseWin", CloseWin, {"PostMessageA(w, WM_CLOSE, 0, 0) = 1"}},
+        {"SetText",
+         [](WindowHandle w) { SetText(w, u"new \u2039text\u203A"); },
+         {"SendMessageA(w, WM_SETTEXT, 0, \"new \\x8Btext\\x9B\") = 1"}},
+        {"PressSpace",
+         PressSpace,
+         {"SendMessageA(w, WM_KEYDOWN, 32, 0) = 0", "SendMessageA(w, WM_KEYUP, 32, 0) = 0"}},
+        {"ClickWin",
+         ClickWin,
+         {"SendMessageA(w, WM_LBUTTONDOWN, 0, 0) = 0", "SendMessageA(w, WM_LBUTTONUP, 0, 0) = 0"}},
+        {"StayOnTop", StayOnTop, {"SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, 3) = 1"}},
+        {"NotOnTop", NotOnTop, {"SetWindowPos(w, HWND_NOTOPMOST, 0, 0, 0, 0, 3) = 1"}},
+        {"DragForm", DragForm, {"ReleaseCapture() = 1", "SendMessageA(w, WM_SYSCOMMAND, -4078, 0) = 0"}},
+        {"GetText",
+         [](WindowHandle w) { GetText(w); },
+         {"SendMessageA(w, WM_GETTEXTLENGTH, 0, 0) = 10",
+          "SendMessageA(w, WM_GETTEXT, 11, buffer[11]) = 10 \"new \\x8Btext\\x9B\""}},
+        {"GetCaption",
+         [](WindowHandle w) { GetCaption(w); },
+         {"GetWindowTextLengthA(w) = 10", "GetWindowTextA(w, 11) = 10 \"new \\x8Btext\\x9B\""}},
+    };
+    for (const Case& c : cases) {
+        trace.Clear();
+        c.run(window);
+        EXPECT_TRUE(SameSequence(c.calls, trace.Calls())) << c.name;
+    }
+}
+
+TEST_F(PrimitivesTest, MessagesArriveDownFirstAndCloseOnlyWhenDelivered) {
+    PressSpace(window);
+    ClickWin(window);
+    std::vector<std::uint32_t> seen;
+    for (const auto& m : desktop.Received(window))
+        seen.push_back(m.message);
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{WM_KEYDOWN, WM_KEYUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+
+    CloseWin(window);
+    EXPECT_TRUE(desktop.IsWindow(window)) << "CloseWin returns before the window handled the close";
+    desktop.DeliverPendingMessages();
+    EXPECT_FALSE(desktop.IsWindow(window));
+}
+
+TEST_F(PrimitivesTest, TopmostAndBackAmongTheOthers) {
+    const WindowHandle other = desktop.CreateWindow(Sim::Spec("Other"));
+    ASSERT_EQ(desktop.Children(0).front(), other);
+    StayOnTop(window);
+    EXPECT_TRUE(desktop.IsTopmost(window));
+    desktop.CreateWindow(Sim::Spec("Newer"));
+    EXPECT_EQ(desktop.Children(0).front(), window) << "a topmost window stays above newer ones";
+    NotOnTop(window);
+    EXPECT_FALSE(desktop.IsTopmost(window));
+}
+
+TEST_F(PrimitivesTest, SetTextReplacesAndEmptiesTheText) {
+    SetText(window, u"");
+    EXPECT_EQ(GetText(window), u"");
+    SetText(window, u"abc");
+    EXPECT_EQ(GetText(window), u"abc");
+    EXPECT_EQ(GetCaption(window), u"abc");
+}
+
+TEST_F(PrimitivesTest, ReadersOfWindowZeroGiveTheEmptyText) {
+    EXPECT_EQ(GetText(0), u"");
+    EXPECT_EQ(GetCaption(0), u"");
+    EXPECT_EQ(GetListText(0), u"");
+}
+
+// A window whose answers lie about the text it holds.
+WindowHandle Liar(Sim::SimDesktop& desktop, std::int32_t claimedLength, std::string copied) {
+    const WindowHandle liar = desktop.CreateWindow(Sim::Spec("Liar"));
+    desktop.SetWindowProc(liar, [=](Sim::SimDesktop&, WindowHandle, const Sim::Message& m) -> std::int32_t {
+        if (m.message == WM_GETTEXTLENGTH || m.message == LB_GETTEXTLEN) return claimedLength;
+        if (m.message == WM_GETTEXT || m.message == LB_GETTEXT) {
+            const std::size_t n = std::min(copied.size(), m.buffer.size() - 1);
+            std::copy_n(copied.begin(), n, m.buffer.begin());
+            m.buffer[n] = '\0';
+            return static_cast<std::int32_t>(n);
+        }
+        return 0;
+    });
+    return liar;
+}
+
+TEST_F(PrimitivesTest, ReadersBelieveLengthsOnlyWithinReason) {
+    struct Case {
+        std::int32_t claimed;
+        std::string copied;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {5, "ab", std::u16string(u"ab\0\0\0", 5)},  // fewer copied: NULs remain at the end
+        {2, "abcdef", u"ab"},                       // more held: only the reported length is read
+        {-1, "abc", u""},                           // no entry
+        {0x7FFFFFFF, "abc", u""},                   // a length no window has
+    };
+    for (const Case& c : cases) {
+        const WindowHandle liar = Liar(desktop, c.claimed, c.copied);
+        EXPECT_EQ(GetText(liar), c.text) << "claimed " << c.claimed;
+        EXPECT_EQ(GetListText(liar), c.text) << "claimed " << c.claimed;
+    }
+}
+
+TEST(NthChildTest, FewerChildrenThanAskedGiveZeroNotAnEarlierChild) {
+    Sim::SimDesktop desktop;
+    ScopedWindowSystem guard(desktop);
+    const WindowHandle parent = desktop.CreateWindow(Sim::Spec("Parent"));
+    const WindowHandle first = desktop.CreateWindow(Sim::Spec("_AOL_Icon", "", parent));
+    desktop.CreateWindow(Sim::Spec("Other", "", parent));
+    const WindowHandle second = desktop.CreateWindow(Sim::Spec("_AOL_ICON", "", parent));
+
+    EXPECT_EQ(NthChild(parent, "_AOL_Icon", 1), first);
+    EXPECT_EQ(NthChild(parent, "_AOL_Icon", 2), second);
+    // A chain of three plain lookups would restart after the miss and give `first` again.
+    EXPECT_EQ(NthChild(parent, "_AOL_Icon", 3), 0u);
+    EXPECT_EQ(NthChild(parent, "_AOL_Icon", 4), 0u);
+    EXPECT_EQ(NthChild(parent, "_AOL_Icon", 0), 0u);
+    EXPECT_EQ(NthChild(0, "_AOL_Icon", 1), 0u);
+}
+
+}  // namespace
+}  // namespace AolAutomation

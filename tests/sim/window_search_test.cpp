@@ -1,0 +1,171 @@
+// The simulated desktop matches, orders and answers as the window system does.
+
+#include <gtest/gtest.h>
+
+#include "client/win_constants.h"
+#include "platform/sim/sim_desktop.h"
+
+namespace AolAutomation {
+namespace {
+
+using Sim::Spec;
+
+class SimDesktopTest : public ::testing::Test {
+  protected:
+    Sim::SimDesktop desktop;
+};
+
+TEST_F(SimDesktopTest, FindWindowMatchesWholeNamesIgnoringCaseTopmostFirst) {
+    const WindowHandle older = desktop.CreateWindow(Spec("AOL Frame25", "America Online"));
+    const WindowHandle newer = desktop.CreateWindow(Spec("AOL Frame25", "Other"));
+    struct Case {
+        MatchText className, caption;
+        WindowHandle expected;
+    };
+    const Case cases[] = {
+        {"AOL Frame25", std::nullopt, newer},  // no caption given matches any; newest is on top
+        {"aol frame25", std::nullopt, newer},  // case ignored
+        {"AOL Frame", std::nullopt, 0},        // whole names only
+        {"AOL Frame25 ", std::nullopt, 0},
+        {"AOL Frame25", "america online", older},
+        {"AOL Frame25", "America", 0},
+        {"AOL Frame25", "", 0},  // an empty caption is a caption to match
+        {std::nullopt, "Other", newer},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(desktop.FindWindowA(c.className, c.caption), c.expected)
+            << (c.className ? std::string(*c.className) : "none") << " / "
+            << (c.caption ? std::string(*c.caption) : "none");
+    }
+}
+
+TEST_F(SimDesktopTest, FindWindowExWalksDirectChildrenInOrderAfterTheGivenOne) {
+    const WindowHandle parent = desktop.CreateWindow(Spec("Parent"));
+    const WindowHandle a = desktop.CreateWindow(Spec("Icon", "", parent));
+    const WindowHandle other = desktop.CreateWindow(Spec("Other", "", parent));
+    const WindowHandle b = desktop.CreateWindow(Spec("ICON", "", parent));
+    const WindowHandle grandchild = desktop.CreateWindow(Spec("Icon", "", other));
+    (void)grandchild;
+
+    EXPECT_EQ(desktop.FindWindowExA(parent, 0, "icon", std::nullopt), a);
+    EXPECT_EQ(desktop.FindWindowExA(parent, a, "icon", std::nullopt), b);
+    EXPECT_EQ(desktop.FindWindowExA(parent, b, "icon", std::nullopt), 0u) << "grandchildren are not searched";
+    EXPECT_EQ(desktop.FindWindowExA(parent, 0, std::nullopt, std::nullopt), a);
+    EXPECT_EQ(desktop.FindWindowExA(0, 0, "Parent", std::nullopt), 0u) << "nothing under a 0 parent";
+    EXPECT_EQ(desktop.FindWindowExA(parent, 0x7777, "icon", std::nullopt), 0u)
+        << "after a window not its child";
+    desktop.BringToTop(b);
+    EXPECT_EQ(desktop.FindWindowExA(parent, 0, "icon", std::nullopt), b) << "order follows the z-order";
+}
+
+TEST_F(SimDesktopTest, TextMessagesFollowTheBufferRules) {
+    const WindowHandle w = desktop.CreateWindow(Spec("Edit", "hello"));
+    char buffer[8];
+    struct Case {
+        std::uint32_t size;
+        std::int32_t copied;
+        std::string text;
+    };
+    for (const Case& c : {Case{8, 5, "hello"}, Case{6, 5, "hello"}, Case{5, 4, "hell"}, Case{1, 0, ""}}) {
+        std::fill(std::begin(buffer), std::end(buffer), 'x');
+        EXPECT_EQ(desktop.SendMessageBufferA(w, WM_GETTEXT, c.size, std::span<char>(buffer, c.size)),
+                  c.copied);
+        EXPECT_EQ(std::string(buffer), c.text) << "size " << c.size;
+    }
+    EXPECT_EQ(desktop.SendMessageA(w, WM_GETTEXTLENGTH, 0, 0), 5);
+    EXPECT_EQ(desktop.GetWindowTextA(w, std::span<char>(buffer, 3)), 2);
+    EXPECT_EQ(std::string(buffer), "he");
+    EXPECT_EQ(desktop.SendMessageTextA(w, WM_SETTEXT, 0, "\x8B\xFF"), 1);
+    EXPECT_EQ(desktop.GetWindowTextLengthA(w), 2);
+}
+
+TEST_F(SimDesktopTest, SentMessagesAreHandledAtOncePostedOnesAtDelivery) {
+    const WindowHandle w = desktop.CreateWindow(Spec("Probe"));
+    std::vector<std::uint32_t> handled;
+    desktop.SetWindowProc(w, [&](Sim::SimDesktop& d, WindowHandle self, const Sim::Message& m) {
+        handled.push_back(m.message);
+        if (m.message == WM_USER) d.PostMessageA(self, WM_USER + 2, 0, 0);  // waits for the next delivery
+        return static_cast<std::int32_t>(m.wParam);
+    });
+
+    EXPECT_EQ(desktop.SendMessageA(w, WM_USER + 1, 42, 0), 42);
+    EXPECT_TRUE(desktop.PostMessageA(w, WM_USER, 0, 0));
+    EXPECT_EQ(handled, std::vector<std::uint32_t>{WM_USER + 1});
+
+    desktop.DeliverPendingMessages();
+    EXPECT_EQ(handled, (std::vector<std::uint32_t>{WM_USER + 1, WM_USER}));
+    desktop.DeliverPendingMessages();
+    EXPECT_EQ(handled, (std::vector<std::uint32_t>{WM_USER + 1, WM_USER, WM_USER + 2}));
+
+    EXPECT_EQ(desktop.SendMessageA(0, WM_USER, 7, 0), 0) << "a message to 0 is dropped";
+    EXPECT_FALSE(desktop.PostMessageA(0, WM_USER, 7, 0));
+    desktop.DestroyWindow(w);
+    EXPECT_EQ(desktop.SendMessageA(w, WM_USER, 7, 0), 0) << "a gone window answers nothing";
+}
+
+TEST_F(SimDesktopTest, TasksRunExactlyWhenDueOnTheVirtualClock) {
+    desktop.SetClock(100.0);
+    std::vector<double> ranAt;
+    desktop.ScheduleAfter(50.0, [&] { ranAt.push_back(desktop.Now()); });
+    desktop.ScheduleAfter(0.015, [&] { ranAt.push_back(desktop.Now()); });
+    desktop.DeliverPendingMessages();
+    desktop.DeliverPendingMessages();
+    desktop.RunFor(60.0);
+    ASSERT_EQ(ranAt.size(), 2u);
+    EXPECT_DOUBLE_EQ(ranAt[0], 100.015);
+    EXPECT_DOUBLE_EQ(ranAt[1], 150.0);
+    EXPECT_DOUBLE_EQ(desktop.Now(), 160.015);
+}
+
+TEST_F(SimDesktopTest, ProcessMemoryReadsWholeRegionsOnlyAndLeavesTheBufferOnFailure) {
+    const std::uint32_t address = desktop.AllocateMemory(Sim::kClientProcess, {1, 2, 3, 4, 5, 6});
+    const ProcessHandle process = desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess);
+    ASSERT_NE(process, 0u);
+    std::uint8_t buffer[4] = {9, 9, 9, 9};
+    std::uint32_t read = 0;
+    EXPECT_TRUE(desktop.ReadProcessMemory(process, address + 2, buffer, &read));
+    EXPECT_EQ(read, 4u);
+    EXPECT_EQ(buffer[0], 3);
+    std::uint8_t untouched[4] = {9, 9, 9, 9};
+    EXPECT_FALSE(desktop.ReadProcessMemory(process, address + 4, untouched, &read)) << "runs off the region";
+    EXPECT_FALSE(desktop.ReadProcessMemory(process, 0, untouched, &read));
+    EXPECT_EQ(untouched[0], 9);
+    EXPECT_TRUE(desktop.CloseHandle(process));
+    EXPECT_FALSE(desktop.ReadProcessMemory(process, address, buffer, &read))
+        << "a closed handle reads nothing";
+    desktop.SetProcessOpenable(Sim::kClientProcess, false);
+    EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess), 0u);
+}
+
+TEST_F(SimDesktopTest, MenusAnswerAsTheWindowSystemDoes) {
+    const WindowHandle frame = desktop.CreateWindow(Spec("Frame"));
+    const MenuHandle bar = desktop.CreateMenu();
+    const MenuHandle file = desktop.CreateMenu();
+    desktop.AppendMenuItem(file, "&Open\tCtrl+O", 101);
+    desktop.AppendSubMenu(bar, "&File", file);
+    desktop.AppendMenuItem(bar, "&Help", 200);
+    desktop.SetMenu(frame, bar);
+
+    EXPECT_EQ(desktop.GetMenu(frame), bar);
+    EXPECT_EQ(desktop.GetMenuItemCount(bar), 2);
+    EXPECT_EQ(desktop.GetSubMenu(bar, 0), file);
+    EXPECT_EQ(desktop.GetSubMenu(bar, 1), 0u);
+    EXPECT_EQ(desktop.GetMenuItemCount(desktop.GetSubMenu(bar, 1)), -1);
+    EXPECT_EQ(desktop.GetMenuItemID(file, 0), 101u);
+    EXPECT_EQ(desktop.GetMenuItemID(bar, 0), 0xFFFFFFFFu) << "an item that opens a menu";
+    EXPECT_EQ(desktop.GetMenuItemID(file, 5), 0xFFFFFFFFu);
+    char buffer[8];
+    EXPECT_EQ(desktop.GetMenuStringA(bar, 101, buffer, 1), 7) << "by command, found in the menu below";
+    EXPECT_EQ(std::string(buffer), "&Open\tC");
+}
+
+TEST_F(SimDesktopTest, TheCursorIsPinnedToTheScreen) {
+    desktop.SetScreenSize(800, 600);
+    desktop.SetCursorPos(800 * 15, 600 * 15);
+    EXPECT_EQ(desktop.Cursor(), (Point{799, 599}));
+    desktop.SetCursorPos(-5, 10);
+    EXPECT_EQ(desktop.Cursor(), (Point{0, 10}));
+}
+
+}  // namespace
+}  // namespace AolAutomation
