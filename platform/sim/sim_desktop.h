@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -183,7 +184,7 @@ class SimDesktop final : public WindowSystem {
     std::int64_t NowMicros() const;
 
     ClockMode mode_;
-    std::map<WindowHandle, std::unique_ptr<Window>> windows_;
+    std::unordered_map<WindowHandle, std::unique_ptr<Window>> windows_;
     std::map<WindowHandle, std::vector<ReceivedMessage>> received_;
     std::vector<WindowHandle> topLevel_;
     WindowHandle nextHandle_ = 0x1000;
