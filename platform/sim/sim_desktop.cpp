@@ -240,6 +240,11 @@ void SimDesktop::SetClock(double seconds) {
     deliveredSinceRead_ = true;
 }
 
+double SimDesktop::Clock() const {
+    const std::int64_t now = ((NowMicros() % kDayMicros) + kDayMicros) % kDayMicros;
+    return static_cast<double>(now) / 1e6;
+}
+
 void SimDesktop::SetStep(double seconds) {
     stepMicros_ = std::max<std::int64_t>(1, ToMicros(seconds));
 }
@@ -342,8 +347,7 @@ double SimDesktop::SecondsSinceMidnight() {
         if (!deliveredSinceRead_) AdvanceVirtual(stepMicros_);
         deliveredSinceRead_ = false;
     }
-    const std::int64_t now = ((NowMicros() % kDayMicros) + kDayMicros) % kDayMicros;
-    return static_cast<double>(now) / 1e6;
+    return Clock();
 }
 
 // ---- search and text ----

@@ -86,6 +86,9 @@ class SimDesktop final : public WindowSystem {
     // Time. The virtual clock starts at 36000 (10 a.m.) and moves one step per delivery, never past the
     // next scheduled task, so tasks run exactly when due.
     void SetClock(double seconds);
+    // The clock's reading as seconds since midnight, without the step that a read through the seam makes,
+    // so an observer (a test's window procedure) can note the time without moving it.
+    double Clock() const;
     void SetStep(double seconds);
     ClockMode Mode() const { return mode_; }
     using TaskId = std::uint64_t;
