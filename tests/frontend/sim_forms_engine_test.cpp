@@ -181,17 +181,23 @@ TEST_F(SimFormsEngineTest, TimerTicksArriveAsPostedWmTimerEvery50Seconds) {
     EXPECT_EQ(timers, 3u);
 }
 
+// Stop and Start handled just before a tick that is already queued: that tick belongs to the run of the timer
+// that was stopped, and the new run ticks 50 s after it began.
 TEST_F(SimFormsEngineTest, DisablingTheTimerDropsATickAlreadyWaiting) {
     engine.Start(spy);
+    desktop.SetClock(36100);
     spy.on = [&](const std::string& event) {
-        if (event == "Click Command2") engine.SetTimer1Enabled(false);
+        if (event != "Click Command2") return;
+        engine.SetTimer1Enabled(false);
+        engine.SetTimer1Enabled(true);
     };
     // The click is queued in the same instant as the tick, just before it.
     desktop.ScheduleAfter(50, [&] { Post(ControlId::Command2); });
     engine.SetTimer1Enabled(true);
     engine.RunFor(120);
-    EXPECT_EQ(After(), (std::vector<std::string>{"Click Command2"}));
-    EXPECT_FALSE(engine.Timer1Enabled());
+    EXPECT_EQ(After(), (std::vector<std::string>{"Click Command2", "Tick"}));
+    ASSERT_EQ(spy.clocks.size(), 3u);
+    EXPECT_NEAR(spy.clocks[2], 36200, 0.02);
 }
 
 TEST_F(SimFormsEngineTest, MessageBoxIsModalUntilClosed) {
