@@ -43,7 +43,7 @@ Rect Pixels(int left, int top, int width, int height) {
 
 SimFormsEngine::SimFormsEngine(SimDesktop& desktop) : desktop_(desktop) {
     form_ = desktop_.CreateWindow(
-        WindowSpec{.className = "ThunderRT6FormDC",
+        WindowSpec{.className = "AolIdleForm",
                    .caption = ToAnsi(kForm1.title),
                    .process = AolAutomation::Sim::kProgramProcess,
                    .visible = false,
