@@ -51,7 +51,7 @@ SimFormsEngine::SimFormsEngine(SimDesktop& desktop) : desktop_(desktop) {
     desktop_.SetWindowProc(form_, [this](SimDesktop&, WindowHandle window, const Message& message) {
         return FormProc(window, message);
     });
-    for (const ControlSpec& control : kForm1Controls) {
+    for (const ControlLayout& control : kForm1Controls) {
         const WindowHandle handle = desktop_.CreateWindow(
             WindowSpec{.className = ClassOf(control.kind),
                        .caption = ToAnsi(control.caption),

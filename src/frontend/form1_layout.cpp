@@ -2,8 +2,8 @@
 
 namespace AolIdle {
 
-const ControlSpec* FindForm1Control(std::string_view name) {
-    for (const ControlSpec& control : kForm1Controls) {
+const ControlLayout* FindForm1Control(std::string_view name) {
+    for (const ControlLayout& control : kForm1Controls) {
         if (control.name == name) return &control;
     }
     return nullptr;

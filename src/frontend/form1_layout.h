@@ -20,23 +20,23 @@ enum class ControlId { Text1, Command1, Command2, Command4, Command5, Label1, Co
 
 enum class ControlKind { TextBox, PushButton, Label };
 
-struct FontSpec {
+struct FontLayout {
     std::string_view face{};
     double points = 0;
     bool bold = false;
 };
 
-inline constexpr FontSpec kArial{"Arial", 8.25, false};
-inline constexpr FontSpec kMsSansSerif{"MS Sans Serif", 8.25, false};
+inline constexpr FontLayout kArial{"Arial", 8.25, false};
+inline constexpr FontLayout kMsSansSerif{"MS Sans Serif", 8.25, false};
 
-struct ControlSpec {
+struct ControlLayout {
     ControlId id{};
     std::string_view name{};
     ControlKind kind{};
     // A button's or label's caption, a text box's text.
     std::u16string_view caption{};
     int left = 0, top = 0, width = 0, height = 0;
-    FontSpec font{};
+    FontLayout font{};
     int tabIndex = 0;
     // Background as 0x00BBGGRR; none: the control's usual colour.
     std::optional<std::uint32_t> backColour{};
@@ -45,7 +45,7 @@ struct ControlSpec {
     bool focusAtOpen = false;
 };
 
-struct FormSpec {
+struct FormLayout {
     std::string_view name{};
     std::u16string_view title{};
     int clientWidth = 0, clientHeight = 0;
@@ -60,10 +60,10 @@ struct FormSpec {
     bool maximizeBox = false;
     int iconPixels = 32;
     int iconColours = 256;
-    FontSpec font{};
+    FontLayout font{};
 };
 
-struct TimerSpec {
+struct TimerLayout {
     std::string_view name{};
     std::uint32_t intervalMilliseconds = 0;
     bool enabledAtLoad = false;
@@ -71,24 +71,24 @@ struct TimerSpec {
 
 // A decorative line on the window's background, behind the controls, one pixel wide in the window-text
 // colour.
-struct LineSpec {
+struct LineLayout {
     std::string_view name{};
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
 inline constexpr int kLineWidthPixels = 1;
 
-inline constexpr FormSpec kForm1{.name = "Form1",
-                                 .title = u"mossydrumz idle 1.0 by Drumz",
-                                 .clientWidth = 3840,
-                                 .clientHeight = 975,
-                                 .left = 2550,
-                                 .top = 2550,
-                                 .font = kArial};
+inline constexpr FormLayout kForm1{.name = "Form1",
+                                   .title = u"mossydrumz idle 1.0 by Drumz",
+                                   .clientWidth = 3840,
+                                   .clientHeight = 975,
+                                   .left = 2550,
+                                   .top = 2550,
+                                   .font = kArial};
 
 // Label1 lies wholly right of the client area, so the counter is never seen.
 // clang-format off
-inline constexpr std::array<ControlSpec, 8> kForm1Controls{{
+inline constexpr std::array<ControlLayout, 8> kForm1Controls{{
     {.id = ControlId::Text1, .name = "Text1", .kind = ControlKind::TextBox, .caption = u"Reason for idle\r\n",
      .left = 120, .top = 0, .width = 1815, .height = 495, .font = kMsSansSerif, .tabIndex = 0,
      .multiLine = true, .verticalScrollBar = true, .focusAtOpen = true},
@@ -120,17 +120,17 @@ constexpr bool ControlsInTabOrder() {
 }
 static_assert(ControlsInTabOrder());
 
-constexpr const ControlSpec& Form1Control(ControlId id) {
+constexpr const ControlLayout& Form1Control(ControlId id) {
     return kForm1Controls[static_cast<std::size_t>(id)];
 }
 
 // The control of that name ("Command1"), or none.
-const ControlSpec* FindForm1Control(std::string_view name);
+const ControlLayout* FindForm1Control(std::string_view name);
 
-inline constexpr TimerSpec kTimer1{"Timer1", 50000, false};
+inline constexpr TimerLayout kTimer1{"Timer1", 50000, false};
 
 // clang-format off
-inline constexpr std::array<LineSpec, 18> kForm1Lines{{
+inline constexpr std::array<LineLayout, 18> kForm1Lines{{
     {"Line1", 2040, 0, 2040, 1080},   {"Line2", 2040, 480, 3840, 480},  {"Line3", 1200, 600, 1200, 480},
     {"Line4", 0, 720, 3840, 720},     {"Line5", 480, 600, 480, 480},    {"Line6", 840, 600, 840, 480},
     {"Line7", 1560, 600, 1560, 480},  {"Line8", 480, 840, 480, 960},    {"Line9", 840, 840, 840, 960},

@@ -433,7 +433,7 @@ TEST(Form1, MessageBoxesBlockTheButtons) {
             const WindowHandle box = rig.engine.OpenMessageBox();
             title = rig.desktop.WindowText(box);
             text = rig.desktop.WindowText(rig.desktop.FindWindowExA(box, 0, "Static", std::nullopt));
-            for (const ControlSpec& control : kForm1Controls) {
+            for (const ControlLayout& control : kForm1Controls) {
                 if (control.kind == ControlKind::PushButton) rig.Press(control.id);
             }
         });
