@@ -4,7 +4,8 @@
 // test finds a button by class and caption and presses it with BM_CLICK, sent or posted. Timer1 runs on the
 // desktop's scheduler and reaches the window as posted WM_TIMER messages; message boxes are "#32770"
 // windows with an "OK" button, run by a nested delivery loop. Ending the program unwinds to the outermost
-// call into the engine or into one of its windows.
+// call into the engine or into one of its windows (a message sent or posted to them from outside any loop
+// counts), which catches it; called from nowhere inside those, EndProgram throws ProgramEnded to its caller.
 
 #include <array>
 #include <cstdint>

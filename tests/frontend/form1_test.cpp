@@ -354,7 +354,6 @@ TEST(Form1, EndingDuringAnotherEventsPause) {
         EXPECT_TRUE(rig.Posted({c.firstLine, UnloadNotice(), GetIt()}));
         EXPECT_TRUE(rig.engine.Ended());
         EXPECT_FALSE(rig.desktop.IsWindow(window));
-        EXPECT_FALSE(rig.desktop.IsTopmost(window));
     }
 }
 

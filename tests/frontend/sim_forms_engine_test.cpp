@@ -311,13 +311,17 @@ TEST_F(SimFormsEngineTest, EndingWhileABoxIsOpenTakesTheBoxAlong) {
     EXPECT_TRUE(engine.Ended());
 }
 
-TEST_F(SimFormsEngineTest, EndingInLoadLeavesTheWindowUnshown) {
+TEST_F(SimFormsEngineTest, EndingInLoadReturnsFromStartWithTheWindowGone) {
     spy.on = [&](const std::string& event) {
         if (event == "Load") engine.EndProgram();
     };
+    const WindowHandle start = engine.ControlWindow(ControlId::Command1);
     engine.Start(spy);
     EXPECT_TRUE(engine.Ended());
     EXPECT_EQ(desktop.FindWindowA(std::nullopt, "mossydrumz idle 1.0 by Drumz"), 0u);
+    EXPECT_EQ(desktop.SendMessageA(start, BM_CLICK, 0, 0), 0);
+    engine.Start(spy);
+    EXPECT_EQ(spy.events, (std::vector<std::string>{"Load"}));
 }
 
 TEST_F(SimFormsEngineTest, CloseRequestIsAnEventNotAClose) {
