@@ -3,28 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <sstream>
+#include "support/side_by_side.h"
+
 #include <string>
 #include <vector>
 
 namespace AolAutomation::Testing {
 
+// Recorded calls (already printable) against the expected table.
 inline ::testing::AssertionResult SameSequence(const std::vector<std::string>& expected,
                                                const std::vector<std::string>& actual) {
-    if (expected == actual) return ::testing::AssertionSuccess();
-    std::size_t width = 8;
-    for (const std::string& line : expected)
-        width = std::max(width, line.size());
-    std::ostringstream out;
-    out << "sequences differ\n  " << std::string("expected").append(width - 8, ' ') << " | actual\n";
-    for (std::size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
-        const std::string e = i < expected.size() ? expected[i] : "";
-        const std::string a = i < actual.size() ? actual[i] : "";
-        out << (e == a ? "  " : "! ") << e << std::string(width - std::min(width, e.size()), ' ') << " | "
-            << a << "\n";
-    }
-    return ::testing::AssertionFailure() << out.str();
+    return TestSupport::SideBySidePrinted(expected, actual);
 }
 
 // The recorded calls that start with one of the prefixes, in order.

@@ -1,0 +1,33 @@
+#pragma once
+// The program's one setting and the command-line options every build of the program understands.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace AolIdle {
+
+inline constexpr std::u16string_view kDefaultGetItAt = u"www.mossydrumz.net";
+
+struct Settings {
+    // The distribution web address the Get-it notice and the readme name.
+    std::u16string getItAt{kDefaultGetItAt};
+};
+
+struct CommandLine {
+    Settings settings;
+    bool help = false;
+    // Empty when every option was understood; otherwise what was wrong, for the user.
+    std::string error;
+};
+
+// Reads the options after the program name: "--get-it-at ADDRESS" (or "--get-it-at=ADDRESS") and
+// "--help" (or "-h"). A later option overrides an earlier one. ADDRESS is taken as UTF-8.
+CommandLine ParseOptions(std::span<const std::string_view> options);
+// The same for main's arguments; argv[0] is the program.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// What --help prints.
+std::string UsageText(std::string_view program);
+
+}  // namespace AolIdle
