@@ -1,0 +1,322 @@
+#include "platform/win32/win32_window_system.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "client/backend.h"
+
+namespace AolAutomation::Win32 {
+
+namespace {
+
+HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)); }
+WindowHandle FromHwnd(HWND window) {
+    return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
+}
+HMENU ToMenu(MenuHandle menu) { return reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(menu)); }
+MenuHandle FromMenu(HMENU menu) { return static_cast<MenuHandle>(reinterpret_cast<std::uintptr_t>(menu)); }
+HANDLE ToHandle(ProcessHandle handle) { return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(handle)); }
+ProcessHandle FromHandle(HANDLE handle) {
+    return static_cast<ProcessHandle>(reinterpret_cast<std::uintptr_t>(handle));
+}
+
+// A class or caption as the real calls take it: NULL for "any".
+const char* Optional(const MatchText& text, std::string& storage) {
+    if (!text) return nullptr;
+    storage.assign(text->data(), text->size());
+    return storage.c_str();
+}
+
+// The most a delivery dispatches, so a window that posts to itself forever cannot hold it.
+constexpr int kMostDispatchedPerDelivery = 10000;
+
+// Room to spare for a buffer another window writes into: twice the size (an ANSI list text from another
+// process arrives as UTF-16 under some window systems) and a little more.
+std::size_t Spare(std::size_t size) { return size * 2 + 16; }
+
+template <typename F>
+F Resolve(HMODULE module, const char* name) {
+    return module == nullptr ? nullptr : reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
+}
+
+}  // namespace
+
+struct Win32WindowSystem::Api {
+    HMODULE user32 = ::LoadLibraryA("user32.dll");
+    HMODULE kernel32 = ::LoadLibraryA("kernel32.dll");
+    HMODULE gdi32 = ::LoadLibraryA("gdi32.dll");
+
+#define AOL_RESOLVE(module, name) decltype(&::name) name = Resolve<decltype(&::name)>(module, #name)
+    AOL_RESOLVE(user32, FindWindowA);
+    AOL_RESOLVE(user32, FindWindowExA);
+    AOL_RESOLVE(user32, GetWindowTextLengthA);
+    AOL_RESOLVE(user32, GetWindowTextA);
+    AOL_RESOLVE(user32, IsWindowVisible);
+    AOL_RESOLVE(user32, GetWindowThreadProcessId);
+    AOL_RESOLVE(user32, SendMessageTimeoutA);
+    AOL_RESOLVE(user32, PostMessageA);
+    AOL_RESOLVE(user32, GetMenu);
+    AOL_RESOLVE(user32, GetSubMenu);
+    AOL_RESOLVE(user32, GetMenuItemCount);
+    AOL_RESOLVE(user32, GetMenuItemID);
+    AOL_RESOLVE(user32, GetMenuStringA);
+    AOL_RESOLVE(user32, GetCursorPos);
+    AOL_RESOLVE(user32, SetCursorPos);
+    AOL_RESOLVE(user32, GetSystemMetrics);
+    AOL_RESOLVE(user32, SetWindowPos);
+    AOL_RESOLVE(user32, ShowWindow);
+    AOL_RESOLVE(user32, ReleaseCapture);
+    AOL_RESOLVE(user32, PeekMessageA);
+    AOL_RESOLVE(user32, TranslateMessage);
+    AOL_RESOLVE(user32, DispatchMessageA);
+    AOL_RESOLVE(user32, PostQuitMessage);
+    AOL_RESOLVE(user32, MsgWaitForMultipleObjects);
+    AOL_RESOLVE(user32, GetDC);
+    AOL_RESOLVE(user32, ReleaseDC);
+    AOL_RESOLVE(kernel32, OpenProcess);
+    AOL_RESOLVE(kernel32, ReadProcessMemory);
+    AOL_RESOLVE(kernel32, CloseHandle);
+    AOL_RESOLVE(kernel32, GetLocalTime);
+    AOL_RESOLVE(gdi32, GetDeviceCaps);
+#undef AOL_RESOLVE
+
+    ~Api() {
+        for (HMODULE module : {user32, kernel32, gdi32}) {
+            if (module != nullptr) ::FreeLibrary(module);
+        }
+    }
+
+    bool Complete() const {
+        const void* all[] = {
+            reinterpret_cast<const void*>(FindWindowA),          reinterpret_cast<const void*>(FindWindowExA),
+            reinterpret_cast<const void*>(GetWindowTextLengthA), reinterpret_cast<const void*>(GetWindowTextA),
+            reinterpret_cast<const void*>(IsWindowVisible),      reinterpret_cast<const void*>(GetWindowThreadProcessId),
+            reinterpret_cast<const void*>(SendMessageTimeoutA),  reinterpret_cast<const void*>(PostMessageA),
+            reinterpret_cast<const void*>(GetMenu),              reinterpret_cast<const void*>(GetSubMenu),
+            reinterpret_cast<const void*>(GetMenuItemCount),     reinterpret_cast<const void*>(GetMenuItemID),
+            reinterpret_cast<const void*>(GetMenuStringA),       reinterpret_cast<const void*>(GetCursorPos),
+            reinterpret_cast<const void*>(SetCursorPos),         reinterpret_cast<const void*>(GetSystemMetrics),
+            reinterpret_cast<const void*>(SetWindowPos),         reinterpret_cast<const void*>(ShowWindow),
+            reinterpret_cast<const void*>(ReleaseCapture),       reinterpret_cast<const void*>(PeekMessageA),
+            reinterpret_cast<const void*>(TranslateMessage),     reinterpret_cast<const void*>(DispatchMessageA),
+            reinterpret_cast<const void*>(PostQuitMessage),      reinterpret_cast<const void*>(MsgWaitForMultipleObjects),
+            reinterpret_cast<const void*>(GetDC),                reinterpret_cast<const void*>(ReleaseDC),
+            reinterpret_cast<const void*>(OpenProcess),          reinterpret_cast<const void*>(ReadProcessMemory),
+            reinterpret_cast<const void*>(CloseHandle),          reinterpret_cast<const void*>(GetLocalTime),
+            reinterpret_cast<const void*>(GetDeviceCaps),
+        };
+        return std::all_of(std::begin(all), std::end(all), [](const void* f) { return f != nullptr; });
+    }
+
+    // A send that gives up on a receiver that hangs, after the library's wait limit.
+    LRESULT Send(WindowHandle window, UINT message, WPARAM wParam, LPARAM lParam) const {
+        if (window == 0 || SendMessageTimeoutA == nullptr) return 0;
+        const double limit = std::clamp(WaitLimitSeconds() * 1000.0, 1.0, 4.0e9);
+        DWORD_PTR result = 0;
+        if (SendMessageTimeoutA(ToHwnd(window), message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                                static_cast<UINT>(limit), &result) == 0) {
+            return 0;
+        }
+        return static_cast<LRESULT>(result);
+    }
+};
+
+Win32WindowSystem::Win32WindowSystem() : api_(std::make_unique<Api>()) {}
+
+Win32WindowSystem::~Win32WindowSystem() = default;
+
+bool Win32WindowSystem::Complete() const { return api_->Complete(); }
+
+WindowHandle Win32WindowSystem::FindWindowA(MatchText className, MatchText caption) {
+    if (api_->FindWindowA == nullptr) return 0;
+    std::string c, t;
+    return FromHwnd(api_->FindWindowA(Optional(className, c), Optional(caption, t)));
+}
+
+WindowHandle Win32WindowSystem::FindWindowExA(WindowHandle parent, WindowHandle after, MatchText className,
+                                              MatchText caption) {
+    if (parent == 0 || api_->FindWindowExA == nullptr) return 0;
+    std::string c, t;
+    return FromHwnd(api_->FindWindowExA(ToHwnd(parent), ToHwnd(after), Optional(className, c), Optional(caption, t)));
+}
+
+std::int32_t Win32WindowSystem::GetWindowTextLengthA(WindowHandle window) {
+    if (window == 0 || api_->GetWindowTextLengthA == nullptr) return 0;
+    return api_->GetWindowTextLengthA(ToHwnd(window));
+}
+
+std::int32_t Win32WindowSystem::GetWindowTextA(WindowHandle window, std::span<char> buffer) {
+    if (buffer.empty()) return 0;
+    buffer[0] = '\0';
+    if (window == 0 || api_->GetWindowTextA == nullptr) return 0;
+    std::vector<char> spare(Spare(buffer.size()), '\0');
+    const int copied = api_->GetWindowTextA(ToHwnd(window), spare.data(), static_cast<int>(buffer.size()));
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(copied, 0)), buffer.size() - 1);
+    std::memcpy(buffer.data(), spare.data(), n);
+    buffer[n] = '\0';
+    return static_cast<std::int32_t>(n);
+}
+
+bool Win32WindowSystem::IsWindowVisible(WindowHandle window) {
+    return window != 0 && api_->IsWindowVisible != nullptr && api_->IsWindowVisible(ToHwnd(window)) != FALSE;
+}
+
+std::uint32_t Win32WindowSystem::GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) {
+    DWORD process = 0;
+    DWORD thread = 0;
+    if (window != 0 && api_->GetWindowThreadProcessId != nullptr) {
+        thread = api_->GetWindowThreadProcessId(ToHwnd(window), &process);
+    }
+    if (processId != nullptr) *processId = process;
+    return thread;
+}
+
+std::int32_t Win32WindowSystem::SendMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                             std::int32_t lParam) {
+    return static_cast<std::int32_t>(api_->Send(window, message, wParam, lParam));
+}
+
+std::int32_t Win32WindowSystem::SendMessageTextA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                                 const std::string& text) {
+    return static_cast<std::int32_t>(api_->Send(window, message, wParam, reinterpret_cast<LPARAM>(text.c_str())));
+}
+
+std::int32_t Win32WindowSystem::SendMessageBufferA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                                   std::span<char> buffer) {
+    if (window == 0) return 0;
+    // The receiver writes into a buffer with room to spare; the caller gets at most its own size back.
+    std::vector<char> spare(Spare(buffer.size()), '\0');
+    const LRESULT result = api_->Send(window, message, wParam, reinterpret_cast<LPARAM>(spare.data()));
+    if (!buffer.empty()) {
+        std::memcpy(buffer.data(), spare.data(), buffer.size() - 1);
+        buffer[buffer.size() - 1] = '\0';
+    }
+    return static_cast<std::int32_t>(result);
+}
+
+bool Win32WindowSystem::PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                     std::int32_t lParam) {
+    if (window == 0 || api_->PostMessageA == nullptr) return false;
+    return api_->PostMessageA(ToHwnd(window), message, wParam, lParam) != FALSE;
+}
+
+MenuHandle Win32WindowSystem::GetMenu(WindowHandle window) {
+    if (window == 0 || api_->GetMenu == nullptr) return 0;
+    return FromMenu(api_->GetMenu(ToHwnd(window)));
+}
+
+MenuHandle Win32WindowSystem::GetSubMenu(MenuHandle menu, std::int32_t position) {
+    if (menu == 0 || api_->GetSubMenu == nullptr) return 0;
+    return FromMenu(api_->GetSubMenu(ToMenu(menu), position));
+}
+
+std::int32_t Win32WindowSystem::GetMenuItemCount(MenuHandle menu) {
+    if (menu == 0 || api_->GetMenuItemCount == nullptr) return -1;
+    return api_->GetMenuItemCount(ToMenu(menu));
+}
+
+std::uint32_t Win32WindowSystem::GetMenuItemID(MenuHandle menu, std::int32_t position) {
+    if (menu == 0 || api_->GetMenuItemID == nullptr) return 0xFFFFFFFFu;
+    return api_->GetMenuItemID(ToMenu(menu), position);
+}
+
+std::int32_t Win32WindowSystem::GetMenuStringA(MenuHandle menu, std::uint32_t item, std::span<char> buffer,
+                                               std::uint32_t flags) {
+    if (menu == 0 || buffer.empty() || api_->GetMenuStringA == nullptr) return 0;
+    return api_->GetMenuStringA(ToMenu(menu), item, buffer.data(), static_cast<int>(buffer.size()), flags);
+}
+
+bool Win32WindowSystem::GetCursorPos(Point& point) {
+    POINT p{};
+    const bool ok = api_->GetCursorPos != nullptr && api_->GetCursorPos(&p) != FALSE;
+    point = Point{p.x, p.y};
+    return ok;
+}
+
+bool Win32WindowSystem::SetCursorPos(std::int32_t x, std::int32_t y) {
+    return api_->SetCursorPos != nullptr && api_->SetCursorPos(x, y) != FALSE;
+}
+
+std::int32_t Win32WindowSystem::GetSystemMetrics(std::int32_t index) {
+    return api_->GetSystemMetrics == nullptr ? 0 : api_->GetSystemMetrics(index);
+}
+
+std::int32_t Win32WindowSystem::ScreenDotsPerInch() {
+    if (api_->GetDC == nullptr || api_->GetDeviceCaps == nullptr) return 96;
+    HDC screen = api_->GetDC(nullptr);
+    if (screen == nullptr) return 96;
+    const int dpi = api_->GetDeviceCaps(screen, LOGPIXELSX);
+    if (api_->ReleaseDC != nullptr) api_->ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+bool Win32WindowSystem::SetWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
+                                     std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
+    if (window == 0 || api_->SetWindowPos == nullptr) return false;
+    const HWND after = reinterpret_cast<HWND>(static_cast<std::intptr_t>(static_cast<std::int32_t>(insertAfter)));
+    return api_->SetWindowPos(ToHwnd(window), after, x, y, cx, cy, flags) != FALSE;
+}
+
+bool Win32WindowSystem::ShowWindow(WindowHandle window, std::int32_t command) {
+    if (window == 0 || api_->ShowWindow == nullptr) return false;
+    return api_->ShowWindow(ToHwnd(window), command) != FALSE;
+}
+
+bool Win32WindowSystem::ReleaseCapture() { return api_->ReleaseCapture != nullptr && api_->ReleaseCapture() != FALSE; }
+
+ProcessHandle Win32WindowSystem::OpenProcess(std::uint32_t access, bool inherit, std::uint32_t processId) {
+    if (api_->OpenProcess == nullptr) return 0;
+    return FromHandle(api_->OpenProcess(access, inherit ? TRUE : FALSE, processId));
+}
+
+bool Win32WindowSystem::ReadProcessMemory(ProcessHandle process, std::uint32_t address, std::span<std::uint8_t> buffer,
+                                          std::uint32_t* bytesRead) {
+    if (bytesRead != nullptr) *bytesRead = 0;
+    if (process == 0 || api_->ReadProcessMemory == nullptr) return false;
+    // Read aside, so a read that fails part-way leaves the caller's buffer as it was.
+    std::vector<std::uint8_t> aside(buffer.size());
+    SIZE_T count = 0;
+    const BOOL ok = api_->ReadProcessMemory(ToHandle(process), reinterpret_cast<LPCVOID>(std::uintptr_t{address}),
+                                            aside.data(), aside.size(), &count);
+    if (ok == FALSE || count != aside.size()) return false;
+    std::copy(aside.begin(), aside.end(), buffer.begin());
+    if (bytesRead != nullptr) *bytesRead = static_cast<std::uint32_t>(count);
+    return true;
+}
+
+bool Win32WindowSystem::CloseHandle(ProcessHandle handle) {
+    return handle != 0 && api_->CloseHandle != nullptr && api_->CloseHandle(ToHandle(handle)) != FALSE;
+}
+
+void Win32WindowSystem::DeliverPendingMessages() {
+    if (api_->PeekMessageA == nullptr) return;
+    MSG message{};
+    int dispatched = 0;
+    while (dispatched < kMostDispatchedPerDelivery && api_->PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        ++dispatched;
+        if (message.message == WM_QUIT) {
+            // Left for the program's own message loop to see.
+            api_->PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        api_->TranslateMessage(&message);
+        api_->DispatchMessageA(&message);
+    }
+    // Nothing was waiting: give the processor back for at most a millisecond, or until a message comes.
+    if (dispatched == 0 && api_->MsgWaitForMultipleObjects != nullptr) {
+        api_->MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    }
+}
+
+double Win32WindowSystem::SecondsSinceMidnight() {
+    SYSTEMTIME now{};
+    if (api_->GetLocalTime != nullptr) api_->GetLocalTime(&now);
+    return now.wHour * 3600.0 + now.wMinute * 60.0 + now.wSecond + now.wMilliseconds / 1000.0;
+}
+
+}  // namespace AolAutomation::Win32
