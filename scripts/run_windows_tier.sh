@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the 32-bit Windows tier with mingw-w64 and runs its ctest suite under Wine
+# (null graphics driver, no X server).
+#   scripts/run_windows_tier.sh <build-dir> [source-dir]
+# source-dir defaults to $WINDOWS_TIER_SOURCE, else the Wine smoke probe.
+# Prints "WINDOWS TIER SKIPPED: <reason>" and exits 0 when the cross compiler or
+# wine cannot be had; exits non-zero when the build or a test fails.
+# WINDOWS_TIER_NO_INSTALL=1 never installs; WINE / MINGW_CXX name other tools.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+[[ $# -ge 1 ]] || { echo "usage: $0 <build-dir> [source-dir]" >&2; exit 2; }
+build=$(mkdir -p "$1" && cd "$1" && pwd)
+src=${2:-${WINDOWS_TIER_SOURCE:-$here/tests/win32/probe}}
+WINE=${WINE:-wine}
+MINGW_CXX=${MINGW_CXX:-i686-w64-mingw32-g++-posix}
+MINGW_CC=${MINGW_CXX%g++-posix}gcc-posix
+
+skip() {
+    echo "WINDOWS TIER SKIPPED: $*"
+    exit 0
+}
+have_tools() { command -v "$MINGW_CXX" >/dev/null 2>&1 && command -v "$WINE" >/dev/null 2>&1; }
+
+if ! have_tools && [[ ${WINDOWS_TIER_NO_INSTALL:-0} != 1 ]]; then
+    "$here/scripts/install_windows_tier.sh" || echo "windows tier: install failed" >&2
+fi
+command -v "$MINGW_CXX" >/dev/null 2>&1 || skip "cross compiler $MINGW_CXX not found"
+command -v "$WINE" >/dev/null 2>&1 || skip "$WINE not found"
+[[ -f /usr/src/googletest/CMakeLists.txt ]] || skip "GoogleTest source /usr/src/googletest not found"
+
+# Wine first: a machine whose wine cannot run a 32-bit program skips before building.
+"$MINGW_CC" -O2 -static -o "$build/wine_keepalive.exe" "$here/tests/win32/support/wine_keepalive.c"
+# shellcheck source=wine_env.sh
+source "$here/scripts/wine_env.sh"
+wine_env_setup "$build" null || skip "could not create a wine prefix in $build/wineprefix"
+"$WINE" "$build/wine_keepalive.exe" --check >"$build/wine_check.log" 2>&1 ||
+    skip "wine cannot run a 32-bit program (see $build/wine_check.log)"
+
+cmake -S "$src" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/i686-mingw.cmake" \
+    -DCMAKE_BUILD_TYPE="${WINDOWS_TIER_BUILD_TYPE:-Release}" -DWINE_EXECUTABLE="$(command -v "$WINE")"
+cmake --build "$build" -j "$(nproc)"
+
+# One windowed process kept alive keeps Wine's desktop up between test processes.
+# Wait until it is up: Wine's helper processes started by a test would inherit
+# ctest's output pipe and keep ctest waiting for its end.
+"$WINE" "$build/wine_keepalive.exe" >"$build/keepalive.log" 2>&1 &
+keepalive=$!
+stop_wine() {
+    kill "$keepalive" 2>/dev/null || true
+    wait "$keepalive" 2>/dev/null || true
+    timeout 30 wineserver -w || wineserver -k || true
+}
+trap stop_wine EXIT
+for _ in $(seq 600); do
+    grep -q ready "$build/keepalive.log" && break
+    kill -0 "$keepalive" 2>/dev/null || { echo "windows tier: wine_keepalive.exe died" >&2; exit 1; }
+    sleep 0.1
+done
+grep -q ready "$build/keepalive.log" || { echo "windows tier: Wine desktop not up in 60 s" >&2; exit 1; }
+timeout "${WINDOWS_TIER_CTEST_TIMEOUT:-3000}" \
+    ctest --test-dir "$build" -j "$(nproc)" --timeout 300 --output-on-failure
