@@ -28,6 +28,9 @@ struct HostMessage {
 // Returns the result, or nothing to let the window do what a window of its class does by default.
 using MessageHandler = std::function<std::optional<std::int32_t>(WindowHandle, const HostMessage&)>;
 
+// The window system never maps the lowest 64 KiB of a process.
+inline constexpr std::uint32_t kFirstAllocatable = 0x10000;
+
 class ClientHost {
   public:
     virtual ~ClientHost() = default;
@@ -44,7 +47,9 @@ class ClientHost {
     virtual void BringToTop(WindowHandle window) = 0;
     // Runs `reaction` on the client's side after `seconds`.
     virtual void After(double seconds, std::function<void()> reaction) = 0;
-    // Copies bytes into the client's memory and returns their address there.
+    // Copies bytes into the client's memory and returns their address there. No address below
+    // kFirstAllocatable is ever given out, and nothing there can be read from another process, so the model
+    // points the records it wants unreadable there.
     virtual std::uint32_t AllocateMemory(const std::vector<std::uint8_t>& bytes) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "fakeclient/model/client_model.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "client/client_names.h"
 #include "client/win_constants.h"
@@ -20,6 +21,21 @@ std::string Joined(const std::vector<std::string>& lines) {
     }
     return text;
 }
+
+// The member records' layout: a pointer to the name record at offset 24, the name from offset 6 of that,
+// read as a field of 16 bytes.
+constexpr std::size_t kNamePointerOffset = 24;
+constexpr std::size_t kNameOffset = 6;
+constexpr std::size_t kNameField = 16;
+constexpr std::size_t kMemberRecordSize = 32;
+// Addresses the client never allocated: below what any host gives out.
+constexpr std::uint32_t kUnreadableRecord = 0x0100;
+constexpr std::uint32_t kUnreadableName = 0x0200;
+static_assert(kUnreadableName + kNameOffset + kNameField < kFirstAllocatable);
+
+// Room links: "aol://2719:", a form number, "-2-" and the room's name.
+constexpr std::string_view kRoomLinkPrefix = "aol://2719:";
+constexpr std::string_view kRoomLinkMiddle = "-2-";
 
 std::int32_t CopyOut(const std::string& text, const HostMessage& message) {
     const std::size_t capacity = std::min<std::size_t>(message.wParam, message.buffer.size());
@@ -51,6 +67,7 @@ ClientModel::ClientModel(ClientHost& host) : host_(host) {
                 text.pop_back();
             keywords_.push_back(text);
             host_.SetWindowText(box, "");
+            GoToKeyword(text);
         } else if (m.wParam >= 32) {
             host_.SetWindowText(box, text + static_cast<char>(m.wParam));
         }
@@ -84,7 +101,7 @@ WindowHandle ClientModel::OpenMdiChild(const std::string& caption) {
     return child;
 }
 
-WindowHandle ClientModel::OpenRoom(const std::string& name, const std::vector<std::string>& members) {
+WindowHandle ClientModel::OpenRoom(const std::string& name, const std::vector<Member>& members) {
     const WindowHandle window = OpenMdiChild(name);
     Room room;
     room.transcript = Make(CN::kRichText, "", window);
@@ -95,9 +112,21 @@ WindowHandle ClientModel::OpenRoom(const std::string& name, const std::vector<st
     Make(CN::kStatic, name, window);
 
     auto list = std::make_unique<ListBoxModel>();
-    for (const std::string& member : members)
-        list->Add(member);
+    for (const Member& member : members)
+        list->Add(member.name, PlaceMemberRecord(member));
     lists_[room.members] = std::move(list);
+    room.memberList = members;
+    // A double click on the member list opens the selected member's window.
+    Handle(room.members,
+           [this, window](WindowHandle memberList, const HostMessage& m) -> std::optional<std::int32_t> {
+               if (m.message != WM_LBUTTONDBLCLK) return std::nullopt;
+               const std::int32_t selected = lists_[memberList]->Selection();
+               if (selected < 0 || !memberWindowDelay_) return 0;
+               host_.After(*memberWindowDelay_, [this, window, selected] {
+                   OpenMemberWindow(window, static_cast<std::size_t>(selected));
+               });
+               return 0;
+           });
 
     Handle(room.transcript,
            [this, window](WindowHandle, const HostMessage& m) -> std::optional<std::int32_t> {
@@ -116,6 +145,112 @@ WindowHandle ClientModel::OpenRoom(const std::string& name, const std::vector<st
     });
     rooms_[window] = std::move(room);
     return window;
+}
+
+std::uint32_t ClientModel::PlaceMemberRecord(const Member& member) {
+    if (member.record == MemberRecord::ZeroItemValue) return 0;
+    if (member.record == MemberRecord::RecordUnreadable) return kUnreadableRecord;
+    std::uint32_t nameAddress = kUnreadableName;
+    if (member.record != MemberRecord::NameUnreadable) {
+        // No byte around the name is a NUL except the one that ends it, so a read at the wrong offset, or
+        // one that runs past the end of the name, gives a wrong name.
+        std::vector<std::uint8_t> name(kNameOffset, 'N');
+        name.insert(name.end(), member.name.begin(), member.name.end());
+        if (member.record == MemberRecord::NameWithoutNul) {
+            name.insert(name.end(), kNameField, '~');
+        } else {
+            name.push_back(0);
+            name.resize(std::max(name.size(), kNameOffset + kNameField) + 8, '#');
+        }
+        nameAddress = host_.AllocateMemory(name);
+    }
+    std::vector<std::uint8_t> record(kMemberRecordSize, 0xEE);
+    for (std::size_t i = 0; i < 4; ++i)
+        record[kNamePointerOffset + i] = static_cast<std::uint8_t>(nameAddress >> (8 * i));
+    return host_.AllocateMemory(record);
+}
+
+Member* ClientModel::FindMember(WindowHandle room, std::size_t index) {
+    auto it = rooms_.find(room);
+    if (it == rooms_.end() || index >= it->second.memberList.size()) return nullptr;
+    return &it->second.memberList[index];
+}
+
+bool ClientModel::MemberTicked(WindowHandle room, std::size_t index) const {
+    auto it = rooms_.find(room);
+    return it != rooms_.end() && index < it->second.memberList.size() && it->second.memberList[index].ticked;
+}
+
+void ClientModel::OpenMemberWindow(WindowHandle room, std::size_t index) {
+    const Member* member = FindMember(room, index);
+    if (member == nullptr) return;
+    const WindowHandle window = OpenMdiChild(member->name);
+    const WindowHandle box = Make(CN::kCheckBox, "", window);
+    Make(CN::kStatic, member->name, window);
+    Make(CN::kGlyph, "", window);
+    Make(CN::kIcon, "", window);
+    Make(CN::kIcon, "", window);
+    // The box shows the member's state and turns it over on a click: the button down, then up on it.
+    Handle(box, [this, room, index](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
+        Member* ticked = FindMember(room, index);
+        if (ticked == nullptr) return std::nullopt;
+        switch (m.message) {
+            case BM_GETCHECK:
+                return ticked->ticked ? 1 : 0;
+            case BM_SETCHECK:
+                ticked->ticked = m.wParam != 0;
+                return 0;
+            case WM_LBUTTONDOWN:
+                pressed_.insert(w);
+                return 0;
+            case WM_LBUTTONUP:
+                if (pressed_.erase(w) > 0 && !checkBoxesStuck_) ticked->ticked = !ticked->ticked;
+                return 0;
+            default:
+                return std::nullopt;
+        }
+    });
+}
+
+void ClientModel::GoToKeyword(const std::string& keyword) {
+    if (!roomLinkReaction_ || keyword.rfind(kRoomLinkPrefix, 0) != 0) return;
+    std::size_t at = kRoomLinkPrefix.size();
+    while (at < keyword.size() && keyword[at] >= '0' && keyword[at] <= '9')
+        ++at;
+    if (at == kRoomLinkPrefix.size() || keyword.compare(at, kRoomLinkMiddle.size(), kRoomLinkMiddle) != 0)
+        return;
+    const std::string name = keyword.substr(at + kRoomLinkMiddle.size());
+    const RoomLinkReaction reaction = *roomLinkReaction_;
+    host_.After(reaction.delaySeconds, [this, name, reaction] {
+        if (reaction.full) {
+            ShowDialog("The room you requested is full.", {CN::kOkButton});
+        } else {
+            OpenRoom(name, reaction.members);
+        }
+    });
+}
+
+WindowHandle ClientModel::ShowDialog(const std::string& text, const std::vector<std::string>& buttons) {
+    const WindowHandle dialog = Make(CN::kDialog, CN::kDialogCaption, 0);
+    Make(CN::kPlainStatic, text, dialog);
+    for (const std::string& caption : buttons) {
+        const WindowHandle button = Make(CN::kButton, caption, dialog);
+        // A space-bar press, down then up, ends the dialog; it goes when the client next gets its turn.
+        Handle(button, [this, dialog](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
+            if ((m.message != WM_KEYDOWN && m.message != WM_KEYUP) || m.wParam != VK_SPACE)
+                return std::nullopt;
+            if (m.message == WM_KEYDOWN) {
+                pressed_.insert(w);
+            } else if (pressed_.erase(w) > 0 && !dialogsStayOpen_ && endingDialogs_.insert(dialog).second) {
+                host_.After(0, [this, dialog] {
+                    endingDialogs_.erase(dialog);
+                    host_.DestroyWindow(dialog);
+                });
+            }
+            return 0;
+        });
+    }
+    return dialog;
 }
 
 void ClientModel::AddLine(WindowHandle room, const std::string& line) {

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,10 +25,12 @@ class ClientModel final : public Scenario {
     ClientModel(const ClientModel&) = delete;
     ClientModel& operator=(const ClientModel&) = delete;
 
-    WindowHandle OpenRoom(const std::string& name, const std::vector<std::string>& members) override;
+    WindowHandle OpenRoom(const std::string& name, const std::vector<Member>& members) override;
     WindowHandle OpenChild(const std::string& caption, const std::vector<std::string>& childClasses) override;
     WindowHandle ShowWelcome(const std::string& screenName) override;
     void CloseWindow(WindowHandle window) override;
+    WindowHandle ShowDialog(const std::string& text, const std::vector<std::string>& buttons) override;
+    void SetRoomLinkReaction(const RoomLinkReaction& reaction) override { roomLinkReaction_ = reaction; }
     std::vector<std::string> Transcript(WindowHandle room) override;
     std::vector<Received> MessagesReceived(WindowHandle window) override;
     std::vector<std::string> KeywordsReceived() override { return keywords_; }
@@ -39,6 +43,13 @@ class ClientModel final : public Scenario {
     // The room's member list, and a room member's line as other members would post it.
     WindowHandle MemberList(WindowHandle room) const;
     void MemberSays(WindowHandle room, const std::string& line);
+    // Whether the check box of the room's member at `index` is ticked.
+    bool MemberTicked(WindowHandle room, std::size_t index) const;
+    // How long after a double click the member's window opens; nothing: it never opens.
+    void SetMemberWindowDelay(std::optional<double> seconds) { memberWindowDelay_ = seconds; }
+    // Check boxes that ignore clicks, and dialogs that ignore their buttons.
+    void SetCheckBoxesStuck(bool stuck) { checkBoxesStuck_ = stuck; }
+    void SetDialogsStayOpen(bool stayOpen) { dialogsStayOpen_ = stayOpen; }
     // Called after each line that reaches a room, for views that show the room as it changes.
     void SetTranscriptListener(std::function<void(WindowHandle room, const std::string& line)> listener) {
         transcriptListener_ = std::move(listener);
@@ -50,12 +61,17 @@ class ClientModel final : public Scenario {
         WindowHandle input = 0;
         WindowHandle members = 0;
         std::vector<std::string> lines;
+        std::vector<Member> memberList;
     };
 
     WindowHandle Make(std::string_view className, std::string_view caption, WindowHandle parent);
     void Handle(WindowHandle window, MessageHandler reaction);
     WindowHandle OpenMdiChild(const std::string& caption);
     void AddLine(WindowHandle room, const std::string& line);
+    std::uint32_t PlaceMemberRecord(const Member& member);
+    void GoToKeyword(const std::string& keyword);
+    void OpenMemberWindow(WindowHandle room, std::size_t index);
+    Member* FindMember(WindowHandle room, std::size_t index);
 
     ClientHost& host_;
     WindowHandle frame_ = 0;
@@ -66,6 +82,12 @@ class ClientModel final : public Scenario {
     std::map<WindowHandle, std::unique_ptr<ListBoxModel>> lists_;
     std::map<WindowHandle, std::vector<Received>> received_;
     std::vector<std::string> keywords_;
+    std::optional<RoomLinkReaction> roomLinkReaction_;
+    std::optional<double> memberWindowDelay_ = 0.0;
+    bool checkBoxesStuck_ = false;
+    bool dialogsStayOpen_ = false;
+    std::set<WindowHandle> pressed_;  // buttons and boxes with the key or mouse button down on them
+    std::set<WindowHandle> endingDialogs_;
     std::function<void(WindowHandle, const std::string&)> transcriptListener_;
 };
 

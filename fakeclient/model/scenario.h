@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/window_handle.h"
@@ -19,18 +20,59 @@ struct Received {
     friend bool operator==(const Received&, const Received&) = default;
 };
 
+// How a member's entry in the room's member list leads to the member's name in the client's memory.
+enum class MemberRecord {
+    // Item value -> member record, whose offset 24 points at a name record holding the name from offset 6
+    // and a NUL after it.
+    Readable,
+    // As Readable, but the name's bytes run on into further bytes with no NUL anywhere after them.
+    NameWithoutNul,
+    // The item value points at memory the client never allocated.
+    RecordUnreadable,
+    // The member record is there; its name pointer points at memory the client never allocated.
+    NameUnreadable,
+    // The entry's item value is 0.
+    ZeroItemValue,
+};
+
+// A member of a room as the client lists it.
+struct Member {
+    Member(const char* memberName) : name(memberName) {}
+    Member(std::string memberName, MemberRecord memberRecord = MemberRecord::Readable, bool isTicked = false)
+        : name(std::move(memberName)), record(memberRecord), ticked(isTicked) {}
+    std::string name;
+    MemberRecord record = MemberRecord::Readable;
+    // The state of the check box in the member's window.
+    bool ticked = false;
+};
+
+// What the client does when it is taken to a room link ("aol://2719:" form "-2-" room name).
+struct RoomLinkReaction {
+    double delaySeconds = 0;
+    // The room is full: the "America Online" dialog with an "OK" button comes instead of the room.
+    bool full = false;
+    std::vector<Member> members;
+};
+
 class Scenario {
   public:
     virtual ~Scenario() = default;
 
-    // A chat room named `name` on top of the MDI children, listing `members`. Returns the room window.
-    virtual WindowHandle OpenRoom(const std::string& name, const std::vector<std::string>& members) = 0;
+    // A chat room named `name` on top of the MDI children, listing `members` with their records in the
+    // client's memory. A double click on the list opens the selected member's window. Returns the room.
+    virtual WindowHandle OpenRoom(const std::string& name, const std::vector<Member>& members) = 0;
     // Another "AOL Child" on top, with one child window of each class given, in that order.
     virtual WindowHandle OpenChild(const std::string& caption,
                                    const std::vector<std::string>& childClasses) = 0;
     // The Welcome window of a signed-on member.
     virtual WindowHandle ShowWelcome(const std::string& screenName) = 0;
     virtual void CloseWindow(WindowHandle window) = 0;
+    // The client's "America Online" dialog, on top of the top-level windows: a "Static" showing `text` and
+    // one "Button" per caption. A space-bar press on a button ends the dialog, which goes on the client's
+    // next turn, as a dialog's own loop ends. Returns the dialog.
+    virtual WindowHandle ShowDialog(const std::string& text, const std::vector<std::string>& buttons) = 0;
+    // How the client answers the room links it is taken to from now on; before this, it ignores them.
+    virtual void SetRoomLinkReaction(const RoomLinkReaction& reaction) = 0;
 
     // The lines the room received from its input box, byte for byte, oldest first.
     virtual std::vector<std::string> Transcript(WindowHandle room) = 0;
