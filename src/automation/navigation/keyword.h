@@ -1,0 +1,13 @@
+#pragma once
+// The client's keyword box.
+
+#include <string>
+
+namespace AolAutomation {
+
+// Takes the client to the keyword or link `text`: sets the toolbar's keyword box to it, then types a space
+// and a carriage return. Returns once the box has handled them; neither waits for nor checks what the
+// client opens. Without the client, or a window on the way to the box, nothing reaches any window.
+void Keyword(const std::u16string& text);
+
+}  // namespace AolAutomation

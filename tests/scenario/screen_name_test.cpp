@@ -1,0 +1,87 @@
+// The signed-on screen name, cut out of the Welcome window's caption.
+
+#include <gtest/gtest.h>
+
+#include "automation/account/screen_name.h"
+#include "support/expect_sequence.h"
+#include "support/tier.h"
+#include "support/window_names.h"
+
+namespace AolAutomation {
+namespace {
+
+using Testing::SameSequence;
+
+TEST(UserScreenNameTest, TheNameIsWhatLiesBetweenTheGreetingAndTheFirstBang) {
+    struct Case {
+        std::string caption;
+        std::u16string name;
+    };
+    const Case cases[] = {
+        {"Welcome, Bob!", u"Bob"},
+        {"Welcome, !", u""},
+        {"Welcome, Bob! Extra!", u"Bob"},
+        {"Welcome, Mr Big Shot!", u"Mr Big Shot"},
+        {"Welcome, Jos\xE9!", u"Jos\u00E9"},
+        // Not the Welcome window: the greeting must open the caption exactly.
+        {"welcome, Bob!", u""},
+        {" Welcome, Bob!", u""},
+        {"Welcome,Bob!", u""},
+        {"Welcome Bob!", u""},
+        // The Welcome window, but with no "!" it names nobody.
+        {"Welcome, Bob", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        auto tier = Testing::MakeTier();
+        tier->Client().OpenChild(c.caption, {});
+        EXPECT_EQ(UserScreenName(), c.name);
+    }
+}
+
+TEST(UserScreenNameTest, WalksTheChildrenTopmostFirstAndTheTopmostWelcomeWins) {
+    auto tier = Testing::MakeTier();
+    FakeClient::Scenario& client = tier->Client();
+    client.ShowWelcome("Older");
+    client.ShowWelcome("Newer");
+    client.OpenChild("Welcome to the lobby", {});
+    Testing::NameWindowTree(tier->Trace(), client.Frame(), "frame", tier->Plain());
+    tier->Trace().SetRecordClockAndDelivery(false);
+    tier->Trace().Clear();
+
+    EXPECT_EQ(UserScreenName(), u"Newer");
+
+    const std::string area = "frame.MDIClient";
+    EXPECT_TRUE(SameSequence(
+        {
+            "FindWindowA(\"AOL Frame25\", none) = frame",
+            "FindWindowExA(frame, 0, \"MDIClient\", none) = " + area,
+            "FindWindowExA(" + area + ", 0, \"AOL Child\", none) = " + area + ".AOL Child",
+            "GetWindowTextLengthA(" + area + ".AOL Child) = 20",
+            "GetWindowTextA(" + area + ".AOL Child, 21) = 20 \"Welcome to the lobby\"",
+            "FindWindowExA(" + area + ", " + area + ".AOL Child, \"AOL Child\", none) = " + area +
+                ".AOL Child#2",
+            "GetWindowTextLengthA(" + area + ".AOL Child#2) = 15",
+            "GetWindowTextA(" + area + ".AOL Child#2, 16) = 15 \"Welcome, Newer!\"",
+        },
+        tier->Trace().Calls()));
+}
+
+TEST(UserScreenNameTest, WithoutAWelcomeAmongTheChildrenTheWalkRunsOutAndGivesNothing) {
+    auto tier = Testing::MakeTier();
+    EXPECT_EQ(UserScreenName(), u"");
+
+    const WindowHandle room = tier->Client().OpenRoom("Welcome", {});
+    tier->Client().OpenChild("Goodbye, Bob!", {});
+    tier->Trace().NameHandle(room, "room");
+    tier->Trace().SetRecordClockAndDelivery(false);
+    tier->Trace().Clear();
+
+    EXPECT_EQ(UserScreenName(), u"");
+    const std::vector<std::string> calls = tier->Trace().Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_TRUE(calls.back().ends_with(", room, \"AOL Child\", none) = 0")) << calls.back();
+}
+
+}  // namespace
+}  // namespace AolAutomation
