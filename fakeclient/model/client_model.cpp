@@ -155,7 +155,8 @@ std::uint32_t ClientModel::PlaceMemberRecord(const Member& member) {
         // No byte around the name is a NUL except the one that ends it, so a read at the wrong offset, or
         // one that runs past the end of the name, gives a wrong name.
         std::vector<std::uint8_t> name(kNameOffset, 'N');
-        name.insert(name.end(), member.name.begin(), member.name.end());
+        if (member.record != MemberRecord::EmptyName)
+            name.insert(name.end(), member.name.begin(), member.name.end());
         if (member.record == MemberRecord::NameWithoutNul) {
             name.insert(name.end(), kNameField, '~');
         } else {

@@ -27,6 +27,8 @@ enum class MemberRecord {
     Readable,
     // As Readable, but the name's bytes run on into further bytes with no NUL anywhere after them.
     NameWithoutNul,
+    // As Readable, with the NUL right at offset 6: an empty name, whatever the member is called.
+    EmptyName,
     // The item value points at memory the client never allocated.
     RecordUnreadable,
     // The member record is there; its name pointer points at memory the client never allocated.

@@ -1,0 +1,262 @@
+// The room's member list: counting it, copying the names behind it out of the client's memory, and
+// opening a member's window from it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "automation/chat/member_list.h"
+#include "client/ansi_text.h"
+#include "client/win_constants.h"
+#include "support/expect_sequence.h"
+#include "support/memory_controls.h"
+#include "support/tier.h"
+#include "support/trace_names.h"
+#include "support/window_names.h"
+
+namespace AolAutomation {
+namespace {
+
+using FakeClient::Member;
+using FakeClient::MemberRecord;
+using Testing::MemoryCombo;
+using Testing::MemoryList;
+using Testing::SameSequence;
+
+std::string Hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", value);
+    return text;
+}
+
+std::vector<std::u16string> Texts(const std::vector<std::string>& names) {
+    std::vector<std::u16string> texts;
+    for (const std::string& name : names)
+        texts.push_back(FromAnsi(name));
+    return texts;
+}
+
+// 23 members; the user, Idler, is the tenth. "idler" is somebody else: names are compared exactly.
+const std::vector<std::string> kCrowd = {
+    "Ann",   "Bob",   "CyberKat", "Dee Dee", "Eddie",         "Fritz", "GeeWhiz", "Hal 9000",
+    "Ivy",   "Idler", "Jo",       "KoolAid", "Lulu",          "Mo",    "Ned",     "idler",
+    "Oscar", "Pia",   "Quincy",   "Roxy",    "SkaterBoi2000", "Tam",   "Ulla"};
+constexpr std::size_t kSelf = 9;
+
+class MemberListTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tier = Testing::MakeTier();
+        trace().SetRecordClockAndDelivery(false);
+    }
+    FakeClient::Scenario& client() { return tier->Client(); }
+    TracingWindowSystem& trace() { return tier->Trace(); }
+    WindowSystem& plain() { return tier->Plain(); }
+    WindowHandle OpenCrowd() {
+        client().ShowWelcome("Idler");
+        std::vector<Member> members(kCrowd.begin(), kCrowd.end());
+        return client().OpenRoom("Town Square", members);
+    }
+    WindowHandle ListOf(WindowHandle room) {
+        return plain().FindWindowExA(room, 0, "_AOL_Listbox", std::nullopt);
+    }
+    std::unique_ptr<Testing::Tier> tier;
+};
+
+TEST_F(MemberListTest, TwentyThreeMembersCopiedAfterTheOldEntriesWithAndWithoutTheUser) {
+    OpenCrowd();
+    EXPECT_EQ(RoomMemberCount(), 23);
+
+    MemoryList without({u"kept"});
+    MemberNamesToList(without, false);
+    MemoryList with({u"kept"});
+    MemberNamesToList(with, true);
+
+    std::vector<std::string> others = kCrowd;
+    others.erase(others.begin() + kSelf);
+    others.insert(others.begin(), "kept");
+    EXPECT_EQ(without.Items(), Texts(others));
+    std::vector<std::string> everyone = kCrowd;
+    everyone.insert(everyone.begin(), "kept");
+    EXPECT_EQ(with.Items(), Texts(everyone));
+}
+
+TEST_F(MemberListTest, TheComboShowsItsFirstEntryOldOrNew) {
+    OpenCrowd();
+
+    MemoryCombo fresh({}, u"typed");
+    MemberNamesToCombo(fresh, false);
+    MemoryCombo old({u"Old1", u"Old2"}, u"typed");
+    MemberNamesToCombo(old, true);
+
+    EXPECT_EQ(fresh.Text(), u"Ann");
+    EXPECT_EQ(fresh.Items().size(), 22u);
+    EXPECT_EQ(old.Text(), u"Old1");
+    EXPECT_EQ(old.Items().size(), 25u);
+    EXPECT_EQ(old.Items()[2], u"Ann");
+}
+
+TEST_F(MemberListTest, EachEntryIsOneItemValueAndTwoReadsThroughAHandleOpenedToReadAndClosed) {
+    client().ShowWelcome("Idler");
+    const WindowHandle room = client().OpenRoom("Lobby", {"Ann", "Idler"});
+    Testing::NameWindowTree(trace(), client().Frame(), "frame", plain());
+    const std::string area = "frame.MDIClient";
+    const std::string r = area + ".AOL Child";
+    const std::string welcome = area + ".AOL Child#2";
+    const std::string list = r + "._AOL_Listbox";
+
+    // Where the records lie, read independently of the routine.
+    std::uint32_t pid = 0;
+    const std::uint32_t thread = plain().GetWindowThreadProcessId(ListOf(room), &pid);
+    const ProcessHandle reader = plain().OpenProcess(MEMBER_READ_ACCESS, false, pid);
+    std::vector<std::uint32_t> records, names;
+    for (std::uint32_t i = 0; i < 2; ++i) {
+        records.push_back(
+            static_cast<std::uint32_t>(plain().SendMessageA(ListOf(room), LB_GETITEMDATA, i, 0)));
+        std::array<std::uint8_t, 4> pointer{};
+        ASSERT_TRUE(plain().ReadProcessMemory(reader, records.back() + 24, pointer, nullptr));
+        names.push_back(pointer[0] | pointer[1] << 8 | pointer[2] << 16 |
+                        static_cast<std::uint32_t>(pointer[3]) << 24);
+    }
+    plain().CloseHandle(reader);
+    trace().Clear();
+
+    MemoryList copied;
+    MemberNamesToList(copied, false);
+
+    const std::vector<std::string> userScreenName = {
+        "FindWindowA(\"AOL Frame25\", none) = frame",
+        "FindWindowExA(frame, 0, \"MDIClient\", none) = " + area,
+        "FindWindowExA(" + area + ", 0, \"AOL Child\", none) = " + r,
+        "GetWindowTextLengthA(" + r + ") = 5",
+        "GetWindowTextA(" + r + ", 6) = 5 \"Lobby\"",
+        "FindWindowExA(" + area + ", " + r + ", \"AOL Child\", none) = " + welcome,
+        "GetWindowTextLengthA(" + welcome + ") = 15",
+        "GetWindowTextA(" + welcome + ", 16) = 15 \"Welcome, Idler!\"",
+    };
+    std::vector<std::string> expected = {
+        "FindWindowA(\"AOL Frame25\", none) = frame",
+        "FindWindowExA(frame, 0, \"MDIClient\", none) = " + area,
+        "FindWindowExA(" + area + ", 0, \"AOL Child\", none) = " + r,
+        "FindWindowExA(" + r + ", 0, \"RICHCNTL\", none) = " + r + ".RICHCNTL",
+        "FindWindowExA(" + r + ", 0, \"_AOL_Listbox\", none) = " + list,
+        "FindWindowExA(" + r + ", 0, \"_AOL_Icon\", none) = " + r + "._AOL_Icon",
+        "FindWindowExA(" + r + ", 0, \"_AOL_Static\", none) = " + r + "._AOL_Static",
+        "FindWindowExA(" + r + ", 0, \"_AOL_Listbox\", none) = " + list,
+        "GetWindowThreadProcessId(" + list + ") = " + std::to_string(thread) + " process " +
+            std::to_string(pid),
+        "OpenProcess(0xF0010, 0, " + std::to_string(pid) + ") = process",
+        "SendMessageA(" + list + ", LB_GETCOUNT, 0, 0) = 2",
+    };
+    std::vector<std::string> keep = {"0xF0010"};
+    for (std::uint32_t i = 0; i < 2; ++i) {
+        expected.push_back("SendMessageA(" + list + ", LB_GETITEMDATA, " + std::to_string(i) +
+                           ", 0) = " + std::to_string(static_cast<std::int32_t>(records[i])));
+        expected.push_back("ReadProcessMemory(process, " + Hex(records[i] + 24) + ", 4) = 1 read 4");
+        expected.push_back("ReadProcessMemory(process, " + Hex(names[i] + 6) + ", 16) = 1 read 16");
+        expected.insert(expected.end(), userScreenName.begin(), userScreenName.end());
+        keep.push_back(Hex(records[i] + 24));
+        keep.push_back(Hex(names[i] + 6));
+    }
+    expected.push_back("CloseHandle(process) = 1");
+    EXPECT_TRUE(SameSequence(expected, Testing::NameHexValues(trace().Calls(), {"process"}, keep)));
+    EXPECT_EQ(copied.Items(), std::vector<std::u16string>{u"Ann"});
+}
+
+TEST_F(MemberListTest, AHostileListGivesOnlyTheNamesThatCanBeReadAndAtMostSixteenCharacters) {
+    const std::vector<Member> members = {
+        {"Ann"},
+        {"Ghost", MemberRecord::RecordUnreadable},
+        {"SixteenCharsName", MemberRecord::NameWithoutNul},
+        {"Zero", MemberRecord::ZeroItemValue},
+        {"Phantom", MemberRecord::NameUnreadable},
+        {"TwentyCharacterName!", MemberRecord::NameWithoutNul},
+        {"SeventeenLetters!"},
+        {"Nobody", MemberRecord::EmptyName},
+        {"Bob"},
+    };
+    client().OpenRoom("Lobby", members);
+
+    MemoryList list;
+    MemberNamesToList(list, true);
+    MemoryCombo combo({}, u"typed");
+    MemberNamesToCombo(combo, true);
+
+    const std::vector<std::u16string> readable = {u"Ann", u"SixteenCharsName", u"TwentyCharacterN",
+                                                  u"SeventeenLetters", u"Bob"};
+    EXPECT_EQ(list.Items(), readable);
+    EXPECT_EQ(combo.Items(), readable);
+    EXPECT_EQ(combo.Text(), u"Ann");
+    // Every entry costs two reads, readable or not, and the one handle is closed each time.
+    const auto calls = Testing::CallsStartingWith(trace().Calls(), {"ReadProcessMemory"});
+    EXPECT_EQ(calls.size(), 2 * 2 * members.size());
+    const auto handles = Testing::CallsStartingWith(trace().Calls(), {"OpenProcess", "CloseHandle"});
+    ASSERT_EQ(handles.size(), 4u);
+    for (std::size_t i = 0; i < handles.size(); i += 2) {
+        const std::string opened = handles[i].substr(handles[i].rfind(" = ") + 3);
+        EXPECT_NE(opened, "0x0");
+        EXPECT_EQ(handles[i + 1], "CloseHandle(" + opened + ") = 1");
+    }
+}
+
+TEST_F(MemberListTest, WithoutARoomNothingIsReadAddedOrShown) {
+    client().ShowWelcome("Idler");
+    client().OpenChild("Not a room", {"_AOL_Listbox", "_AOL_Icon", "_AOL_Static"});
+
+    MemoryList list({u"kept"});
+    MemberNamesToList(list, true);
+    MemoryCombo combo({u"Old1"}, u"typed");
+    MemberNamesToCombo(combo, true);
+
+    EXPECT_EQ(RoomMemberCount(), 0);
+    EXPECT_EQ(list.Items(), std::vector<std::u16string>{u"kept"});
+    EXPECT_EQ(combo.Items(), std::vector<std::u16string>{u"Old1"});
+    EXPECT_EQ(combo.Text(), u"typed");
+    EXPECT_TRUE(
+        Testing::CallsStartingWith(trace().Calls(), {"OpenProcess", "GetWindowThreadProcessId"}).empty());
+}
+
+TEST_F(MemberListTest, AnIndexOutsideTheListDoesNothingBeyondCountingIt) {
+    const WindowHandle room = client().OpenRoom("Lobby", {"Ann", "Bob"});
+    trace().NameHandle(ListOf(room), "list");
+
+    TickMemberByIndex(-1);
+    EXPECT_TRUE(trace().Calls().empty());
+
+    TickMemberByIndex(2);
+    const auto calls = trace().Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "SendMessageA(list, LB_GETCOUNT, 0, 0) = 2");
+    EXPECT_TRUE(Testing::CallsStartingWith(calls, {"PostMessageA"}).empty());
+}
+
+TEST_F(MemberListTest, AnIndexInTheListSelectsOpensClicksUntilCheckedAndCloses) {
+    const WindowHandle room = client().OpenRoom("Lobby", {"Ann", "Bob", "Cy"});
+    trace().NameHandle(ListOf(room), "list");
+
+    TickMemberByIndex(1);
+    tier->Settle();
+
+    const auto calls = Testing::CallsStartingWith(trace().Calls(), {"SendMessageA(", "PostMessageA("});
+    ASSERT_GE(calls.size(), 5u);
+    EXPECT_EQ(calls[1], "SendMessageA(list, LB_SETCURSEL, 1, 0) = 1");
+    EXPECT_EQ(calls[2], "PostMessageA(list, WM_LBUTTONDBLCLK, 0, 0) = 1");
+    // Then passes of: state, button down, button up; the last one read the box checked; then the close.
+    const auto named =
+        Testing::NameHexValues(std::vector<std::string>(calls.begin() + 3, calls.end()), {"box", "member"});
+    ASSERT_EQ((named.size() - 1) % 3, 0u);
+    for (std::size_t i = 0; i + 1 < named.size(); i += 3) {
+        const bool last = i + 4 == named.size();
+        EXPECT_EQ(named[i], last ? "SendMessageA(box, BM_GETCHECK, 0, 0) = 1"
+                                 : "SendMessageA(box, BM_GETCHECK, 0, 0) = 0");
+        EXPECT_EQ(named[i + 1], "PostMessageA(box, WM_LBUTTONDOWN, 0, 0) = 1");
+        EXPECT_EQ(named[i + 2], "PostMessageA(box, WM_LBUTTONUP, 0, 0) = 1");
+    }
+    EXPECT_EQ(named.back(), "PostMessageA(member, WM_CLOSE, 0, 0) = 1");
+    EXPECT_EQ(FindMemberWindow(), 0u);
+}
+
+}  // namespace
+}  // namespace AolAutomation
