@@ -11,4 +11,11 @@ void EnterRoom2(const std::u16string& text);
 void EnterRoom21(const std::u16string& text);
 void EnterRoom61(const std::u16string& text);
 
+// Waits until the open chat room's caption, without spaces and in lower case, equals `text` made the same
+// way, or until the client shows its "America Online" dialog with an "OK" button; in that case presses
+// the button with the space bar, twice a pass, until the dialog is gone. Delivers messages in every pass.
+// `text` is left without spaces and in lower case. Each wait gives up at the library's wait limit and
+// returns there.
+void WaitForRoom(std::u16string& text);
+
 }  // namespace AolAutomation

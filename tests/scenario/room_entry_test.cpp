@@ -1,0 +1,175 @@
+// Entering a room by its link and waiting for it, or for the client's room-full dialog.
+
+#include <gtest/gtest.h>
+
+#include "automation/chat/chat_room.h"
+#include "automation/chat/room_entry.h"
+#include "client/ansi_text.h"
+#include "client/window_primitives.h"
+#include "support/expect_sequence.h"
+#include "support/tier.h"
+#include "support/trace_names.h"
+#include "support/window_names.h"
+
+namespace AolAutomation {
+namespace {
+
+using Testing::SameSequence;
+
+bool PressesAnyKey(const std::vector<std::string>& calls) {
+    return std::any_of(calls.begin(), calls.end(),
+                       [](const std::string& call) { return call.find("WM_KEY") != std::string::npos; });
+}
+
+// One pass of the wait while no chat room is open and no dialog is shown.
+std::vector<std::string> NothingThereYetPass() {
+    return {
+        "DeliverPendingMessages()",
+        "FindWindowA(\"AOL Frame25\", none) = frame",
+        "FindWindowExA(frame, 0, \"MDIClient\", none) = frame.MDIClient",
+        "FindWindowExA(frame.MDIClient, 0, \"AOL Child\", none) = 0",
+        "GetWindowTextLengthA(0) = 0",
+        "GetWindowTextA(0, 1) = 0 \"\"",
+        "FindWindowA(\"#32770\", \"America Online\") = 0",
+        "FindWindowExA(0, 0, \"Button\", \"OK\") = 0",
+    };
+}
+
+class RoomEntryTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Fresh(); }
+    void Fresh() {
+        tier.reset();  // the old desktop goes before the new one comes: the guards nest
+        tier = Testing::MakeTier();
+    }
+    void NameTree() {
+        Testing::NameWindowTree(trace(), client().Frame(), "frame", tier->Plain());
+        trace().Clear();
+    }
+    FakeClient::Scenario& client() { return tier->Client(); }
+    TracingWindowSystem& trace() { return tier->Trace(); }
+    std::vector<std::string> Calls() { return Testing::WithoutClockReads(trace().Calls()); }
+    std::unique_ptr<Testing::Tier> tier;
+};
+
+TEST_F(RoomEntryTest, TheWaitEndsWhenTheLinkedRoomOpensItsNameComparedWithoutSpacesOrCase) {
+    struct Case {
+        void (*enter)(const std::u16string&);
+        std::u16string wanted;
+        std::string roomName;
+        std::u16string normalised;
+    };
+    const Case cases[] = {
+        {EnterRoom2, u"Town Square", "Town Square", u"townsquare"},
+        {EnterRoom21, u"Town Square", "townsquare", u"townsquare"},
+        {EnterRoom61, u"  tOWN   sQUARE ", "T o w n S q u a r e", u"townsquare"},
+        {EnterRoom2, u"Caf\u00C9 Ol\u00C9", "caf\xE9ol\xE9", u"caf\u00E9ol\u00E9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roomName);
+        Fresh();
+        client().SetRoomLinkReaction({.delaySeconds = 0.3, .full = false, .members = {"Ann"}});
+        c.enter(FromAnsi(c.roomName));
+        std::u16string name = c.wanted;
+
+        WaitForRoom(name);
+
+        EXPECT_EQ(name, c.normalised);
+        EXPECT_EQ(GetCaption(FindChatRoom()), FromAnsi(c.roomName));
+        EXPECT_FALSE(PressesAnyKey(Calls()));
+    }
+}
+
+TEST_F(RoomEntryTest, ARoomAlreadyOpenEndsTheFirstPassAndNoKeyIsPressed) {
+    client().OpenRoom("Town Square", {});
+    NameTree();
+    std::u16string name = u"TownSquare";
+
+    WaitForRoom(name);
+
+    const std::string r = "frame.MDIClient.AOL Child";
+    EXPECT_TRUE(SameSequence(
+        {
+            "DeliverPendingMessages()",
+            "FindWindowA(\"AOL Frame25\", none) = frame",
+            "FindWindowExA(frame, 0, \"MDIClient\", none) = frame.MDIClient",
+            "FindWindowExA(frame.MDIClient, 0, \"AOL Child\", none) = " + r,
+            "FindWindowExA(" + r + ", 0, \"RICHCNTL\", none) = " + r + ".RICHCNTL",
+            "FindWindowExA(" + r + ", 0, \"_AOL_Listbox\", none) = " + r + "._AOL_Listbox",
+            "FindWindowExA(" + r + ", 0, \"_AOL_Icon\", none) = " + r + "._AOL_Icon",
+            "FindWindowExA(" + r + ", 0, \"_AOL_Static\", none) = " + r + "._AOL_Static",
+            "GetWindowTextLengthA(" + r + ") = 11",
+            "GetWindowTextA(" + r + ", 12) = 11 \"Town Square\"",
+            "FindWindowA(\"#32770\", \"America Online\") = 0",
+            "FindWindowExA(0, 0, \"Button\", \"OK\") = 0",
+            "DeliverPendingMessages()",
+            "DeliverPendingMessages()",
+        },
+        Calls()));
+    EXPECT_EQ(name, u"townsquare");
+}
+
+TEST_F(RoomEntryTest, AnEmptyOrBlankNameMatchesTheCaptionOfNoRoomInTheFirstPass) {
+    for (const std::u16string& blank : {std::u16string(u""), std::u16string(u"   ")}) {
+        Fresh();
+        NameTree();
+        std::u16string name = blank;
+
+        WaitForRoom(name);
+
+        std::vector<std::string> expected = NothingThereYetPass();
+        expected.push_back("DeliverPendingMessages()");
+        expected.push_back("DeliverPendingMessages()");
+        EXPECT_TRUE(SameSequence(expected, Calls()));
+        EXPECT_EQ(name, u"");
+    }
+}
+
+TEST_F(RoomEntryTest, AFullRoomsDialogGetsFourSpaceBarMessagesAPassUntilItIsGone) {
+    client().SetRoomLinkReaction({.delaySeconds = 0.3, .full = true, .members = {}});
+    NameTree();
+    EnterRoom21(u"Packed");
+    std::u16string name = u"Packed";
+
+    WaitForRoom(name);
+
+    std::vector<std::string> calls = Calls();
+    EXPECT_EQ(client().KeywordsReceived(), std::vector<std::string>{"aol://2719:21-2-Packed"});
+    EXPECT_EQ(tier->Plain().FindWindowA("#32770", "America Online"), 0u);
+    EXPECT_EQ(name, u"packed");
+    // From the pass that saw the dialog on: the presses and the look that follows each four.
+    const auto seen = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.starts_with("FindWindowA(\"#32770\"") && !call.ends_with(" = 0");
+    });
+    ASSERT_NE(seen, calls.end());
+    calls = Testing::NameHexValues(std::vector<std::string>(seen, calls.end()), {"dialog", "dialog.OK"});
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "FindWindowA(\"#32770\", \"America Online\") = dialog");
+    EXPECT_EQ(calls[1], "FindWindowExA(dialog, 0, \"Button\", \"OK\") = dialog.OK");
+    // Then one delivery before the presses, and per pass: a delivery, two presses, the look.
+    const std::vector<std::string> presses = {
+        "DeliverPendingMessages()",
+        "SendMessageA(dialog.OK, WM_KEYDOWN, 32, 0) = 0",
+        "SendMessageA(dialog.OK, WM_KEYUP, 32, 0) = 0",
+        "SendMessageA(dialog.OK, WM_KEYDOWN, 32, 0) = 0",
+        "SendMessageA(dialog.OK, WM_KEYUP, 32, 0) = 0",
+    };
+    ASSERT_GE(calls.size(), 3u + 7u + 1u);
+    EXPECT_EQ(calls[2], "DeliverPendingMessages()");
+    const std::size_t passes = (calls.size() - 4) / 7;
+    EXPECT_EQ(calls.size(), 4 + 7 * passes) << "passes of seven calls between one delivery before and after";
+    for (std::size_t pass = 0; pass < passes; ++pass) {
+        SCOPED_TRACE("pass " + std::to_string(pass + 1));
+        const std::size_t at = 3 + 7 * pass;
+        EXPECT_EQ(std::vector<std::string>(calls.begin() + at, calls.begin() + at + 5), presses);
+        const bool last = pass + 1 == passes;
+        EXPECT_EQ(calls[at + 5], last ? "FindWindowA(\"#32770\", \"America Online\") = 0"
+                                      : "FindWindowA(\"#32770\", \"America Online\") = dialog");
+        EXPECT_EQ(calls[at + 6], last ? "FindWindowExA(0, 0, \"Button\", \"OK\") = 0"
+                                      : "FindWindowExA(dialog, 0, \"Button\", \"OK\") = dialog.OK");
+    }
+    EXPECT_EQ(calls.back(), "DeliverPendingMessages()");
+}
+
+}  // namespace
+}  // namespace AolAutomation
