@@ -169,7 +169,8 @@ TEST_F(MemberWindowTest, EachWaitGivesUpAtTheLimitAndLeavesWhatItWaitedFor) {
     }
 }
 
-TEST_F(MemberWindowTest, WhenTheClientsProcessCannotBeOpenedNothingIsReadAndTheComboStillShowsItsFirst) {
+TEST_F(MemberWindowTest,
+       WhenTheClientsProcessCannotBeOpenedNothingIsReadOrTickedAndTheComboStillShowsItsFirst) {
     tier().Model().ShowWelcome("Idler");
     Open({"Ann", "Bob"});
     tier().Desktop().SetProcessOpenable(Sim::kClientProcess, false);
@@ -178,6 +179,7 @@ TEST_F(MemberWindowTest, WhenTheClientsProcessCannotBeOpenedNothingIsReadAndTheC
     MemberNamesToList(list, true);
     Testing::MemoryCombo combo({u"Old1", u"Old2"}, u"typed");
     MemberNamesToCombo(combo, true);
+    TickMemberByName(u"Ann");
 
     EXPECT_EQ(list.Items(), std::vector<std::u16string>{u"kept"});
     EXPECT_EQ(combo.Items(), (std::vector<std::u16string>{u"Old1", u"Old2"}));
@@ -185,7 +187,7 @@ TEST_F(MemberWindowTest, WhenTheClientsProcessCannotBeOpenedNothingIsReadAndTheC
     const auto calls = Calls();
     EXPECT_TRUE(
         Testing::CallsStartingWith(calls, {"ReadProcessMemory", "CloseHandle", "SendMessageA"}).empty());
-    EXPECT_EQ(Testing::CallsStartingWith(calls, {"OpenProcess"}).size(), 2u);
+    EXPECT_EQ(Testing::CallsStartingWith(calls, {"OpenProcess"}).size(), 3u);
 }
 
 }  // namespace

@@ -258,5 +258,61 @@ TEST_F(MemberListTest, AnIndexInTheListSelectsOpensClicksUntilCheckedAndCloses) 
     EXPECT_EQ(FindMemberWindow(), 0u);
 }
 
+TEST_F(MemberListTest, ByNameTheFirstMemberOfThatNameInAnyCaseButNeverTheUserIsTicked) {
+    struct Case {
+        const char* what;
+        std::vector<Member> members;
+        std::u16string name;
+        int ticked;  // the entry selected, -1 for none
+    };
+    const Case cases[] = {
+        {"letter case ignored", {"Ann", "BoB", "Cy"}, u"bob", 1},
+        {"the first of two", {"Ann", "bob", "Bob"}, u"BOB", 1},
+        {"the user's own entry is passed over", {"Idler", "IDLER"}, u"idler", 1},
+        {"only the user", {"Ann", "Idler"}, u"Idler", -1},
+        {"cut to sixteen", {{"TwentyCharacterName!", MemberRecord::NameWithoutNul}}, u"twentycharactern", 0},
+        {"nobody by that name", {"Ann", "Bob"}, u"Bo", -1},
+        {"unreadable entries match nothing",
+         {{"Ghost", MemberRecord::RecordUnreadable},
+          {"Zero", MemberRecord::ZeroItemValue},
+          {"Nobody", MemberRecord::EmptyName}},
+         u"",
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tier.reset();
+        SetUp();
+        client().ShowWelcome("Idler");
+        const WindowHandle room = client().OpenRoom("Lobby", c.members);
+        trace().NameHandle(ListOf(room), "list");
+        trace().SetRecordClockAndDelivery(true);
+
+        TickMemberByName(c.name);
+        tier->Settle();
+
+        const auto calls = Testing::WithoutClockReads(trace().Calls());
+        const auto selections = Testing::CallsStartingWith(calls, {"SendMessageA(list, LB_SETCURSEL"});
+        if (c.ticked < 0) {
+            EXPECT_TRUE(selections.empty());
+        } else {
+            EXPECT_EQ(selections, std::vector<std::string>{"SendMessageA(list, LB_SETCURSEL, " +
+                                                           std::to_string(c.ticked) +
+                                                           ", 0) = " + std::to_string(c.ticked)});
+        }
+        EXPECT_EQ(FindMemberWindow(), 0u);
+        // The handle is closed last, after the tick and its one delivery.
+        const auto opened = Testing::CallsStartingWith(calls, {"OpenProcess"});
+        ASSERT_EQ(opened.size(), 1u);
+        const std::string handle = opened[0].substr(opened[0].rfind(" = ") + 3);
+        const auto close = std::find(calls.begin(), calls.end(), "CloseHandle(" + handle + ") = 1");
+        ASSERT_NE(close, calls.end());
+        if (c.ticked >= 0) {
+            EXPECT_EQ(*(close - 1), "DeliverPendingMessages()");
+        }
+        EXPECT_EQ(close + 1, calls.end());
+    }
+}
+
 }  // namespace
 }  // namespace AolAutomation
