@@ -154,16 +154,15 @@ std::uint32_t ClientModel::PlaceMemberRecord(const Member& member) {
     if (member.record != MemberRecord::NameUnreadable) {
         // No byte around the name is a NUL except the one that ends it, so a read at the wrong offset, or
         // one that runs past the end of the name, gives a wrong name.
-        std::vector<std::uint8_t> name(kNameOffset, 'N');
-        if (member.record != MemberRecord::EmptyName)
-            name.insert(name.end(), member.name.begin(), member.name.end());
+        std::string bytes(kNameOffset, 'N');
+        if (member.record != MemberRecord::EmptyName) bytes += member.name;
         if (member.record == MemberRecord::NameWithoutNul) {
-            name.insert(name.end(), kNameField, '~');
+            bytes.append(kNameField, '~');
         } else {
-            name.push_back(0);
-            name.resize(std::max(name.size(), kNameOffset + kNameField) + 8, '#');
+            bytes.push_back('\0');
+            bytes.resize(std::max(bytes.size(), kNameOffset + kNameField) + 8, '#');
         }
-        nameAddress = host_.AllocateMemory(name);
+        nameAddress = host_.AllocateMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     }
     std::vector<std::uint8_t> record(kMemberRecordSize, 0xEE);
     for (std::size_t i = 0; i < 4; ++i)
