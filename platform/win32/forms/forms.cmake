@@ -1,0 +1,23 @@
+# The native forms engine (Form1 on real Win32 windows), and its tests.
+enable_language(RC)
+
+add_library(aolwin32forms STATIC ${CMAKE_CURRENT_LIST_DIR}/win32_forms_engine.cpp)
+target_include_directories(aolwin32forms PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(aolwin32forms PUBLIC aolfrontend aolautomation)
+# The icon, compiled in by each program that shows the window: a resource in a static library would be
+# dropped by the linker, since no code refers to it.
+set(AOL_FORM1_RESOURCES ${CMAKE_CURRENT_LIST_DIR}/form1.rc)
+
+if(AOL_BUILD_TESTS)
+    enable_testing()
+    include(${CMAKE_SOURCE_DIR}/cmake/googletest_cross.cmake)
+    include(GoogleTest)
+
+    add_executable(win32_forms_tests ${CMAKE_SOURCE_DIR}/tests/win32/forms/win32_forms_engine_test.cpp
+                                     ${AOL_FORM1_RESOURCES})
+    target_include_directories(win32_forms_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(win32_forms_tests PRIVATE aolwin32forms aolwin32 aolfrontend aolautomation
+                                                    GTest::gtest GTest::gtest_main)
+    gtest_discover_tests(win32_forms_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+
+endif()
