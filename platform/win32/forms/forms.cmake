@@ -1,4 +1,4 @@
-# The native forms engine (Form1 on real Win32 windows), and its tests.
+# The native forms engine (Form1 on real Win32 windows), the program aolidle.exe and their tests.
 enable_language(RC)
 
 add_library(aolwin32forms STATIC ${CMAKE_CURRENT_LIST_DIR}/win32_forms_engine.cpp)
@@ -7,6 +7,8 @@ target_link_libraries(aolwin32forms PUBLIC aolfrontend aolautomation)
 # The icon, compiled in by each program that shows the window: a resource in a static library would be
 # dropped by the linker, since no code refers to it.
 set(AOL_FORM1_RESOURCES ${CMAKE_CURRENT_LIST_DIR}/form1.rc)
+
+add_subdirectory(${CMAKE_SOURCE_DIR}/apps/aolidle ${CMAKE_BINARY_DIR}/apps/aolidle)
 
 if(AOL_BUILD_TESTS)
     enable_testing()
@@ -20,4 +22,10 @@ if(AOL_BUILD_TESTS)
                                                     GTest::gtest GTest::gtest_main)
     gtest_discover_tests(win32_forms_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 
+    # The program's own answers to its options.
+    add_test(NAME aolidle.help COMMAND aolidle --help)
+    set_tests_properties(aolidle.help PROPERTIES PASS_REGULAR_EXPRESSION "--get-it-at ADDRESS" TIMEOUT 60)
+    add_test(NAME aolidle.unknown_option COMMAND aolidle --no-such-option)
+    set_tests_properties(aolidle.unknown_option PROPERTIES PASS_REGULAR_EXPRESSION "unknown option: --no-such-option"
+                                                          TIMEOUT 60)
 endif()
