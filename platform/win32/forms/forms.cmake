@@ -28,4 +28,19 @@ if(AOL_BUILD_TESTS)
     add_test(NAME aolidle.unknown_option COMMAND aolidle --no-such-option)
     set_tests_properties(aolidle.unknown_option PROPERTIES PASS_REGULAR_EXPRESSION "unknown option: --no-such-option"
                                                           TIMEOUT 60)
+
+    # From end to end: aolidle.exe pressed through its real buttons, announcing into fakeclient.exe's room.
+    # It waits for one real 50-second tick. Like every test that has a client up, it keeps the desktop to
+    # itself: the program finds the client by its frame's class.
+    if(TARGET fakeclient AND TARGET aolfakeclientwin32)
+        add_executable(aolidle_e2e_tests ${CMAKE_SOURCE_DIR}/tests/win32/e2e/aolidle_e2e_test.cpp)
+        target_include_directories(aolidle_e2e_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+        # fakeclient.exe is started from the test's own folder; aolidle.exe from below it.
+        target_compile_definitions(aolidle_e2e_tests PRIVATE AOLIDLE_PROGRAM="apps/aolidle/aolidle.exe")
+        target_link_libraries(aolidle_e2e_tests PRIVATE aolfakeclientwin32 aolfrontend aolautomation
+                                                        GTest::gtest GTest::gtest_main)
+        add_dependencies(aolidle_e2e_tests fakeclient aolidle)
+        add_test(NAME aolidle.end_to_end COMMAND aolidle_e2e_tests)
+        set_tests_properties(aolidle.end_to_end PROPERTIES TIMEOUT 180 RESOURCE_LOCK aol_client_desktop)
+    endif()
 endif()
