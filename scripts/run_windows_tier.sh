@@ -31,8 +31,12 @@ command -v "$WINE" >/dev/null 2>&1 || skip "$WINE not found"
 
 # Wine first: a machine whose wine cannot run a 32-bit program skips before building.
 "$MINGW_CC" -O2 -static -o "$build/wine_keepalive.exe" "$here/tests/win32/support/wine_keepalive.c"
-# shellcheck source=wine_env.sh
-source "$here/scripts/wine_env.sh"
+# Sourced from a function: a plain `source` would hand the script this script's own arguments.
+load_wine_env() {
+    # shellcheck source=wine_env.sh
+    source "$here/scripts/wine_env.sh"
+}
+load_wine_env
 wine_env_setup "$build" null || skip "could not create a wine prefix in $build/wineprefix"
 "$WINE" "$build/wine_keepalive.exe" --check >"$build/wine_check.log" 2>&1 ||
     skip "wine cannot run a 32-bit program (see $build/wine_check.log)"

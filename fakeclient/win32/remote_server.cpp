@@ -1,0 +1,70 @@
+#include "fakeclient/win32/remote_server.h"
+
+#include "fakeclient/win32/wire.h"
+
+namespace AolAutomation::FakeClient {
+
+std::optional<std::string> Serve(ClientSide& side, std::uint32_t command, const std::string& payload) {
+    using Wire::Command;
+    Wire::Reader in(payload);
+    Wire::Writer out;
+    ClientModel& model = side.Model();
+    // Each request is read whole before the client acts on it; a short one is refused.
+    switch (static_cast<Command>(command)) {
+        case Command::OpenRoom:
+        case Command::OpenChild: {
+            const std::string caption = in.Text();
+            const std::vector<std::string> list = in.Texts();
+            if (!in.Whole()) return std::nullopt;
+            out.Number(static_cast<Command>(command) == Command::OpenRoom ? model.OpenRoom(caption, list)
+                                                                          : model.OpenChild(caption, list));
+            return out.Done();
+        }
+        case Command::ShowWelcome:
+        case Command::OpenStallingWindow: {
+            const std::string text = in.Text();
+            if (!in.Whole()) return std::nullopt;
+            out.Number(static_cast<Command>(command) == Command::ShowWelcome ? model.ShowWelcome(text)
+                                                                             : side.OpenStallingWindow(text));
+            return out.Done();
+        }
+        case Command::PlantMemory: {
+            const std::vector<std::uint8_t> bytes = in.Bytes();
+            if (!in.Whole()) return std::nullopt;
+            out.Number(side.PlantMemory(bytes));
+            return out.Done();
+        }
+        case Command::CloseWindow:
+        case Command::Transcript:
+        case Command::MessagesReceived:
+        case Command::InputBox: {
+            const WindowHandle window = in.Number();
+            if (!in.Whole()) return std::nullopt;
+            switch (static_cast<Command>(command)) {
+                case Command::CloseWindow:
+                    model.CloseWindow(window);
+                    break;
+                case Command::Transcript:
+                    out.Texts(model.Transcript(window));
+                    break;
+                case Command::MessagesReceived:
+                    out.Messages(model.MessagesReceived(window));
+                    break;
+                default:
+                    out.Number(model.InputBox(window));
+                    break;
+            }
+            return out.Done();
+        }
+        case Command::KeywordsReceived:
+            return out.Texts(model.KeywordsReceived()).Done();
+        case Command::Frame:
+            return out.Number(model.Frame()).Done();
+        case Command::KeywordBox:
+            return out.Number(model.KeywordBox()).Done();
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace AolAutomation::FakeClient

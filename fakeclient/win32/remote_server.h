@@ -1,0 +1,15 @@
+#pragma once
+// fakeclient.exe's side of the control channel: a request's bytes in, the client's answer's bytes out.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "fakeclient/win32/client_side.h"
+
+namespace AolAutomation::FakeClient {
+
+// The reply to one request, or nothing for a command it does not know.
+std::optional<std::string> Serve(ClientSide& side, std::uint32_t command, const std::string& payload);
+
+}  // namespace AolAutomation::FakeClient

@@ -1,0 +1,87 @@
+#include "fakeclient/win32/thread_client.h"
+
+#include <future>
+
+#include "fakeclient/win32/control_channel.h"
+
+namespace AolAutomation::FakeClient {
+
+ThreadClient::ThreadClient() {
+    std::promise<void> up;
+    std::future<void> ready = up.get_future();
+    thread_ = std::thread([this, &up] {
+        ClientSide side;
+        ControlWindow control;
+        side_ = &side;
+        control_ = control.Handle();
+        up.set_value();
+        side.Host().RunMessageLoop();
+        // The windows go with the thread that made them.
+    });
+    ready.wait();
+}
+
+ThreadClient::~ThreadClient() {
+    release_.Release();
+    StopClient(control_);
+    thread_.join();
+}
+
+void ThreadClient::Run(const std::function<void(ClientSide&)>& f) {
+    RunOnClientThread(control_, [&] { f(*side_); });
+}
+
+WindowHandle ThreadClient::OpenRoom(const std::string& name, const std::vector<std::string>& members) {
+    return OnClient([&](ClientSide& side) { return side.Model().OpenRoom(name, members); });
+}
+
+WindowHandle ThreadClient::OpenChild(const std::string& caption,
+                                     const std::vector<std::string>& childClasses) {
+    return OnClient([&](ClientSide& side) { return side.Model().OpenChild(caption, childClasses); });
+}
+
+WindowHandle ThreadClient::ShowWelcome(const std::string& screenName) {
+    return OnClient([&](ClientSide& side) { return side.Model().ShowWelcome(screenName); });
+}
+
+void ThreadClient::CloseWindow(WindowHandle window) {
+    Run([&](ClientSide& side) { side.Model().CloseWindow(window); });
+}
+
+std::vector<std::string> ThreadClient::Transcript(WindowHandle room) {
+    return OnClient([&](ClientSide& side) { return side.Model().Transcript(room); });
+}
+
+std::vector<Received> ThreadClient::MessagesReceived(WindowHandle window) {
+    return OnClient([&](ClientSide& side) { return side.Model().MessagesReceived(window); });
+}
+
+std::vector<std::string> ThreadClient::KeywordsReceived() {
+    return OnClient([&](ClientSide& side) { return side.Model().KeywordsReceived(); });
+}
+
+WindowHandle ThreadClient::Frame() {
+    return OnClient([&](ClientSide& side) { return side.Model().Frame(); });
+}
+
+WindowHandle ThreadClient::InputBox(WindowHandle room) {
+    return OnClient([&](ClientSide& side) { return side.Model().InputBox(room); });
+}
+
+WindowHandle ThreadClient::KeywordBox() {
+    return OnClient([&](ClientSide& side) { return side.Model().KeywordBox(); });
+}
+
+void ThreadClient::Settle() {
+    SettleClient(control_);
+}
+
+std::uint32_t ThreadClient::PlantMemory(const std::vector<std::uint8_t>& bytes) {
+    return OnClient([&](ClientSide& side) { return side.PlantMemory(bytes); });
+}
+
+WindowHandle ThreadClient::OpenStallingWindow() {
+    return OnClient([&](ClientSide& side) { return side.OpenStallingWindow(release_.Name()); });
+}
+
+}  // namespace AolAutomation::FakeClient

@@ -1,0 +1,56 @@
+#pragma once
+// The client double on a second thread of this process, with its own message loop. Every call is carried
+// over to that thread (a message sent to its control window), so the model is only ever touched there, and
+// the library's messages to the client's windows are real messages between threads.
+
+#include <functional>
+#include <thread>
+
+#include "fakeclient/win32/client_driver.h"
+#include "fakeclient/win32/client_side.h"
+#include "fakeclient/win32/stall_release.h"
+
+namespace AolAutomation::FakeClient {
+
+class ThreadClient final : public ClientDriver {
+  public:
+    // Returns once the client's windows are up.
+    ThreadClient();
+    ~ThreadClient() override;
+    ThreadClient(const ThreadClient&) = delete;
+    ThreadClient& operator=(const ThreadClient&) = delete;
+
+    // Runs `f` on the client's thread and returns when it is done.
+    void Run(const std::function<void(ClientSide&)>& f);
+
+    WindowHandle OpenRoom(const std::string& name, const std::vector<std::string>& members) override;
+    WindowHandle OpenChild(const std::string& caption, const std::vector<std::string>& childClasses) override;
+    WindowHandle ShowWelcome(const std::string& screenName) override;
+    void CloseWindow(WindowHandle window) override;
+    std::vector<std::string> Transcript(WindowHandle room) override;
+    std::vector<Received> MessagesReceived(WindowHandle window) override;
+    std::vector<std::string> KeywordsReceived() override;
+    WindowHandle Frame() override;
+    WindowHandle InputBox(WindowHandle room) override;
+    WindowHandle KeywordBox() override;
+
+    void Settle() override;
+    std::uint32_t PlantMemory(const std::vector<std::uint8_t>& bytes) override;
+    WindowHandle OpenStallingWindow() override;
+    void ReleaseStalls() override { release_.Release(); }
+
+  private:
+    template <typename F>
+    auto OnClient(F f) {
+        decltype(f(std::declval<ClientSide&>())) result{};
+        Run([&](ClientSide& side) { result = f(side); });
+        return result;
+    }
+
+    StallRelease release_;
+    std::thread thread_;
+    ClientSide* side_ = nullptr;
+    WindowHandle control_ = 0;
+};
+
+}  // namespace AolAutomation::FakeClient

@@ -1,0 +1,45 @@
+#pragma once
+// The client double's host on real Win32 windows. Every window has a real window class of the client's
+// class name: the frame and the client's own controls are classes of this program, "MDIClient" is a real
+// MDI client whose children are made by WM_MDICREATE (so a new one comes on top, active), and the window
+// system's own classes ("Edit", "Button", "Static", ...) are the real controls, subclassed. What a driving
+// program sends or posts reaches the model's handler first; the rest goes to the class's own procedure.
+// The host belongs to the thread that makes it: its windows, timers and message loop are that thread's,
+// and one thread has at most one host.
+
+#include <memory>
+
+#include "fakeclient/model/client_host.h"
+
+namespace AolAutomation::FakeClient {
+
+class Win32ClientHost final : public ClientHost {
+  public:
+    Win32ClientHost();
+    ~Win32ClientHost() override;
+    Win32ClientHost(const Win32ClientHost&) = delete;
+    Win32ClientHost& operator=(const Win32ClientHost&) = delete;
+
+    WindowHandle CreateWindow(std::string_view className, std::string_view caption,
+                              WindowHandle parent) override;
+    void DestroyWindow(WindowHandle window) override;
+    void SetHandler(WindowHandle window, MessageHandler handler) override;
+    std::string WindowText(WindowHandle window) override;
+    void SetWindowText(WindowHandle window, const std::string& text) override;
+    void BringToTop(WindowHandle window) override;
+    // A real timer of this thread; the reaction runs from its message loop.
+    void After(double seconds, std::function<void()> reaction) override;
+    // Heap memory of this process, kept until the host goes.
+    std::uint32_t AllocateMemory(const std::vector<std::uint8_t>& bytes) override;
+
+    // Runs the thread's message loop until a quit message, or until `stopWhenSignalled` (a kernel handle;
+    // null for none) is signalled. Messages are dispatched as they come, without translation.
+    void RunMessageLoop(void* stopWhenSignalled = nullptr);
+
+    struct Impl;
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace AolAutomation::FakeClient

@@ -1,0 +1,88 @@
+#include "fakeclient/win32/wire.h"
+
+namespace AolAutomation::FakeClient::Wire {
+
+Writer& Writer::Number(std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes_.push_back(static_cast<char>((value >> shift) & 0xFF));
+    return *this;
+}
+
+Writer& Writer::Text(const std::string& text) {
+    Number(static_cast<std::uint32_t>(text.size()));
+    bytes_ += text;
+    return *this;
+}
+
+Writer& Writer::Texts(const std::vector<std::string>& texts) {
+    Number(static_cast<std::uint32_t>(texts.size()));
+    for (const std::string& text : texts)
+        Text(text);
+    return *this;
+}
+
+Writer& Writer::Bytes(const std::vector<std::uint8_t>& bytes) {
+    return Text(std::string(bytes.begin(), bytes.end()));
+}
+
+Writer& Writer::Messages(const std::vector<Received>& messages) {
+    Number(static_cast<std::uint32_t>(messages.size()));
+    for (const Received& m : messages)
+        Number(m.message).Number(m.wParam).Number(static_cast<std::uint32_t>(m.lParam)).Text(m.text);
+    return *this;
+}
+
+bool Reader::Take(std::size_t count, std::string& out) {
+    if (!whole_ || bytes_.size() - at_ < count) {
+        whole_ = false;
+        return false;
+    }
+    out = bytes_.substr(at_, count);
+    at_ += count;
+    return true;
+}
+
+std::uint32_t Reader::Number() {
+    std::string four;
+    if (!Take(4, four)) return 0;
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(four[static_cast<std::size_t>(i)]);
+    return value;
+}
+
+std::string Reader::Text() {
+    const std::uint32_t size = Number();
+    std::string text;
+    Take(size, text);
+    return text;
+}
+
+std::vector<std::string> Reader::Texts() {
+    std::vector<std::string> texts;
+    for (std::uint32_t n = Number(); n > 0 && whole_; --n)
+        texts.push_back(Text());
+    if (!whole_) texts.clear();
+    return texts;
+}
+
+std::vector<std::uint8_t> Reader::Bytes() {
+    const std::string text = Text();
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+std::vector<Received> Reader::Messages() {
+    std::vector<Received> messages;
+    for (std::uint32_t n = Number(); n > 0 && whole_; --n) {
+        Received m;
+        m.message = Number();
+        m.wParam = Number();
+        m.lParam = static_cast<std::int32_t>(Number());
+        m.text = Text();
+        messages.push_back(std::move(m));
+    }
+    if (!whole_) messages.clear();
+    return messages;
+}
+
+}  // namespace AolAutomation::FakeClient::Wire
