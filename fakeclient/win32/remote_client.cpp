@@ -124,8 +124,8 @@ std::uint32_t RemoteClient::ProcessId() const {
     return impl_->process.dwProcessId;
 }
 
-WindowHandle RemoteClient::OpenRoom(const std::string& name, const std::vector<std::string>& members) {
-    return impl_->CallForNumber(Command::OpenRoom, Wire::Writer().Text(name).Texts(members).Done());
+WindowHandle RemoteClient::OpenRoom(const std::string& name, const std::vector<Member>& members) {
+    return impl_->CallForNumber(Command::OpenRoom, Wire::Writer().Text(name).Members(members).Done());
 }
 
 WindowHandle RemoteClient::OpenChild(const std::string& caption,
@@ -139,6 +139,14 @@ WindowHandle RemoteClient::ShowWelcome(const std::string& screenName) {
 
 void RemoteClient::CloseWindow(WindowHandle window) {
     impl_->Call(Command::CloseWindow, Wire::Writer().Number(window).Done());
+}
+
+WindowHandle RemoteClient::ShowDialog(const std::string& text, const std::vector<std::string>& buttons) {
+    return impl_->CallForNumber(Command::ShowDialog, Wire::Writer().Text(text).Texts(buttons).Done());
+}
+
+void RemoteClient::SetRoomLinkReaction(const RoomLinkReaction& reaction) {
+    impl_->Call(Command::SetRoomLinkReaction, Wire::Writer().RoomLink(reaction).Done());
 }
 
 std::vector<std::string> RemoteClient::Transcript(WindowHandle room) {

@@ -22,10 +22,12 @@ class RemoteClient final : public ClientDriver {
     const std::string& Error() const;
     std::uint32_t ProcessId() const;
 
-    WindowHandle OpenRoom(const std::string& name, const std::vector<std::string>& members) override;
+    WindowHandle OpenRoom(const std::string& name, const std::vector<Member>& members) override;
     WindowHandle OpenChild(const std::string& caption, const std::vector<std::string>& childClasses) override;
     WindowHandle ShowWelcome(const std::string& screenName) override;
     void CloseWindow(WindowHandle window) override;
+    WindowHandle ShowDialog(const std::string& text, const std::vector<std::string>& buttons) override;
+    void SetRoomLinkReaction(const RoomLinkReaction& reaction) override;
     std::vector<std::string> Transcript(WindowHandle room) override;
     std::vector<Received> MessagesReceived(WindowHandle window) override;
     std::vector<std::string> KeywordsReceived() override;

@@ -11,13 +11,25 @@ std::optional<std::string> Serve(ClientSide& side, std::uint32_t command, const 
     ClientModel& model = side.Model();
     // Each request is read whole before the client acts on it; a short one is refused.
     switch (static_cast<Command>(command)) {
-        case Command::OpenRoom:
-        case Command::OpenChild: {
+        case Command::OpenRoom: {
+            const std::string name = in.Text();
+            const std::vector<Member> members = in.Members();
+            if (!in.Whole()) return std::nullopt;
+            return out.Number(model.OpenRoom(name, members)).Done();
+        }
+        case Command::OpenChild:
+        case Command::ShowDialog: {
             const std::string caption = in.Text();
             const std::vector<std::string> list = in.Texts();
             if (!in.Whole()) return std::nullopt;
-            out.Number(static_cast<Command>(command) == Command::OpenRoom ? model.OpenRoom(caption, list)
-                                                                          : model.OpenChild(caption, list));
+            out.Number(static_cast<Command>(command) == Command::OpenChild ? model.OpenChild(caption, list)
+                                                                           : model.ShowDialog(caption, list));
+            return out.Done();
+        }
+        case Command::SetRoomLinkReaction: {
+            const RoomLinkReaction reaction = in.RoomLink();
+            if (!in.Whole()) return std::nullopt;
+            model.SetRoomLinkReaction(reaction);
             return out.Done();
         }
         case Command::ShowWelcome:

@@ -31,7 +31,7 @@ void ThreadClient::Run(const std::function<void(ClientSide&)>& f) {
     RunOnClientThread(control_, [&] { f(*side_); });
 }
 
-WindowHandle ThreadClient::OpenRoom(const std::string& name, const std::vector<std::string>& members) {
+WindowHandle ThreadClient::OpenRoom(const std::string& name, const std::vector<Member>& members) {
     return OnClient([&](ClientSide& side) { return side.Model().OpenRoom(name, members); });
 }
 
@@ -46,6 +46,14 @@ WindowHandle ThreadClient::ShowWelcome(const std::string& screenName) {
 
 void ThreadClient::CloseWindow(WindowHandle window) {
     Run([&](ClientSide& side) { side.Model().CloseWindow(window); });
+}
+
+WindowHandle ThreadClient::ShowDialog(const std::string& text, const std::vector<std::string>& buttons) {
+    return OnClient([&](ClientSide& side) { return side.Model().ShowDialog(text, buttons); });
+}
+
+void ThreadClient::SetRoomLinkReaction(const RoomLinkReaction& reaction) {
+    Run([&](ClientSide& side) { side.Model().SetRoomLinkReaction(reaction); });
 }
 
 std::vector<std::string> ThreadClient::Transcript(WindowHandle room) {

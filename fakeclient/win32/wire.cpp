@@ -1,5 +1,8 @@
 #include "fakeclient/win32/wire.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace AolAutomation::FakeClient::Wire {
 
 Writer& Writer::Number(std::uint32_t value) {
@@ -30,6 +33,20 @@ Writer& Writer::Messages(const std::vector<Received>& messages) {
     for (const Received& m : messages)
         Number(m.message).Number(m.wParam).Number(static_cast<std::uint32_t>(m.lParam)).Text(m.text);
     return *this;
+}
+
+Writer& Writer::Members(const std::vector<Member>& members) {
+    Number(static_cast<std::uint32_t>(members.size()));
+    for (const Member& m : members)
+        Text(m.name).Number(static_cast<std::uint32_t>(m.record)).Number(m.ticked ? 1 : 0);
+    return *this;
+}
+
+Writer& Writer::RoomLink(const RoomLinkReaction& reaction) {
+    const double milliseconds = std::clamp(std::round(reaction.delaySeconds * 1000.0), 0.0, 4.0e9);
+    return Number(static_cast<std::uint32_t>(milliseconds))
+        .Number(reaction.full ? 1 : 0)
+        .Members(reaction.members);
 }
 
 bool Reader::Take(std::size_t count, std::string& out) {
@@ -83,6 +100,26 @@ std::vector<Received> Reader::Messages() {
     }
     if (!whole_) messages.clear();
     return messages;
+}
+
+std::vector<Member> Reader::Members() {
+    std::vector<Member> members;
+    for (std::uint32_t n = Number(); n > 0 && whole_; --n) {
+        std::string name = Text();
+        const auto record = static_cast<MemberRecord>(Number());
+        const bool ticked = Number() != 0;
+        members.emplace_back(std::move(name), record, ticked);
+    }
+    if (!whole_) members.clear();
+    return members;
+}
+
+RoomLinkReaction Reader::RoomLink() {
+    RoomLinkReaction reaction;
+    reaction.delaySeconds = Number() / 1000.0;
+    reaction.full = Number() != 0;
+    reaction.members = Members();
+    return reaction;
 }
 
 }  // namespace AolAutomation::FakeClient::Wire

@@ -25,6 +25,8 @@ enum class Command : std::uint32_t {
     KeywordBox,
     PlantMemory,
     OpenStallingWindow,
+    ShowDialog,
+    SetRoomLinkReaction,
 };
 
 class Writer {
@@ -34,6 +36,9 @@ class Writer {
     Writer& Texts(const std::vector<std::string>& texts);
     Writer& Bytes(const std::vector<std::uint8_t>& bytes);
     Writer& Messages(const std::vector<Received>& messages);
+    // A member as name, record kind and ticked state; a room link's delay in milliseconds.
+    Writer& Members(const std::vector<Member>& members);
+    Writer& RoomLink(const RoomLinkReaction& reaction);
     const std::string& Done() const { return bytes_; }
 
   private:
@@ -48,6 +53,8 @@ class Reader {
     std::vector<std::string> Texts();
     std::vector<std::uint8_t> Bytes();
     std::vector<Received> Messages();
+    std::vector<Member> Members();
+    RoomLinkReaction RoomLink();
     // Whether every read so far found its bytes.
     bool Whole() const { return whole_; }
 

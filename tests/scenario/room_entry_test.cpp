@@ -137,36 +137,47 @@ TEST_F(RoomEntryTest, AFullRoomsDialogGetsFourSpaceBarMessagesAPassUntilItIsGone
     EXPECT_EQ(client().KeywordsReceived(), std::vector<std::string>{"aol://2719:21-2-Packed"});
     EXPECT_EQ(tier->Plain().FindWindowA("#32770", "America Online"), 0u);
     EXPECT_EQ(name, u"packed");
-    // From the pass that saw the dialog on: the presses and the look that follows each four.
-    const auto seen = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
-        return call.starts_with("FindWindowA(\"#32770\"") && !call.ends_with(" = 0");
+    // From the pass that saw the dialog with its button on (the dialog may be seen a pass before its
+    // button is): the presses and the look that follows each four.
+    const auto seen = std::find_if(calls.begin() + 1, calls.end(), [](const std::string& call) {
+        return call.find(", 0, \"Button\", \"OK\") = ") != std::string::npos && !call.ends_with(" = 0");
     });
     ASSERT_NE(seen, calls.end());
-    calls = Testing::NameHexValues(std::vector<std::string>(seen, calls.end()), {"dialog", "dialog.OK"});
+    calls = Testing::NameHexValues(std::vector<std::string>(seen - 1, calls.end()), {"dialog", "dialog.OK"});
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[0], "FindWindowA(\"#32770\", \"America Online\") = dialog");
     EXPECT_EQ(calls[1], "FindWindowExA(dialog, 0, \"Button\", \"OK\") = dialog.OK");
-    // Then one delivery before the presses, and per pass: a delivery, two presses, the look.
-    const std::vector<std::string> presses = {
-        "DeliverPendingMessages()",
-        "SendMessageA(dialog.OK, WM_KEYDOWN, 32, 0) = 0",
-        "SendMessageA(dialog.OK, WM_KEYUP, 32, 0) = 0",
-        "SendMessageA(dialog.OK, WM_KEYDOWN, 32, 0) = 0",
-        "SendMessageA(dialog.OK, WM_KEYUP, 32, 0) = 0",
+    // Then one delivery before the presses, and per pass: a delivery, two presses of the button the last
+    // look found, and the look.
+    auto presses = [](const std::string& button) {
+        return std::vector<std::string>{
+            "DeliverPendingMessages()",
+            "SendMessageA(" + button + ", WM_KEYDOWN, 32, 0) = 0",
+            "SendMessageA(" + button + ", WM_KEYUP, 32, 0) = 0",
+            "SendMessageA(" + button + ", WM_KEYDOWN, 32, 0) = 0",
+            "SendMessageA(" + button + ", WM_KEYUP, 32, 0) = 0",
+        };
     };
     ASSERT_GE(calls.size(), 3u + 7u + 1u);
     EXPECT_EQ(calls[2], "DeliverPendingMessages()");
     const std::size_t passes = (calls.size() - 4) / 7;
     EXPECT_EQ(calls.size(), 4 + 7 * passes) << "passes of seven calls between one delivery before and after";
+    std::string button = "dialog.OK";
     for (std::size_t pass = 0; pass < passes; ++pass) {
         SCOPED_TRACE("pass " + std::to_string(pass + 1));
         const std::size_t at = 3 + 7 * pass;
-        EXPECT_EQ(std::vector<std::string>(calls.begin() + at, calls.begin() + at + 5), presses);
+        EXPECT_EQ(std::vector<std::string>(calls.begin() + at, calls.begin() + at + 5), presses(button));
         const bool last = pass + 1 == passes;
-        EXPECT_EQ(calls[at + 5], last ? "FindWindowA(\"#32770\", \"America Online\") = 0"
-                                      : "FindWindowA(\"#32770\", \"America Online\") = dialog");
-        EXPECT_EQ(calls[at + 6], last ? "FindWindowExA(0, 0, \"Button\", \"OK\") = 0"
-                                      : "FindWindowExA(dialog, 0, \"Button\", \"OK\") = dialog.OK");
+        if (last) {
+            EXPECT_EQ(calls[at + 5], "FindWindowA(\"#32770\", \"America Online\") = 0");
+            EXPECT_EQ(calls[at + 6], "FindWindowExA(0, 0, \"Button\", \"OK\") = 0");
+        } else {
+            // The client may take the dialog down between the two looks; the next presses then go to no
+            // window.
+            EXPECT_EQ(calls[at + 5], "FindWindowA(\"#32770\", \"America Online\") = dialog");
+            button = calls[at + 6].ends_with(" = 0") ? "0" : "dialog.OK";
+            EXPECT_EQ(calls[at + 6], "FindWindowExA(dialog, 0, \"Button\", \"OK\") = " + button);
+        }
     }
     EXPECT_EQ(calls.back(), "DeliverPendingMessages()");
 }
