@@ -21,7 +21,8 @@ inline std::vector<std::string> NameHexValues(const std::vector<std::string>& ca
     for (const std::string& call : calls) {
         std::string line;
         for (std::size_t i = 0; i < call.size();) {
-            const bool starts = call.compare(i, 2, "0x") == 0 && (i == 0 || !std::isalnum(call[i - 1])) &&
+            const bool starts = call.compare(i, 2, "0x") == 0 &&
+                                (i == 0 || !std::isalnum(static_cast<unsigned char>(call[i - 1]))) &&
                                 i + 2 < call.size() && std::isxdigit(static_cast<unsigned char>(call[i + 2]));
             if (!starts) {
                 line += call[i++];
