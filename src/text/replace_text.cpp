@@ -130,13 +130,11 @@ std::u16string& ReplaceText(std::u16string& text, std::u16string_view find, std:
         i = startFinder.Next(source, i, size);
         if (i == size) break;
 
-        // A possible start: compare straight on, the usual way to a whole occurrence.
+        // A possible start: compare straight on with find as given, the usual way to a whole occurrence.
         const std::size_t available = std::min(findLength, size - i);
         std::size_t matched = 1;
-        while (matched < available &&
-               (source[i + matched] == find[matched] || Lowered(source[i + matched]) == lowFind[matched])) {
+        while (matched < available && source[i + matched] == find[matched])
             ++matched;
-        }
         if (matched == findLength) {
             i += findLength;
             replace(i);
@@ -144,8 +142,8 @@ std::u16string& ReplaceText(std::u16string& text, std::u16string_view find, std:
         }
         if (matched == available) break;  // the text ends inside a partial match
 
-        // A mismatch after a partial match: go on character by character, keeping what matched, until
-        // an occurrence is complete or nothing matches any more.
+        // A character that differs from find, if only in letter case: go on character by character on
+        // lowered characters, keeping what matched, until an occurrence is complete or nothing matches.
         i += matched;
         while (i < size) {
             const char16_t c = Lowered(source[i++]);

@@ -35,6 +35,7 @@ TEST(ReplaceText, IgnoresCaseInTheSearchOnly) {
     const ReplaceCase cases[] = {
         {u"Hello World hello", u"hello", u"Bye", u"Bye World Bye"},
         {u"ABC", u"b", u"x", u"AxC"},
+        {u"abCd abcD aBCD", u"abcd", u"-", u"- - -"},
         {u"\u0152UVRE \u0153uvre", u"\u0153UVRE", u"work", u"work work"},
         {u"\u00C0 la \u00E0", u"\u00E0", u"a", u"a la a"},
     };
