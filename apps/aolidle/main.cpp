@@ -38,11 +38,11 @@ int main(int argc, char** argv) {
         if (!command.error.empty()) std::cerr << command.error << "\n";
         std::cout
             << AolIdle::UsageText("aolidle")
-            << "  --no-room        start with no chat room open in the simulated client\n"
-               "  --trace          print every window-system call the program makes, on standard error\n"
-               "                   (redirect it to a file when the window is shown in this terminal)\n"
-               "  --plain          a plain line-by-line view (commands on standard input); the default\n"
-               "                   when standard input or output is not a terminal\n"
+            << "  --no-room            start with no chat room open in the simulated client\n"
+               "  --trace              print every window-system call the program makes, on standard\n"
+               "                       error (redirect it to a file when the window is in this terminal)\n"
+               "  --plain              a plain line-by-line view (commands on standard input); the\n"
+               "                       default when standard input or output is not a terminal\n"
 #if AOL_HAVE_TUI
                "\n"
                "In the terminal window: Tab and Shift-Tab move the focus, Enter or Space presses the\n"
