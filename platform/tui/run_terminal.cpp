@@ -69,6 +69,9 @@ int RunTerminal(const TerminalOptions& options, AolAutomation::Sim::SimDesktop& 
         CursesTerminal::Restore();
         std::cerr << "aolidle: " << error.what() << "\n";
         return 1;
+    } catch (...) {
+        CursesTerminal::Restore();
+        throw;
     }
     CursesTerminal::Restore();
 

@@ -12,8 +12,9 @@ fi
 
 socket="aolidle-test-$$-$RANDOM"
 session=""
+work=$(mktemp -d)
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tm kill-server >/dev/null 2>&1 || true' EXIT
+trap 'tm kill-server >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 
 screen() { tm capture-pane -p -S - -t "$session"; }
 fail() {
@@ -44,8 +45,8 @@ wait_for_end() {
     screen | grep -qF "[exited 0]" || fail "the program did not end with status 0"
 }
 
-# The program, the child of the shell in the pane.
-program_pid() { ps -o pid= --ppid "$(tm display -p -t "$session" '#{pane_pid}')" | tr -d ' '; }
+# The program's process, as the pane's shell wrote it down before it became the program.
+program_pid() { cat "$work/$session.pid"; }
 
 # The program's screen must be gone and the terminal as it was: main screen, cursor shown.
 expect_terminal_restored() {
@@ -66,7 +67,8 @@ start() {  # session name, then the program's arguments
     session=$1
     shift
     local command
-    command="env LANG=C.UTF-8 $(printf '%q ' "$program" "$@"); echo \"[exited \$?]\"; sleep 60"
+    command="sh -c 'echo \$\$ > $work/$session.pid; exec env LANG=C.UTF-8 \"\$0\" \"\$@\"' $(printf '%q ' "$program" "$@")"
+    command="$command; echo \"[exited \$?]\"; sleep 60"
     tm start-server \; set-option -g default-terminal screen-256color \; \
         new-session -d -s "$session" -x 120 -y 40 "$command" || fail "tmux could not start the program"
 }
