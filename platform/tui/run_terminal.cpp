@@ -27,8 +27,7 @@ std::string Utf8(std::u16string_view text) {
     return Utf8Of(std::u32string(text.begin(), text.end()));
 }
 
-}  // namespace
-
+// A room line as plain text, its markup taken out and its own line breaks kept.
 std::string PlainRoomLine(const std::string& speaker, const std::string& bytes) {
     std::string text = speaker.empty() ? std::string() : Utf8(AolAutomation::FromAnsi(speaker)) + ": ";
     bool first = true;
@@ -42,6 +41,8 @@ std::string PlainRoomLine(const std::string& speaker, const std::string& bytes) 
     }
     return text;
 }
+
+}  // namespace
 
 int RunTerminal(const TerminalOptions& options, AolAutomation::Sim::SimDesktop& desktop,
                 FakeClient::SimClientHost& host, FakeClient::ClientModel& client) {

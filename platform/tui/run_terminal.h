@@ -8,7 +8,6 @@
 #include "fakeclient/sim/sim_client_host.h"
 #include "frontend/settings.h"
 #include "platform/sim/sim_desktop.h"
-#include "platform/tui/screen.h"
 
 namespace AolIdle::Tui {
 
@@ -24,8 +23,5 @@ struct TerminalOptions {
 int RunTerminal(const TerminalOptions& options, AolAutomation::Sim::SimDesktop& desktop,
                 AolAutomation::FakeClient::SimClientHost& host,
                 AolAutomation::FakeClient::ClientModel& client);
-
-// A room line as plain text, its markup taken out and its own line breaks kept.
-std::string PlainRoomLine(const std::string& speaker, const std::string& bytes);
 
 }  // namespace AolIdle::Tui

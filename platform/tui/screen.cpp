@@ -31,12 +31,6 @@ int Screen::Write(int x, int y, std::u16string_view text, const Style& style) {
     return x;
 }
 
-int Screen::Write(int x, int y, std::u32string_view text, const Style& style) {
-    for (char32_t c : text)
-        Put(x++, y, c, style);
-    return x;
-}
-
 void Screen::Fill(const CellRect& area, const Style& style, char32_t ch) {
     for (int y = area.y; y < area.Bottom(); ++y) {
         for (int x = area.x; x < area.Right(); ++x)

@@ -72,7 +72,6 @@ class Screen {
     void Put(int x, int y, char32_t ch, const Style& style);
     // Writes `text` from (x, y) to the right; returns the column after it.
     int Write(int x, int y, std::u16string_view text, const Style& style);
-    int Write(int x, int y, std::u32string_view text, const Style& style);
     void Fill(const CellRect& area, const Style& style, char32_t ch = U' ');
     // Drawing is limited to `area` (and the screen) until it is reset.
     void SetClip(std::optional<CellRect> area) { clip_ = area; }

@@ -52,10 +52,6 @@ bool TerminalFormsEngine::Shown() {
     return form != 0 && desktop_.IsWindowVisible(form);
 }
 
-bool TerminalFormsEngine::Minimized() {
-    return Shown() && desktop_.IsMinimized(sim_.Form());
-}
-
 void TerminalFormsEngine::Post(WindowHandle window, std::uint32_t message) {
     desktop_.PostMessageA(window, message, 0, 0);
 }

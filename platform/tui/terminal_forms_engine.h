@@ -41,8 +41,8 @@ class TerminalFormsEngine final : public FormsEngine {
 
     const FormGeometry& Geometry() const { return geometry_; }
     std::optional<ControlId> Focus() const { return focus_; }
+    // Whether the window is on the screen: from the end of Load until the program ends.
     bool Shown();
-    bool Minimized();
 
     // The forms seam, by way of the simulated engine.
     std::u16string Text(ControlId control) override { return sim_.Text(control); }
