@@ -22,10 +22,12 @@ run_tier() {  # name, build folder, cmake options...
     local name=$1 dir=$2
     shift 2
     echo "=== $name ==="
-    cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j"$jobs"
+    # Called under ||, where set -e does not hold: each step's failure is the tier's failure.
+    cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null || { echo "$name: configuring failed" >&2; return 1; }
+    cmake --build "$dir" -j"$jobs" || { echo "$name: building failed" >&2; return 1; }
     local status=0
-    ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 300 2>&1 | tee "$dir/ctest.log" || status=$?
+    ctest --test-dir "$dir" -j"$jobs" --output-on-failure --no-tests=error --timeout 300 2>&1 |
+        tee "$dir/ctest.log" || status=$?
     tally "$dir/ctest.log"
     return $status
 }

@@ -1,5 +1,9 @@
-// The idle announcer against the built-in simulated client.
+// The idle announcer against the built-in simulated client: in a terminal window of its own when standard
+// input and output are a terminal, otherwise (or with --plain) as a plain line-by-line view.
 
+#include <unistd.h>
+
+#include <chrono>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -8,12 +12,16 @@
 #include "client/backend.h"
 #include "client/tracing_window_system.h"
 #include "fakeclient/sim/sim_client_host.h"
+#if AOL_HAVE_TUI
+#include "platform/tui/run_terminal.h"
+#endif
 
 int main(int argc, char** argv) {
     using namespace AolAutomation;
     std::vector<std::string_view> rest;
     AolIdle::PlainOptions options;
     bool trace = false;
+    bool plain = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--no-room")
@@ -21,7 +29,7 @@ int main(int argc, char** argv) {
         else if (arg == "--trace")
             trace = true;
         else if (arg == "--plain")
-            continue;
+            plain = true;
         else
             rest.push_back(arg);
     }
@@ -30,9 +38,19 @@ int main(int argc, char** argv) {
         if (!command.error.empty()) std::cerr << command.error << "\n";
         std::cout
             << AolIdle::UsageText("aolidle")
-            << "  --no-room        start with no chat room open in the simulated client\n"
-               "  --trace          print every window-system call the program makes, on standard error\n"
-               "  --plain          a plain line-by-line view (commands on standard input)\n";
+            << "  --no-room            start with no chat room open in the simulated client\n"
+               "  --trace              print every window-system call the program makes, on standard\n"
+               "                       error (redirect it to a file when the window is in this terminal)\n"
+               "  --plain              a plain line-by-line view (commands on standard input); the\n"
+               "                       default when standard input or output is not a terminal\n"
+#if AOL_HAVE_TUI
+               "\n"
+               "In the terminal window: Tab and Shift-Tab move the focus, Enter or Space presses the\n"
+               "focused button, typing edits the reason (Enter starts a new line), the mouse presses\n"
+               "buttons and places the caret, Page Up and Page Down scroll the chat room, and Ctrl-C\n"
+               "(or closing the terminal) asks the window to close.\n"
+#endif
+            ;
         return command.error.empty() ? 0 : 2;
     }
     options.settings = command.settings;
@@ -44,5 +62,17 @@ int main(int argc, char** argv) {
     ScopedWindowSystem guard(trace ? static_cast<WindowSystem&>(tracer) : desktop);
     FakeClient::SimClientHost host(desktop);
     FakeClient::ClientModel client(host);
+#if AOL_HAVE_TUI
+    if (!plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+        AolIdle::Tui::TerminalOptions terminal;
+        terminal.settings = options.settings;
+        terminal.openRoom = options.openRoom;
+        terminal.chatterSeed =
+            static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        return AolIdle::Tui::RunTerminal(terminal, desktop, host, client);
+    }
+#else
+    (void)plain;
+#endif
     return AolIdle::RunPlain(options, desktop, client);
 }

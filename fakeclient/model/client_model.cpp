@@ -13,11 +13,11 @@ namespace CN = ClientNames;
 namespace {
 
 // The transcript as the room window shows it: its lines joined by CR LF.
-std::string Joined(const std::vector<std::string>& lines) {
+std::string Joined(const std::vector<RoomLine>& lines) {
     std::string text;
-    for (const std::string& line : lines) {
+    for (const RoomLine& line : lines) {
         if (!text.empty()) text += "\r\n";
-        text += line;
+        text += line.text;
     }
     return text;
 }
@@ -140,7 +140,7 @@ WindowHandle ClientModel::OpenRoom(const std::string& name, const std::vector<Me
         if (m.message != WM_CHAR || m.wParam != 13) return std::nullopt;
         const std::string line = host_.WindowText(box);
         host_.SetWindowText(box, "");
-        AddLine(window, line);
+        AddLine(window, screenName_, line);
         return 0;
     });
     rooms_[window] = std::move(room);
@@ -253,15 +253,38 @@ WindowHandle ClientModel::ShowDialog(const std::string& text, const std::vector<
     return dialog;
 }
 
-void ClientModel::AddLine(WindowHandle room, const std::string& line) {
+void ClientModel::AddLine(WindowHandle room, const std::string& speaker, const std::string& line) {
     auto it = rooms_.find(room);
     if (it == rooms_.end()) return;
-    it->second.lines.push_back(line);
+    it->second.lines.push_back(RoomLine{speaker, line});
     if (transcriptListener_) transcriptListener_(room, line);
+    if (roomLineListener_) roomLineListener_(room, it->second.lines.back());
 }
 
 void ClientModel::MemberSays(WindowHandle room, const std::string& line) {
-    AddLine(room, line);
+    AddLine(room, "", line);
+}
+
+void ClientModel::MemberSays(WindowHandle room, const std::string& speaker, const std::string& line) {
+    AddLine(room, speaker, line);
+}
+
+std::string ClientModel::RoomName(WindowHandle room) const {
+    return rooms_.count(room) != 0 ? host_.WindowText(room) : std::string();
+}
+
+std::vector<std::string> ClientModel::Members(WindowHandle room) const {
+    std::vector<std::string> members;
+    auto list = lists_.find(MemberList(room));
+    if (list == lists_.end()) return members;
+    for (const ListBoxModel::Entry& entry : list->second->Entries())
+        members.push_back(entry.text);
+    return members;
+}
+
+std::vector<RoomLine> ClientModel::RoomLines(WindowHandle room) const {
+    auto it = rooms_.find(room);
+    return it == rooms_.end() ? std::vector<RoomLine>() : it->second.lines;
 }
 
 WindowHandle ClientModel::OpenChild(const std::string& caption,
@@ -276,6 +299,7 @@ WindowHandle ClientModel::OpenChild(const std::string& caption,
 }
 
 WindowHandle ClientModel::ShowWelcome(const std::string& screenName) {
+    screenName_ = screenName;
     return OpenMdiChild(std::string(CN::kWelcomePrefix) + screenName + "!");
 }
 
@@ -285,8 +309,10 @@ void ClientModel::CloseWindow(WindowHandle window) {
 }
 
 std::vector<std::string> ClientModel::Transcript(WindowHandle room) {
-    auto it = rooms_.find(room);
-    return it == rooms_.end() ? std::vector<std::string>() : it->second.lines;
+    std::vector<std::string> texts;
+    for (const RoomLine& line : RoomLines(room))
+        texts.push_back(line.text);
+    return texts;
 }
 
 std::vector<Received> ClientModel::MessagesReceived(WindowHandle window) {

@@ -17,6 +17,13 @@ namespace AolAutomation::FakeClient {
 
 inline constexpr int kToolbarIcons = 12;
 
+// A line of a room as the members there see it: who said it and the bytes said.
+struct RoomLine {
+    std::string speaker;
+    std::string text;
+    friend bool operator==(const RoomLine&, const RoomLine&) = default;
+};
+
 class ClientModel final : public Scenario {
   public:
     // Builds the frame with its toolbar, keyword box and MDI area on the host.
@@ -43,6 +50,7 @@ class ClientModel final : public Scenario {
     // The room's member list, and a room member's line as other members would post it.
     WindowHandle MemberList(WindowHandle room) const;
     void MemberSays(WindowHandle room, const std::string& line);
+    void MemberSays(WindowHandle room, const std::string& speaker, const std::string& line);
     // Whether the check box of the room's member at `index` is ticked.
     bool MemberTicked(WindowHandle room, std::size_t index) const;
     // How long after a double click the member's window opens; nothing: it never opens.
@@ -55,19 +63,29 @@ class ClientModel final : public Scenario {
         transcriptListener_ = std::move(listener);
     }
 
+    // For views of the room: its name, who is in it, and its lines with their speakers; the lines the
+    // room's input box sent come from the signed-on member (the Welcome window's name).
+    std::string RoomName(WindowHandle room) const;
+    std::vector<std::string> Members(WindowHandle room) const;
+    std::vector<RoomLine> RoomLines(WindowHandle room) const;
+    const std::string& ScreenName() const { return screenName_; }
+    void SetRoomLineListener(std::function<void(WindowHandle room, const RoomLine& line)> listener) {
+        roomLineListener_ = std::move(listener);
+    }
+
   private:
     struct Room {
         WindowHandle transcript = 0;
         WindowHandle input = 0;
         WindowHandle members = 0;
-        std::vector<std::string> lines;
+        std::vector<RoomLine> lines;
         std::vector<Member> memberList;
     };
 
     WindowHandle Make(std::string_view className, std::string_view caption, WindowHandle parent);
     void Handle(WindowHandle window, MessageHandler reaction);
     WindowHandle OpenMdiChild(const std::string& caption);
-    void AddLine(WindowHandle room, const std::string& line);
+    void AddLine(WindowHandle room, const std::string& speaker, const std::string& line);
     std::uint32_t PlaceMemberRecord(const Member& member);
     void GoToKeyword(const std::string& keyword);
     void OpenMemberWindow(WindowHandle room, std::size_t index);
@@ -89,6 +107,8 @@ class ClientModel final : public Scenario {
     std::set<WindowHandle> pressed_;  // buttons and boxes with the key or mouse button down on them
     std::set<WindowHandle> endingDialogs_;
     std::function<void(WindowHandle, const std::string&)> transcriptListener_;
+    std::function<void(WindowHandle, const RoomLine&)> roomLineListener_;
+    std::string screenName_;
 };
 
 }  // namespace AolAutomation::FakeClient

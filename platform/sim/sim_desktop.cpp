@@ -269,6 +269,13 @@ std::optional<double> SimDesktop::NextTaskIn() const {
     return static_cast<double>(std::max<std::int64_t>(0, next - NowMicros())) / 1e6;
 }
 
+std::optional<double> SimDesktop::TaskDueIn(TaskId task) const {
+    for (const Task& t : tasks_) {
+        if (t.id == task) return static_cast<double>(std::max<std::int64_t>(0, t.due - NowMicros())) / 1e6;
+    }
+    return std::nullopt;
+}
+
 void SimDesktop::AdvanceVirtual(std::int64_t micros) {
     std::int64_t target = clockMicros_ + micros;
     for (const Task& t : tasks_) {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "client/window_system.h"
@@ -110,6 +110,8 @@ class SimDesktop final : public WindowSystem {
     bool HasPending() const;
     // Seconds until the next scheduled task, if any.
     std::optional<double> NextTaskIn() const;
+    // Seconds until that task is due, if it is still scheduled.
+    std::optional<double> TaskDueIn(TaskId task) const;
     // Runs the desktop for `seconds` as an idle program's message loop would: delivers, and jumps to the
     // next task when nothing is pending.
     void RunFor(double seconds);

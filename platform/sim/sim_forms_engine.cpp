@@ -213,6 +213,11 @@ void SimFormsEngine::ScheduleTick() {
     });
 }
 
+std::optional<double> SimFormsEngine::SecondsToNextTick() const {
+    if (!timerEnabled_) return std::nullopt;
+    return desktop_.TaskDueIn(timerTask_);
+}
+
 void SimFormsEngine::Minimize() {
     desktop_.ShowWindow(form_, AolAutomation::SW_MINIMIZE);
 }

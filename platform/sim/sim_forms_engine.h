@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "frontend/form1_layout.h"
@@ -42,6 +43,8 @@ class SimFormsEngine final : public FormsEngine {
     void CloseMessageBox();
     // The window system asks the window to close (WM_CLOSE, sent).
     void RequestClose();
+    // Seconds until Timer1 next ticks; none while it is disabled.
+    std::optional<double> SecondsToNextTick() const;
 
     // The forms seam.
     std::u16string Text(ControlId control) override;

@@ -6,7 +6,7 @@
 
 namespace AolAutomation {
 
-class NullWindowSystem final : public WindowSystem {
+class NullWindowSystem : public WindowSystem {
   public:
     WindowHandle FindWindowA(MatchText, MatchText) override { return 0; }
     WindowHandle FindWindowExA(WindowHandle, WindowHandle, MatchText, MatchText) override { return 0; }

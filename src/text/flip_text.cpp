@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "client/wait.h"
 #include "text/line_frame.h"
-#include "text/message_delivery.h"
 #include "text/replace_text.h"
 #include "text/swap_text.h"
 
@@ -18,7 +18,7 @@ std::u16string& FlipText(std::u16string& text) {
     std::vector<std::u16string> flipped;
     flipped.reserve(lines.size() - 1);
     for (auto line = lines.rbegin() + 1; line != lines.rend(); ++line) {
-        DeliverTextMessages();
+        DeliverMessages();
         flipped.push_back(*line);
     }
     text = JoinLines(flipped);

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "client/wait.h"
 #include "text/characters.h"
 #include "text/line_frame.h"
-#include "text/message_delivery.h"
 #include "text/swap_text.h"
 
 namespace AolAutomation {
@@ -42,7 +42,7 @@ std::u16string& IndentLines(std::u16string& text) {
     const std::u16string workingCopy = WithLineBreak(text);
     text = workingCopy;
     std::u16string result = TransformLines(workingCopy, [](std::u16string& line) {
-        DeliverTextMessages();
+        DeliverMessages();
         line.insert(line.begin(), u' ');
     });
     text = std::move(result);

@@ -181,6 +181,24 @@ TEST_F(SimFormsEngineTest, TimerTicksArriveAsPostedWmTimerEvery50Seconds) {
     EXPECT_EQ(timers, 3u);
 }
 
+TEST_F(SimFormsEngineTest, TimeToTheNextTickFollowsTheTimersPeriod) {
+    engine.Start(spy);
+    desktop.SetClock(36100);
+    EXPECT_EQ(engine.SecondsToNextTick(), std::nullopt);
+    engine.SetTimer1Enabled(true);
+    engine.RunFor(20);
+    ASSERT_TRUE(engine.SecondsToNextTick().has_value());
+    EXPECT_NEAR(*engine.SecondsToNextTick(), 30, 0.02);
+    engine.SetTimer1Enabled(true);  // running already: the period goes on
+    EXPECT_NEAR(*engine.SecondsToNextTick(), 30, 0.02);
+    engine.RunFor(40);  // past the tick at 36150
+    EXPECT_NEAR(*engine.SecondsToNextTick(), 40, 0.02);
+    engine.SetTimer1Enabled(false);
+    EXPECT_EQ(engine.SecondsToNextTick(), std::nullopt);
+    engine.SetTimer1Enabled(true);
+    EXPECT_NEAR(*engine.SecondsToNextTick(), 50, 0.02);
+}
+
 // Stop and Start handled just before a tick that is already queued: that tick belongs to the run of the timer
 // that was stopped, and the new run ticks 50 s after it began.
 TEST_F(SimFormsEngineTest, DisablingTheTimerDropsATickAlreadyWaiting) {

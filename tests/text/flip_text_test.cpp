@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "text/message_delivery.h"
+#include "support/delivery_probe.h"
 #include "text/text_assertions.h"
 
 namespace AolAutomation {
@@ -51,11 +51,10 @@ TEST(FlipText, ReversesTheLinesAndTurnsCharactersUpsideDown) {
 TEST(FlipText, DeliversMessagesBeforeTakingEachLine) {
     std::u16string text = u"a\r\nb\r\nc";
     std::vector<std::u16string> seen;
-    TextMessageDelivery previous = SetTextMessageDelivery([&] { seen.push_back(text); });
+    Testing::DeliveryProbe probe([&] { seen.push_back(text); });
 
     FlipText(text);
 
-    SetTextMessageDelivery(std::move(previous));
     EXPECT_TRUE(SameText(text, u"c\r\nb\r\na"));
     // The caller's text is untouched until the lines are joined.
     EXPECT_EQ(seen, std::vector<std::u16string>(3, u"a\r\nb\r\nc"));

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "text/message_delivery.h"
+#include "support/delivery_probe.h"
 #include "text/text_assertions.h"
 
 namespace AolAutomation {
@@ -60,23 +60,10 @@ TEST(LineTransforms, TransformEachLineAndJoinWithCrLf) {
     }
 }
 
-// Installs a delivery routine for one test and puts the previous one back.
-class DeliveryGuard {
-  public:
-    explicit DeliveryGuard(TextMessageDelivery delivery)
-        : previous_(SetTextMessageDelivery(std::move(delivery))) {}
-    ~DeliveryGuard() { SetTextMessageDelivery(std::move(previous_)); }
-    DeliveryGuard(const DeliveryGuard&) = delete;
-    DeliveryGuard& operator=(const DeliveryGuard&) = delete;
-
-  private:
-    TextMessageDelivery previous_;
-};
-
 TEST(IndentLines, DeliversMessagesBeforeEachLineWhileTheCallerHoldsTheWorkingCopy) {
     std::u16string text = u"ab\r\ncd";
     std::vector<std::u16string> seen;
-    DeliveryGuard guard([&] {
+    Testing::DeliveryProbe probe([&] {
         seen.push_back(text);
         text += u"!";  // a handler that runs meanwhile does not change what is indented
     });
@@ -90,7 +77,7 @@ TEST(IndentLines, DeliversMessagesBeforeEachLineWhileTheCallerHoldsTheWorkingCop
 
 TEST(LineTransforms, OnlyIndentLinesDeliversMessages) {
     int deliveries = 0;
-    DeliveryGuard guard([&] { ++deliveries; });
+    Testing::DeliveryProbe probe([&] { ++deliveries; });
     std::u16string text = u"a\r\nb";
     UnindentLines(text);
     DoubleCharsByLine(u"a\r\nb");

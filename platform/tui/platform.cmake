@@ -1,0 +1,12 @@
+# The terminal forms engine: Form1 and the simulated client in a terminal, through ncurses.
+set(CURSES_NEED_NCURSES TRUE)
+set(CURSES_NEED_WIDE TRUE)
+find_package(Curses)
+if(CURSES_FOUND)
+    aol_library(aoltui DIRS platform/tui)
+    target_include_directories(aoltui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} PRIVATE ${CURSES_INCLUDE_DIRS})
+    target_compile_options(aoltui PRIVATE ${CURSES_CFLAGS})
+    target_link_libraries(aoltui PUBLIC aolsim aolfrontend aolfakeclient PRIVATE ${CURSES_LIBRARIES})
+else()
+    message(STATUS "ncurses (wide) not found: no terminal view; the program keeps its plain view")
+endif()

@@ -1,0 +1,98 @@
+// The room as its members see it: who said each line, who is there, and members who talk now and then.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "automation/chat/chat_room.h"
+#include "client/backend.h"
+#include "fakeclient/model/client_model.h"
+#include "fakeclient/model/room_chatter.h"
+#include "fakeclient/sim/sim_client_host.h"
+#include "platform/sim/sim_desktop.h"
+
+namespace AolAutomation::FakeClient {
+namespace {
+
+class RoomLinesTest : public ::testing::Test {
+  protected:
+    Sim::SimDesktop desktop;
+    ScopedWindowSystem guard{desktop};
+    SimClientHost host{desktop};
+    ClientModel client{host};
+};
+
+TEST_F(RoomLinesTest, LinesCarryTheirSpeakerWhileTheTranscriptStaysTheBytesSent) {
+    client.ShowWelcome("Idler");
+    const WindowHandle room = client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
+    std::vector<RoomLine> heard;
+    client.SetRoomLineListener([&](WindowHandle where, const RoomLine& line) {
+        EXPECT_EQ(where, room);
+        heard.push_back(line);
+    });
+
+    ChatSend(u"<b>hello</b>");
+    client.MemberSays(room, "Ann", "hi Idler");
+    client.MemberSays(room, "unsigned line");
+
+    const std::vector<RoomLine> expected = {
+        {"Idler", "<b>hello</b>"}, {"Ann", "hi Idler"}, {"", "unsigned line"}};
+    EXPECT_EQ(client.RoomLines(room), expected);
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(client.Transcript(room),
+              (std::vector<std::string>{"<b>hello</b>", "hi Idler", "unsigned line"}));
+    EXPECT_EQ(client.RoomName(room), "Town Square");
+    EXPECT_EQ(client.Members(room), (std::vector<std::string>{"Idler", "Ann", "Bob"}));
+}
+
+TEST_F(RoomLinesTest, NoRoomGivesNothing) {
+    const WindowHandle other = client.OpenChild("Not a room", {"RICHCNTL"});
+    EXPECT_EQ(client.RoomName(other), "");
+    EXPECT_TRUE(client.Members(other).empty());
+    EXPECT_TRUE(client.RoomLines(other).empty());
+    client.MemberSays(other, "Ann", "lost");  // no room there: dropped
+    EXPECT_TRUE(client.RoomLines(other).empty());
+}
+
+TEST_F(RoomLinesTest, ChatterComesFromTheSpeakersAtGapsWithinTheRange) {
+    const WindowHandle room = client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
+    std::vector<double> when;
+    client.SetRoomLineListener([&](WindowHandle, const RoomLine&) { when.push_back(desktop.Now()); });
+    const double start = desktop.Now();
+    std::vector<std::string> speakersSeen;
+    {
+        RoomChatter chatter(client, host, room, {"Ann", "Bob"},
+                            {.minGapSeconds = 20, .maxGapSeconds = 40, .seed = 7});
+        desktop.RunFor(600);
+        EXPECT_TRUE(when.empty()) << "nothing is said before Start";
+        chatter.Start();
+        desktop.RunFor(1000);
+    }
+    const std::size_t said = when.size();
+    // 1000 s at gaps of 20 to 40 s.
+    EXPECT_GE(said, 25u);
+    EXPECT_LE(said, 50u);
+    double previous = start + 600;
+    for (double t : when) {
+        EXPECT_GE(t - previous, 20 - 0.02);
+        EXPECT_LE(t - previous, 40 + 0.02);
+        previous = t;
+    }
+    const auto remarks = Remarks();
+    for (const RoomLine& line : client.RoomLines(room)) {
+        EXPECT_TRUE(line.speaker == "Ann" || line.speaker == "Bob") << line.speaker;
+        EXPECT_NE(std::find(remarks.begin(), remarks.end(), line.text), remarks.end()) << line.text;
+        speakersSeen.push_back(line.speaker);
+    }
+    EXPECT_NE(std::count(speakersSeen.begin(), speakersSeen.end(), "Ann"), 0);
+    EXPECT_NE(std::count(speakersSeen.begin(), speakersSeen.end(), "Bob"), 0);
+
+    // The chatter is gone: the remark it had scheduled never comes.
+    desktop.RunFor(200);
+    EXPECT_EQ(when.size(), said);
+}
+
+}  // namespace
+}  // namespace AolAutomation::FakeClient

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The idle window in a real pseudo-terminal: tmux runs the program, send-keys types and presses as a person
+# would, capture-pane reads the screen back. Every wait polls the screen until a text appears, with a
+# deadline of a few seconds. Usage: idle_window_tmux.sh PROGRAM
+set -uo pipefail
+program=$1
+
+if ! command -v tmux >/dev/null 2>&1; then
+    echo "SKIP: tmux is not installed (.ci/run installs it)"
+    exit 77
+fi
+
+socket="aolidle-test-$$-$RANDOM"
+session=""
+work=$(mktemp -d)
+tm() { tmux -L "$socket" -f /dev/null "$@"; }
+trap 'tm kill-server >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+
+screen() { tm capture-pane -p -S - -t "$session"; }
+fail() {
+    echo "FAIL ($session): $*"
+    echo "--- the screen ---"
+    screen 2>/dev/null
+    exit 1
+}
+now() { date +%s.%N; }
+elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+at_least() { awk -v x="$1" -v min="$2" 'BEGIN { exit !(x >= min) }'; }
+
+# Waits until the screen shows a fixed text; at most $2 seconds (5 by default).
+wait_for() {
+    local text=$1 limit=${2:-5} start
+    start=$(now)
+    while at_least "$(elapsed "$start" "$(now)")" 0 && ! at_least "$(elapsed "$start" "$(now)")" "$limit"; do
+        screen | grep -qF -- "$text" && return 0
+        sleep 0.05
+    done
+    fail "\"$text\" did not appear within ${limit}s"
+}
+
+# Waits until the program has ended, successfully; the shell that ran it stays, so the terminal can be
+# looked at as the program left it.
+wait_for_end() {
+    wait_for "[exited "
+    screen | grep -qF "[exited 0]" || fail "the program did not end with status 0"
+}
+
+# The program's process, as the pane's shell wrote it down before it became the program.
+program_pid() { cat "$work/$session.pid"; }
+
+# The program's screen must be gone and the terminal as it was: main screen, cursor shown.
+expect_terminal_restored() {
+    [ "$(tm display -p -t "$session" '#{alternate_on}')" = 0 ] || fail "the terminal was left on the alternate screen"
+    [ "$(tm display -p -t "$session" '#{cursor_flag}')" = 1 ] || fail "the cursor was left hidden"
+    screen | grep -qF "mossydrumz idle 1.0 by Drumz" && fail "the window was left on the screen"
+    screen | grep -qF "mossydrumz idle has ended." || fail "no word that the program ended"
+}
+
+# The room's transcript as shown: the rows under the room's title, without the member list, the
+# members' chatter left out.
+transcript() {
+    screen | awk '/^ Town Square/ { on = 1; next } on && /^│─/ { exit } on' |
+        sed -E 's/^│//; s/ *│[^│]*│$//; s/ +$//' | grep -vE '^(Ann|Bob): |^$'
+}
+
+start() {  # session name, then the program's arguments
+    session=$1
+    shift
+    local command
+    command="sh -c 'echo \$\$ > $work/$session.pid; exec env LANG=C.UTF-8 \"\$0\" \"\$@\"' $(printf '%q ' "$program" "$@")"
+    command="$command; echo \"[exited \$?]\"; sleep 60"
+    tm start-server \; set-option -g default-terminal screen-256color \; \
+        new-session -d -s "$session" -x 120 -y 40 "$command" || fail "tmux could not start the program"
+}
+
+# ---- start, Load and Get-it, a reason, Start, Stop, Exit ----
+start run
+started=$(now)
+wait_for "│Idler: ‹› Get it at: www.mossydrumz.net ‹›"
+at_least "$(elapsed "$started" "$(now)")" 0.5 || fail "Get-it came without Load's pause"
+wait_for " mossydrumz idle 1.0 by Drumz"
+wait_for " idle: off   count 0"
+
+tm send-keys -t "$session" -l "gone to lunch"
+wait_for "│  gone to lunch"
+tm send-keys -t "$session" Tab
+wait_for "[Start]"
+pressed=$(now)
+tm send-keys -t "$session" Enter
+wait_for "│       gone to lunch‹› 0 ‹›"
+at_least "$(elapsed "$pressed" "$(now)")" 0.5 || fail "the reason line came without Start's pause"
+wait_for " idle: on   next announcement in"
+wait_for "count 1"
+
+tm send-keys -t "$session" Tab Enter
+wait_for "‹› no longer idle ‹›"
+wait_for " idle: off   count 0"
+
+expected='OnlineHost: *** You are in "Town Square". ***
+Idler: ‹› mossydrumz idle¹·º ‹› Load ‹›
+Idler: ‹› Get it at: www.mossydrumz.net ‹›
+Idler: ‹› mossydrumz idle¹·º ‹›
+Idler: ‹› Reason for idle
+       gone to lunch‹› 0 ‹›
+Idler: ‹› mossydrumz idle¹·º ‹› no longer idle ‹›'
+shown=$(transcript)
+[ "$shown" = "$expected" ] || fail "the room's lines differ:
+$shown"
+
+# Stop has the focus: Read, then Exit.
+tm send-keys -t "$session" Tab Tab
+wait_for "[Exit]"
+tm send-keys -t "$session" Enter
+wait_for_end
+expect_terminal_restored
+last_two=$(screen | grep -E '^  Idler: ' | tail -n 2)
+[ "$last_two" = "  Idler: ‹› mossydrumz idle¹·º ‹› Unload ‹›
+  Idler: ‹› Get it at: www.mossydrumz.net ‹›" ] || fail "Exit did not end with Unload and Get-it: $last_two"
+tm kill-session -t "$session"
+
+# ---- a close request: Ctrl-C, SIGTERM, SIGHUP ----
+for how in ctrl-c TERM HUP; do
+    start "close-$how" --get-it-at example.org/idle
+    wait_for "│Idler: ‹› Get it at: example.org/idle ‹›"
+    wait_for " mossydrumz idle 1.0 by Drumz"
+    if [ "$how" = ctrl-c ]; then
+        tm send-keys -t "$session" C-c
+    else
+        kill "-$how" "$(program_pid)"
+    fi
+    wait_for_end
+    expect_terminal_restored
+    closing=$(screen | grep -E '^  Idler: ' | tail -n 4)
+    [ "$closing" = "  Idler: ‹› mossydrumz idle¹·º ‹› Load ‹›
+  Idler: ‹› Get it at: example.org/idle ‹›
+  Idler: ‹› mossydrumz idle¹·º ‹› Unload ‹›
+  Idler: ‹› Get it at: example.org/idle ‹›" ] || fail "$how: the room did not get exactly the close-request lines: $closing"
+    tm kill-session -t "$session"
+done
+
+# ---- no room open: nothing reaches anyone, the counter still advances ----
+start no-room --no-room
+wait_for "No chat room is open"
+wait_for " mossydrumz idle 1.0 by Drumz"
+tm send-keys -t "$session" Tab Enter
+wait_for "count 1"
+tm send-keys -t "$session" C-c
+wait_for_end
+expect_terminal_restored
+screen | grep -qF "No chat room was open" || fail "no word that no room was open"
+
+echo "PASS"
