@@ -42,7 +42,7 @@ wine_env_setup "$build" null || skip "could not create a wine prefix in $build/w
     skip "wine cannot run a 32-bit program (see $build/wine_check.log)"
 
 cmake -S "$src" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/i686-mingw.cmake" \
-    -DCMAKE_BUILD_TYPE="${WINDOWS_TIER_BUILD_TYPE:-Release}" -DWINE_EXECUTABLE="$(command -v "$WINE")"
+    -DCMAKE_BUILD_TYPE="${WINDOWS_TIER_BUILD_TYPE:-Release}" -DWINE_EXECUTABLE="$(command -v "$WINE")" -DAOL_WERROR=ON
 cmake --build "$build" -j "$(nproc)"
 
 # One windowed process kept alive keeps Wine's desktop up between test processes.
