@@ -2,7 +2,8 @@
 # Builds the 32-bit Windows tier with mingw-w64 and runs its ctest suite under Wine
 # (null graphics driver, no X server).
 #   scripts/run_windows_tier.sh <build-dir> [source-dir]
-# source-dir defaults to $WINDOWS_TIER_SOURCE, else the Wine smoke probe.
+# source-dir defaults to $WINDOWS_TIER_SOURCE, else the Wine smoke probe; the repo root builds the
+# whole Windows tier (the probe included).
 # Prints "WINDOWS TIER SKIPPED: <reason>" and exits 0 when the cross compiler or
 # wine cannot be had; exits non-zero when the build or a test fails.
 # WINDOWS_TIER_NO_INSTALL=1 never installs; WINE / MINGW_CXX name other tools.
@@ -32,13 +33,15 @@ command -v "$WINE" >/dev/null 2>&1 || skip "$WINE not found"
 # Wine first: a machine whose wine cannot run a 32-bit program skips before building.
 "$MINGW_CC" -O2 -static -o "$build/wine_keepalive.exe" "$here/tests/win32/support/wine_keepalive.c"
 # shellcheck source=wine_env.sh
+set --  # sourced without arguments, wine_env.sh only defines its functions
 source "$here/scripts/wine_env.sh"
 wine_env_setup "$build" null || skip "could not create a wine prefix in $build/wineprefix"
 "$WINE" "$build/wine_keepalive.exe" --check >"$build/wine_check.log" 2>&1 ||
     skip "wine cannot run a 32-bit program (see $build/wine_check.log)"
 
 cmake -S "$src" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/i686-mingw.cmake" \
-    -DCMAKE_BUILD_TYPE="${WINDOWS_TIER_BUILD_TYPE:-Release}" -DWINE_EXECUTABLE="$(command -v "$WINE")"
+    -DCMAKE_BUILD_TYPE="${WINDOWS_TIER_BUILD_TYPE:-Release}" -DWINE_EXECUTABLE="$(command -v "$WINE")" \
+    -DAOL_WERROR=ON
 cmake --build "$build" -j "$(nproc)"
 
 # One windowed process kept alive keeps Wine's desktop up between test processes.

@@ -37,7 +37,7 @@ run_tier "simulated tier, sanitizers" "$out/sanitize" -DCMAKE_BUILD_TYPE=Debug -
 if [ -f "$root/scripts/run_windows_tier.sh" ]; then
     echo "=== Windows tier ==="
     wstatus=0
-    bash "$root/scripts/run_windows_tier.sh" "$out/win32" 2>&1 | tee "$out/win32.log" || wstatus=$?
+    bash "$root/scripts/run_windows_tier.sh" "$out/win32" "$root" 2>&1 | tee "$out/win32.log" || wstatus=$?
     [ -d "$out/win32" ] && grep -q 'tests passed' "$out/win32.log" && tally "$out/win32.log"
     [ $wstatus -eq 0 ] || status=1
 fi
