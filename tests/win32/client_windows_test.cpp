@@ -53,6 +53,13 @@ TEST_P(ClientWindowsTest, TheKeywordBoxTakesTypedCharactersAsTheClientDoesNotAsA
 
     EXPECT_EQ(client().KeywordsReceived(), std::vector<std::string>{"aol://1234"});
     EXPECT_EQ(GetText(box), u"");
+    // The Edit's own notices to its combo box on each change are not the program's messages.
+    const WindowHandle toolbar =
+        win().FindWindowExA(win().FindWindowExA(client().Frame(), 0, "AOL Toolbar", std::nullopt), 0,
+                            "_AOL_Toolbar", std::nullopt);
+    const WindowHandle combo = win().FindWindowExA(toolbar, 0, "_AOL_Combobox", std::nullopt);
+    ASSERT_NE(combo, 0u);
+    EXPECT_TRUE(client().MessagesReceived(combo).empty());
 }
 
 TEST_P(ClientWindowsTest, WhatTheWindowSystemDoesOnItsOwnIsNotTakenForTheProgramsMessages) {
@@ -70,11 +77,13 @@ TEST_P(ClientWindowsTest, WhatTheWindowSystemDoesOnItsOwnIsNotTakenForTheProgram
         {"ask the visibility", [&] { win().IsWindowVisible(input); }},
         {"open another room over it", [&] { client().OpenRoom("Other", {}); }},
     };
+    EXPECT_TRUE(client().MessagesReceived(input).empty());
     for (const auto& a : acts) {
         SCOPED_TRACE(a.name);
+        const std::size_t before = client().MessagesReceived(input).size();
         a.act();
         client().Settle();
-        EXPECT_TRUE(client().MessagesReceived(input).empty());
+        EXPECT_EQ(client().MessagesReceived(input).size(), before);
     }
 }
 
