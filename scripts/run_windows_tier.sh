@@ -2,7 +2,8 @@
 # Builds the 32-bit Windows tier with mingw-w64 and runs its ctest suite under Wine
 # (null graphics driver, no X server).
 #   scripts/run_windows_tier.sh <build-dir> [source-dir]
-# source-dir defaults to $WINDOWS_TIER_SOURCE, else the Wine smoke probe.
+# source-dir defaults to $WINDOWS_TIER_SOURCE, else the Wine smoke probe; the repo root builds the
+# whole Windows tier (the probe included).
 # Prints "WINDOWS TIER SKIPPED: <reason>" and exits 0 when the cross compiler or
 # wine cannot be had; exits non-zero when the build or a test fails.
 # WINDOWS_TIER_NO_INSTALL=1 never installs; WINE / MINGW_CXX name other tools.

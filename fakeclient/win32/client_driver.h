@@ -17,8 +17,8 @@ class ClientDriver : public Scenario {
     virtual std::uint32_t PlantMemory(const std::vector<std::uint8_t>& bytes) = 0;
     // A window of the client that, on every message sent or posted to it from outside, stops answering
     // (its thread neither returns nor delivers messages) until ReleaseStalls(), or for at most 30 seconds.
-    // Released, it stalls no more.
     virtual WindowHandle OpenStallingWindow() = 0;
+    // Every stalling window opened so far answers again, for good. Safe from any thread.
     virtual void ReleaseStalls() = 0;
 };
 

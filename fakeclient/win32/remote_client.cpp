@@ -184,7 +184,7 @@ std::uint32_t RemoteClient::PlantMemory(const std::vector<std::uint8_t>& bytes) 
 
 WindowHandle RemoteClient::OpenStallingWindow() {
     return impl_->CallForNumber(Command::OpenStallingWindow,
-                                Wire::Writer().Text(impl_->release.Name()).Done());
+                                Wire::Writer().Text(impl_->release.Next()).Done());
 }
 
 void RemoteClient::ReleaseStalls() {

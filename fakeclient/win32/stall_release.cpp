@@ -9,19 +9,25 @@
 
 namespace AolAutomation::FakeClient {
 
-StallRelease::StallRelease() {
-    static std::atomic<unsigned> made{0};
-    name_ = "AolFakeClientRelease_" + std::to_string(::GetCurrentProcessId()) + "_" + std::to_string(++made);
-    event_ = ::CreateEventA(nullptr, TRUE, FALSE, name_.c_str());
-}
-
 StallRelease::~StallRelease() {
     Release();
-    if (event_ != nullptr) ::CloseHandle(static_cast<HANDLE>(event_));
+    for (void* event : events_)
+        ::CloseHandle(static_cast<HANDLE>(event));
+}
+
+std::string StallRelease::Next() {
+    static std::atomic<unsigned> made{0};
+    const std::string name =
+        "AolFakeClientRelease_" + std::to_string(::GetCurrentProcessId()) + "_" + std::to_string(++made);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (HANDLE event = ::CreateEventA(nullptr, TRUE, FALSE, name.c_str())) events_.push_back(event);
+    return name;
 }
 
 void StallRelease::Release() {
-    if (event_ != nullptr) ::SetEvent(static_cast<HANDLE>(event_));
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (void* event : events_)
+        ::SetEvent(static_cast<HANDLE>(event));
 }
 
 }  // namespace AolAutomation::FakeClient

@@ -1,25 +1,29 @@
 #pragma once
-// The event a stalling window of the client waits for: named, so that a client in another process can
-// open it, and unique to this process and object. Released for good when the object goes, so a stalled
+// The events stalling windows of the client wait for, one per window: named, so that a client in another
+// process can open them, and unique to this process. Released for good when the object goes, so a stalled
 // client never outlives its test by more than that.
 
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace AolAutomation::FakeClient {
 
 class StallRelease {
   public:
-    StallRelease();
+    StallRelease() = default;
     ~StallRelease();
     StallRelease(const StallRelease&) = delete;
     StallRelease& operator=(const StallRelease&) = delete;
 
-    const std::string& Name() const { return name_; }
+    // A new event, not yet released; its name.
+    std::string Next();
+    // Releases every event made so far.
     void Release();
 
   private:
-    std::string name_;
-    void* event_ = nullptr;
+    std::mutex mutex_;
+    std::vector<void*> events_;
 };
 
 }  // namespace AolAutomation::FakeClient

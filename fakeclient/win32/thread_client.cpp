@@ -89,7 +89,7 @@ std::uint32_t ThreadClient::PlantMemory(const std::vector<std::uint8_t>& bytes) 
 }
 
 WindowHandle ThreadClient::OpenStallingWindow() {
-    return OnClient([&](ClientSide& side) { return side.OpenStallingWindow(release_.Name()); });
+    return OnClient([&](ClientSide& side) { return side.OpenStallingWindow(release_.Next()); });
 }
 
 }  // namespace AolAutomation::FakeClient

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "fakeclient/win32/client_driver.h"
 #include "fakeclient/win32/client_side.h"

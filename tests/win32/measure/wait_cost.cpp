@@ -35,7 +35,7 @@ void Measure(const char* what, const std::function<void()>& wait) {
     wait();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     const double cpu = ProcessorSeconds() - cpuBefore;
-    std::printf("%-40s wall %.3f s  processor %.3f s  = %.1f %% of a core\n", what, wall, cpu,
+    std::printf("%-56s wall %.3f s  processor %.3f s  = %.1f %% of a core\n", what, wall, cpu,
                 wall > 0 ? 100.0 * cpu / wall : 0.0);
 }
 
@@ -45,16 +45,20 @@ int main() {
     using namespace AolAutomation;
     Win32::Win32WindowSystem win;
     ScopedWindowSystem guard(win);
-    Pause(0);  // the first calls load what they need; not measured
-    for (int round = 0; round < 3; ++round) {
-        Measure("Pause(1)", [] { Pause(1); });
-        SetWaitLimitSeconds(3);
-        Measure("WaitUntil, window never comes, limit 3 s", [] {
+    // Pause starts at the clock rounded to the second; after this one, each Pause(1) lasts a whole second.
+    Pause(1);
+    Measure("Pause(1), five times", [] {
+        for (int i = 0; i < 5; ++i)
+            Pause(1);
+    });
+    SetWaitLimitSeconds(3);
+    Measure("WaitUntil a window that never comes, 3 s limit, twice", [] {
+        for (int i = 0; i < 2; ++i) {
             WaitUntil([] {
                 DeliverMessages();
                 return Win().FindWindowA("AolNeverMade", std::nullopt) != 0;
             });
-        });
-    }
+        }
+    });
     return 0;
 }

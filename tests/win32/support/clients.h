@@ -3,6 +3,7 @@
 // Tests that hold for both are tables over them; a test reads the library's calls through the real backend.
 
 #include <gtest/gtest.h>
+#include <process.h>
 
 #include <memory>
 #include <ostream>
@@ -41,6 +42,11 @@ class ClientTest : public ::testing::TestWithParam<Where> {
     }
     FakeClient::ClientDriver& client() { return *client_; }
     WindowSystem& win() { return win_; }
+    // The process the client's windows belong to.
+    std::uint32_t ClientProcessId() {
+        if (auto* remote = dynamic_cast<FakeClient::RemoteClient*>(client_.get())) return remote->ProcessId();
+        return static_cast<std::uint32_t>(_getpid());
+    }
 
   private:
     Win32::Win32WindowSystem win_;

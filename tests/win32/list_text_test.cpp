@@ -1,0 +1,79 @@
+// A client list's text read by the library from another thread and from another process.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "client/ansi_text.h"
+#include "client/win_constants.h"
+#include "client/window_primitives.h"
+#include "support/side_by_side.h"
+#include "win32/support/clients.h"
+#include "win32/support/wine.h"
+
+namespace AolAutomation {
+namespace {
+
+const std::string kFirst = "Caf\xE9 \xA9 \xDF";
+
+// The text's characters as UTF-16, little end first: what Wine writes for an ANSI LB_GETTEXT that crosses
+// a process boundary.
+std::string Utf16Bytes(const std::string& ansi) {
+    std::string bytes;
+    for (char16_t c : FromAnsi(ansi)) {
+        bytes.push_back(static_cast<char>(c & 0xFF));
+        bytes.push_back(static_cast<char>(c >> 8));
+    }
+    return bytes;
+}
+
+class ListTextTest : public Testing::ClientTest {
+  protected:
+    WindowHandle MemberList() {
+        const WindowHandle room = client().OpenRoom("Lobby", {kFirst, "Bob"});
+        return win().FindWindowExA(room, 0, "_AOL_Listbox", std::nullopt);
+    }
+};
+
+TEST_P(ListTextTest, CountLengthAndItemValueCrossAsTheyAre) {
+    const WindowHandle list = MemberList();
+    EXPECT_EQ(win().SendMessageA(list, LB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(win().SendMessageA(list, LB_GETTEXTLEN, 0, 0), static_cast<std::int32_t>(kFirst.size()));
+    EXPECT_EQ(win().SendMessageA(list, LB_GETTEXTLEN, 1, 0), 3);
+    EXPECT_EQ(win().SendMessageA(list, LB_GETTEXTLEN, 2, 0), LB_ERR);
+    EXPECT_EQ(win().SendMessageA(list, LB_GETITEMDATA, 0, 0), 0);
+}
+
+TEST_P(ListTextTest, TheFirstEntryReadsAsTheClientHoldsIt) {
+    const std::u16string text = GetListText(MemberList());
+
+    if (GetParam() == Testing::Where::OtherProcess && Testing::OnWine()) {
+        // Known Wine difference (Wine 8.0): an ANSI LB_GETTEXT from another process gets the text as UTF-16.
+        // The library's read of as many bytes as LB_GETTEXTLEN told then holds the first half of it. When
+        // this starts to fail, Wine answers as Windows does: keep only the expectation below.
+        EXPECT_NE(text, FromAnsi(kFirst)) << "Wine " << Testing::WineVersion() << " now gives the ANSI text";
+        EXPECT_TRUE(TestSupport::SideBySide<std::u16string>(
+            {FromAnsi(Utf16Bytes(kFirst).substr(0, kFirst.size()))}, {text}));
+    } else {
+        EXPECT_TRUE(TestSupport::SideBySide<std::u16string>({FromAnsi(kFirst)}, {text}));
+    }
+}
+
+TEST_P(ListTextTest, AnAnswerNeverWritesPastTheCallersBuffer) {
+    // A buffer of exactly the length told plus its NUL, with guard bytes after it: whatever form the answer
+    // comes in, and however long it is, they stay.
+    const WindowHandle list = MemberList();
+    std::vector<char> memory(kFirst.size() + 1 + 64, '\x5A');
+    const std::span<char> buffer(memory.data(), kFirst.size() + 1);
+
+    win().SendMessageBufferA(list, LB_GETTEXT, 0, buffer);
+
+    EXPECT_EQ(buffer.back(), '\0');
+    EXPECT_TRUE(std::all_of(memory.begin() + static_cast<std::ptrdiff_t>(buffer.size()), memory.end(),
+                            [](char c) { return c == '\x5A'; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, ListTextTest, Testing::BothWays(), Testing::WhereName);
+
+}  // namespace
+}  // namespace AolAutomation

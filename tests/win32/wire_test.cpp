@@ -1,0 +1,61 @@
+// The control channel's bytes: what is written reads back as itself, and a short message reads as short.
+
+#include <gtest/gtest.h>
+
+#include "fakeclient/win32/wire.h"
+
+namespace AolAutomation::FakeClient {
+namespace {
+
+std::string Sample() {
+    return Wire::Writer()
+        .Number(0xFFFFFFFFu)
+        .Text(std::string("a\0\xE9", 3))
+        .Texts({"", "Bob", "\x80\xFF"})
+        .Bytes({0x00, 0x7F, 0x80, 0xFF})
+        .Messages({{0x0102, 13, -1, ""}, {0x000C, 0, 0, "hello"}})
+        .Number(7)
+        .Done();
+}
+
+TEST(Wire, WhatIsWrittenReadsBackAsItself) {
+    Wire::Reader in(Sample());
+    EXPECT_EQ(in.Number(), 0xFFFFFFFFu);
+    EXPECT_EQ(in.Text(), std::string("a\0\xE9", 3));
+    EXPECT_EQ(in.Texts(), (std::vector<std::string>{"", "Bob", "\x80\xFF"}));
+    EXPECT_EQ(in.Bytes(), (std::vector<std::uint8_t>{0x00, 0x7F, 0x80, 0xFF}));
+    EXPECT_EQ(in.Messages(), (std::vector<Received>{{0x0102, 13, -1, ""}, {0x000C, 0, 0, "hello"}}));
+    EXPECT_EQ(in.Number(), 7u);
+    EXPECT_TRUE(in.Whole());
+}
+
+TEST(Wire, NumbersAreFourBytesLittleEndFirst) {
+    EXPECT_EQ(Wire::Writer().Number(0x12345678).Done(), "\x78\x56\x34\x12");
+    EXPECT_EQ(Wire::Writer().Text("ab").Done(), std::string("\x02\x00\x00\x00"
+                                                            "ab",
+                                                            6));
+}
+
+TEST(Wire, EveryShortenedMessageReadsAsNotWhole) {
+    const std::string whole = Sample();
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        SCOPED_TRACE(size);
+        Wire::Reader in(whole.substr(0, size));
+        in.Number();
+        in.Text();
+        in.Texts();
+        in.Bytes();
+        in.Messages();
+        EXPECT_EQ(in.Number(), 0u);
+        EXPECT_FALSE(in.Whole());
+    }
+}
+
+TEST(Wire, ACountLargerThanTheBytesLeftGivesAnEmptyList) {
+    Wire::Reader in(Wire::Writer().Number(1000).Text("only one").Done());
+    EXPECT_TRUE(in.Texts().empty());
+    EXPECT_FALSE(in.Whole());
+}
+
+}  // namespace
+}  // namespace AolAutomation::FakeClient
