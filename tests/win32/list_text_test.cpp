@@ -41,7 +41,9 @@ TEST_P(ListTextTest, CountLengthAndItemValueCrossAsTheyAre) {
     EXPECT_EQ(win().SendMessageA(list, LB_GETTEXTLEN, 0, 0), static_cast<std::int32_t>(kFirst.size()));
     EXPECT_EQ(win().SendMessageA(list, LB_GETTEXTLEN, 1, 0), 3);
     EXPECT_EQ(win().SendMessageA(list, LB_GETTEXTLEN, 2, 0), LB_ERR);
-    EXPECT_EQ(win().SendMessageA(list, LB_GETITEMDATA, 0, 0), 0);
+    // A member entry's value is the address of the member's record in the client's memory.
+    EXPECT_NE(win().SendMessageA(list, LB_GETITEMDATA, 0, 0), 0);
+    EXPECT_EQ(win().SendMessageA(list, LB_GETITEMDATA, 2, 0), LB_ERR);
 }
 
 TEST_P(ListTextTest, TheFirstEntryReadsAsTheClientHoldsIt) {

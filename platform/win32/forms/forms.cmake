@@ -20,14 +20,17 @@ if(AOL_BUILD_TESTS)
     target_include_directories(win32_forms_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(win32_forms_tests PRIVATE aolwin32forms aolwin32 aolfrontend aolautomation
                                                     GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(win32_forms_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    # One desktop for all: keyboard focus and activation are the desktop's, and the client tests make windows too.
+    gtest_discover_tests(win32_forms_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 120 RESOURCE_LOCK aol_client_desktop)
 
     # The program's own answers to its options.
     add_test(NAME aolidle.help COMMAND aolidle --help)
-    set_tests_properties(aolidle.help PROPERTIES PASS_REGULAR_EXPRESSION "--get-it-at ADDRESS" TIMEOUT 60)
+    set_tests_properties(aolidle.help PROPERTIES PASS_REGULAR_EXPRESSION "--get-it-at ADDRESS" TIMEOUT 60
+                                              RESOURCE_LOCK aol_client_desktop)
     add_test(NAME aolidle.unknown_option COMMAND aolidle --no-such-option)
     set_tests_properties(aolidle.unknown_option PROPERTIES PASS_REGULAR_EXPRESSION "unknown option: --no-such-option"
-                                                          TIMEOUT 60)
+                                                          TIMEOUT 60 RESOURCE_LOCK aol_client_desktop)
 
     # From end to end: aolidle.exe pressed through its real buttons, announcing into fakeclient.exe's room.
     # It waits for one real 50-second tick. Like every test that has a client up, it keeps the desktop to
