@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "client/client_names.h"
+#include "client/text_buffer.h"
 #include "client/win_constants.h"
 
 namespace AolAutomation::FakeClient {
@@ -36,15 +37,6 @@ static_assert(kUnreadableName + kNameOffset + kNameField < kFirstAllocatable);
 // Room links: "aol://2719:", a form number, "-2-" and the room's name.
 constexpr std::string_view kRoomLinkPrefix = "aol://2719:";
 constexpr std::string_view kRoomLinkMiddle = "-2-";
-
-std::int32_t CopyOut(const std::string& text, const HostMessage& message) {
-    const std::size_t capacity = std::min<std::size_t>(message.wParam, message.buffer.size());
-    if (capacity == 0) return 0;
-    const std::size_t n = std::min(text.size(), capacity - 1);
-    std::copy_n(text.begin(), n, message.buffer.begin());
-    message.buffer[n] = '\0';
-    return static_cast<std::int32_t>(n);
-}
 
 }  // namespace
 
@@ -132,7 +124,7 @@ WindowHandle ClientModel::OpenRoom(const std::string& name, const std::vector<Me
            [this, window](WindowHandle, const HostMessage& m) -> std::optional<std::int32_t> {
                const std::string text = Joined(rooms_[window].lines);
                if (m.message == WM_GETTEXTLENGTH) return static_cast<std::int32_t>(text.size());
-               if (m.message == WM_GETTEXT) return CopyOut(text, m);
+               if (m.message == WM_GETTEXT) return CopyToBuffer(text, m.buffer, m.wParam);
                return std::nullopt;
            });
     // The input box: Enter sends its bytes into the room unchanged and empties it.

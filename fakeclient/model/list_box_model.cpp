@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/text_buffer.h"
 #include "client/win_constants.h"
 
 namespace AolAutomation::FakeClient {
@@ -18,12 +19,8 @@ std::optional<std::int32_t> ListBoxModel::Answer(const HostMessage& message) {
         case LB_GETTEXT: {
             if (!valid) return LB_ERR;
             // The caller promises room for the whole entry; never write past what it really gave.
-            const std::string& text = entries_[at].text;
             if (message.buffer.empty()) return LB_ERR;
-            const std::size_t n = std::min(text.size(), message.buffer.size() - 1);
-            std::copy_n(text.begin(), n, message.buffer.begin());
-            message.buffer[n] = '\0';
-            return static_cast<std::int32_t>(n);
+            return CopyToBuffer(entries_[at].text, message.buffer, message.buffer.size());
         }
         case LB_GETITEMDATA:
             return valid ? static_cast<std::int32_t>(entries_[at].data) : LB_ERR;

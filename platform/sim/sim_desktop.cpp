@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "client/real_clock.h"
+#include "client/text_buffer.h"
 #include "client/win_constants.h"
 
 namespace AolAutomation::Sim {
@@ -30,16 +31,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
         if (Lower(a[i]) != Lower(b[i])) return false;
     }
     return true;
-}
-
-// Copies at most capacity - 1 bytes and a NUL; returns the bytes copied.
-std::int32_t CopyOut(const std::string& text, std::span<char> buffer, std::size_t capacity) {
-    capacity = std::min(capacity, buffer.size());
-    if (capacity == 0) return 0;
-    const std::size_t n = std::min(text.size(), capacity - 1);
-    std::copy_n(text.begin(), n, buffer.begin());
-    buffer[n] = '\0';
-    return static_cast<std::int32_t>(n);
 }
 
 }  // namespace
@@ -160,7 +151,7 @@ std::int32_t SimDesktop::DefaultWindowProc(WindowHandle handle, const Message& m
         case WM_GETTEXTLENGTH:
             return static_cast<std::int32_t>(window->text.size());
         case WM_GETTEXT:
-            return CopyOut(window->text, message.buffer, message.wParam);
+            return CopyToBuffer(window->text, message.buffer, message.wParam);
         case WM_CLOSE:
             DestroyWindow(handle);
             return 0;
@@ -399,7 +390,7 @@ std::int32_t SimDesktop::GetWindowTextA(WindowHandle handle, std::span<char> buf
         if (!buffer.empty()) buffer[0] = '\0';
         return 0;
     }
-    return CopyOut(window->text, buffer, buffer.size());
+    return CopyToBuffer(window->text, buffer, buffer.size());
 }
 
 bool SimDesktop::IsWindowVisible(WindowHandle handle) {
@@ -513,11 +504,11 @@ std::int32_t SimDesktop::GetMenuStringA(MenuHandle menu, std::uint32_t item, std
     const auto& items = it->second.items;
     if ((flags & MF_BYPOSITION) != 0) {
         if (item >= items.size()) return 0;
-        return CopyOut(items[item].text, buffer, buffer.size());
+        return CopyToBuffer(items[item].text, buffer, buffer.size());
     }
     // By command: this menu first, then the menus below it, as the window system searches.
     for (const auto& entry : items) {
-        if (entry.subMenu == 0 && entry.id == item) return CopyOut(entry.text, buffer, buffer.size());
+        if (entry.subMenu == 0 && entry.id == item) return CopyToBuffer(entry.text, buffer, buffer.size());
     }
     for (const auto& entry : items) {
         if (entry.subMenu == 0) continue;
