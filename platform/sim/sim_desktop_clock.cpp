@@ -1,0 +1,144 @@
+// The simulated desktop's clock, its scheduled tasks and message delivery.
+
+#include "platform/sim/sim_desktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include "client/real_clock.h"
+#include "client/text_buffer.h"
+#include "client/win_constants.h"
+#include "platform/sim/sim_desktop_parts.h"
+
+namespace AolAutomation::Sim {
+
+using namespace Detail;
+
+std::int64_t SimDesktop::NowMicros() const {
+    if (mode_ == ClockMode::Real) return ToMicros(RealSecondsSinceMidnight());
+    return clockMicros_;
+}
+
+void SimDesktop::SetClock(double seconds) {
+    clockMicros_ = ToMicros(seconds);
+    deliveredSinceRead_ = true;
+}
+
+void SimDesktop::SetStep(double seconds) {
+    stepMicros_ = std::max<std::int64_t>(1, ToMicros(seconds));
+}
+
+SimDesktop::TaskId SimDesktop::ScheduleAfter(double seconds, std::function<void()> task) {
+    const TaskId id = nextTask_++;
+    tasks_.push_back(Task{id, NowMicros() + std::max<std::int64_t>(0, ToMicros(seconds)), std::move(task)});
+    return id;
+}
+
+void SimDesktop::Cancel(TaskId task) {
+    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [&](const Task& t) { return t.id == task; }),
+                 tasks_.end());
+}
+
+bool SimDesktop::HasPending() const {
+    if (!queue_.empty()) return true;
+    const std::int64_t now = NowMicros();
+    return std::any_of(tasks_.begin(), tasks_.end(), [&](const Task& t) { return t.due <= now; });
+}
+
+std::optional<double> SimDesktop::NextTaskIn() const {
+    if (tasks_.empty()) return std::nullopt;
+    std::int64_t next = tasks_.front().due;
+    for (const Task& t : tasks_)
+        next = std::min(next, t.due);
+    return static_cast<double>(std::max<std::int64_t>(0, next - NowMicros())) / 1e6;
+}
+
+std::optional<double> SimDesktop::TaskDueIn(TaskId task) const {
+    for (const Task& t : tasks_) {
+        if (t.id == task) return static_cast<double>(std::max<std::int64_t>(0, t.due - NowMicros())) / 1e6;
+    }
+    return std::nullopt;
+}
+
+void SimDesktop::AdvanceVirtual(std::int64_t micros) {
+    std::int64_t target = clockMicros_ + micros;
+    for (const Task& t : tasks_) {
+        if (t.due > clockMicros_ && t.due < target) target = t.due;
+    }
+    clockMicros_ = target;
+}
+
+void SimDesktop::RunDueTasks() {
+    // Tasks due now, earliest first; each is removed before it runs, so a task may schedule or cancel others.
+    while (true) {
+        const std::int64_t now = NowMicros();
+        auto due = tasks_.end();
+        for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
+            if (it->due <= now && (due == tasks_.end() || it->due < due->due)) due = it;
+        }
+        if (due == tasks_.end()) return;
+        std::function<void()> run = std::move(due->run);
+        tasks_.erase(due);
+        run();
+    }
+}
+
+void SimDesktop::RunFor(double seconds) {
+    const std::int64_t end = NowMicros() + ToMicros(seconds);
+    while (NowMicros() < end) {
+        if (mode_ == ClockMode::Virtual && !HasPending()) {
+            // Idle: jump to the next task or the end, whichever comes first.
+            std::int64_t next = end;
+            for (const Task& t : tasks_)
+                next = std::min(next, t.due);
+            clockMicros_ = std::max(clockMicros_, next);
+            deliveredSinceRead_ = true;
+            RunDueTasks();
+        } else {
+            DeliverPendingMessages();
+        }
+    }
+}
+
+void SimDesktop::DeliverPendingMessages() {
+    if (mode_ == ClockMode::Virtual) {
+        AdvanceVirtual(stepMicros_);
+        deliveredSinceRead_ = true;
+    }
+    RunDueTasks();
+    // Messages posted while these are dispatched wait for the next delivery.
+    std::vector<Posted> pending;
+    pending.swap(queue_);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const Posted p = pending[i];
+        if (Find(p.window) == nullptr) continue;
+        Message message{p.message, p.wParam, p.lParam, nullptr, {}, true};
+        try {
+            Deliver(p.window, message);
+        } catch (...) {
+            // The program ended inside a handler: what was not dispatched yet stays queued.
+            queue_.insert(queue_.begin(), pending.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                          pending.end());
+            throw;
+        }
+    }
+    if (mode_ == ClockMode::Real && queue_.empty() && !HasPending()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+double SimDesktop::SecondsSinceMidnight() {
+    if (mode_ == ClockMode::Virtual) {
+        // A loop that reads the clock without delivering still sees time pass, so it always ends.
+        if (!deliveredSinceRead_) AdvanceVirtual(1);
+        deliveredSinceRead_ = false;
+    }
+    return Now();
+}
+
+double SimDesktop::Now() const {
+    const std::int64_t now = ((NowMicros() % kDayMicros) + kDayMicros) % kDayMicros;
+    return static_cast<double>(now) / 1e6;
+}
+
+}  // namespace AolAutomation::Sim
