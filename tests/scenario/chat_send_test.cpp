@@ -8,6 +8,7 @@
 #include "client/null_window_system.h"
 #include "client/win_constants.h"
 #include "support/expect_sequence.h"
+#include "support/expected_calls.h"
 #include "support/tier.h"
 #include "support/window_names.h"
 
@@ -37,19 +38,14 @@ TEST_F(ChatSendTest, OneRoomTakesTheLineByTextThenCarriageReturnAndNothingElse) 
 
     const std::string r = "frame.MDIClient.AOL Child";
     EXPECT_TRUE(SameSequence(
-        {
-            "FindWindowA(\"AOL Frame25\", none) = frame",
-            "FindWindowExA(frame, 0, \"MDIClient\", none) = frame.MDIClient",
-            "FindWindowExA(frame.MDIClient, 0, \"AOL Child\", none) = " + r,
-            "FindWindowExA(" + r + ", 0, \"RICHCNTL\", none) = " + r + ".RICHCNTL",
-            "FindWindowExA(" + r + ", 0, \"_AOL_Listbox\", none) = " + r + "._AOL_Listbox",
-            "FindWindowExA(" + r + ", 0, \"_AOL_Icon\", none) = " + r + "._AOL_Icon",
-            "FindWindowExA(" + r + ", 0, \"_AOL_Static\", none) = " + r + "._AOL_Static",
-            "FindWindowExA(" + r + ", 0, \"RICHCNTL\", none) = " + r + ".RICHCNTL",
-            "FindWindowExA(" + r + ", " + r + ".RICHCNTL, \"RICHCNTL\", none) = " + r + ".RICHCNTL#2",
-            "SendMessageA(" + r + ".RICHCNTL#2, WM_SETTEXT, 0, \"hello\") = 1",
-            "SendMessageA(" + r + ".RICHCNTL#2, WM_CHAR, 13, 0) = 0",
-        },
+        Testing::Rows(
+            {Testing::TopRoomSearch(r, r + "._AOL_Listbox"),
+             {
+                 "FindWindowExA(" + r + ", 0, \"RICHCNTL\", none) = " + r + ".RICHCNTL",
+                 "FindWindowExA(" + r + ", " + r + ".RICHCNTL, \"RICHCNTL\", none) = " + r + ".RICHCNTL#2",
+                 "SendMessageA(" + r + ".RICHCNTL#2, WM_SETTEXT, 0, \"hello\") = 1",
+                 "SendMessageA(" + r + ".RICHCNTL#2, WM_CHAR, 13, 0) = 0",
+             }}),
         trace().Calls()));
     EXPECT_EQ(client().Transcript(room), std::vector<std::string>{"hello"});
 }

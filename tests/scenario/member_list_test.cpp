@@ -11,6 +11,7 @@
 #include "client/ansi_text.h"
 #include "client/win_constants.h"
 #include "support/expect_sequence.h"
+#include "support/expected_calls.h"
 #include "support/memory_controls.h"
 #include "support/tier.h"
 #include "support/trace_names.h"
@@ -136,20 +137,15 @@ TEST_F(MemberListTest, EachEntryIsOneItemValueAndTwoReadsThroughAHandleOpenedToR
         "GetWindowTextLengthA(" + welcome + ") = 15",
         "GetWindowTextA(" + welcome + ", 16) = 15 \"Welcome, Idler!\"",
     };
-    std::vector<std::string> expected = {
-        "FindWindowA(\"AOL Frame25\", none) = frame",
-        "FindWindowExA(frame, 0, \"MDIClient\", none) = " + area,
-        "FindWindowExA(" + area + ", 0, \"AOL Child\", none) = " + r,
-        "FindWindowExA(" + r + ", 0, \"RICHCNTL\", none) = " + r + ".RICHCNTL",
-        "FindWindowExA(" + r + ", 0, \"_AOL_Listbox\", none) = " + list,
-        "FindWindowExA(" + r + ", 0, \"_AOL_Icon\", none) = " + r + "._AOL_Icon",
-        "FindWindowExA(" + r + ", 0, \"_AOL_Static\", none) = " + r + "._AOL_Static",
-        "FindWindowExA(" + r + ", 0, \"_AOL_Listbox\", none) = " + list,
-        "GetWindowThreadProcessId(" + list + ") = " + std::to_string(thread) + " process " +
-            std::to_string(pid),
-        "OpenProcess(0xF0010, 0, " + std::to_string(pid) + ") = process",
-        "SendMessageA(" + list + ", LB_GETCOUNT, 0, 0) = 2",
-    };
+    std::vector<std::string> expected =
+        Testing::Rows({Testing::TopRoomSearch(r, list),
+                       {
+                           "FindWindowExA(" + r + ", 0, \"_AOL_Listbox\", none) = " + list,
+                           "GetWindowThreadProcessId(" + list + ") = " + std::to_string(thread) +
+                               " process " + std::to_string(pid),
+                           "OpenProcess(0xF0010, 0, " + std::to_string(pid) + ") = process",
+                           "SendMessageA(" + list + ", LB_GETCOUNT, 0, 0) = 2",
+                       }});
     std::vector<std::string> keep = {"0xF0010"};
     for (std::uint32_t i = 0; i < 2; ++i) {
         expected.push_back("SendMessageA(" + list + ", LB_GETITEMDATA, " + std::to_string(i) +

@@ -7,6 +7,7 @@
 #include "client/ansi_text.h"
 #include "client/window_primitives.h"
 #include "support/expect_sequence.h"
+#include "support/expected_calls.h"
 #include "support/tier.h"
 #include "support/trace_names.h"
 #include "support/window_names.h"
@@ -88,24 +89,17 @@ TEST_F(RoomEntryTest, ARoomAlreadyOpenEndsTheFirstPassAndNoKeyIsPressed) {
     WaitForRoom(name);
 
     const std::string r = "frame.MDIClient.AOL Child";
-    EXPECT_TRUE(SameSequence(
-        {
-            "DeliverPendingMessages()",
-            "FindWindowA(\"AOL Frame25\", none) = frame",
-            "FindWindowExA(frame, 0, \"MDIClient\", none) = frame.MDIClient",
-            "FindWindowExA(frame.MDIClient, 0, \"AOL Child\", none) = " + r,
-            "FindWindowExA(" + r + ", 0, \"RICHCNTL\", none) = " + r + ".RICHCNTL",
-            "FindWindowExA(" + r + ", 0, \"_AOL_Listbox\", none) = " + r + "._AOL_Listbox",
-            "FindWindowExA(" + r + ", 0, \"_AOL_Icon\", none) = " + r + "._AOL_Icon",
-            "FindWindowExA(" + r + ", 0, \"_AOL_Static\", none) = " + r + "._AOL_Static",
-            "GetWindowTextLengthA(" + r + ") = 11",
-            "GetWindowTextA(" + r + ", 12) = 11 \"Town Square\"",
-            "FindWindowA(\"#32770\", \"America Online\") = 0",
-            "FindWindowExA(0, 0, \"Button\", \"OK\") = 0",
-            "DeliverPendingMessages()",
-            "DeliverPendingMessages()",
-        },
-        Calls()));
+    EXPECT_TRUE(SameSequence(Testing::Rows({{"DeliverPendingMessages()"},
+                                            Testing::TopRoomSearch(r, r + "._AOL_Listbox"),
+                                            {
+                                                "GetWindowTextLengthA(" + r + ") = 11",
+                                                "GetWindowTextA(" + r + ", 12) = 11 \"Town Square\"",
+                                                "FindWindowA(\"#32770\", \"America Online\") = 0",
+                                                "FindWindowExA(0, 0, \"Button\", \"OK\") = 0",
+                                                "DeliverPendingMessages()",
+                                                "DeliverPendingMessages()",
+                                            }}),
+                             Calls()));
     EXPECT_EQ(name, u"townsquare");
 }
 
