@@ -42,6 +42,11 @@ wine_env_setup "$build" null || skip "could not create a wine prefix in $build/w
 "$WINE" "$build/wine_keepalive.exe" --check >"$build/wine_check.log" 2>&1 ||
     skip "wine cannot run a 32-bit program (see $build/wine_check.log)"
 
+# A build folder configured from another source folder (the probe, before) starts its configuration afresh.
+if [[ -f "$build/CMakeCache.txt" ]] &&
+    ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$(cd "$src" && pwd)" "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cmake -S "$src" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/i686-mingw.cmake" \
     -DCMAKE_BUILD_TYPE="${WINDOWS_TIER_BUILD_TYPE:-Release}" -DWINE_EXECUTABLE="$(command -v "$WINE")" -DAOL_WERROR=ON
 cmake --build "$build" -j "$(nproc)"
