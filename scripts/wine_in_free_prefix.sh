@@ -15,7 +15,8 @@ shift
 
 prefixes=()
 if [[ -n ${WINE_SHARDS:-} ]]; then
-    for reg in "$WINE_SHARDS"/*/system.reg; do
+    shards=$(cd "$WINE_SHARDS" 2>/dev/null && pwd) || { echo "wine_in_free_prefix: no folder $WINE_SHARDS" >&2; exit 1; }
+    for reg in "$shards"/*/system.reg; do
         [[ -f $reg ]] && prefixes+=("${reg%/system.reg}")
     done
     [[ ${#prefixes[@]} -gt 0 ]] || { echo "wine_in_free_prefix: no prepared prefix under $WINE_SHARDS" >&2; exit 1; }
