@@ -61,7 +61,14 @@ shards=${WINDOWS_TIER_SHARDS:-$(nproc)}
 template=$WINEPREFIX
 WINEPREFIX=$template wineserver -w
 export WINE_SHARDS=$build/wineshards
-rm -rf "$WINE_SHARDS"
+# Shards of an earlier run beyond this run's number go, their wineservers first; the others are copied anew.
+for old in "$WINE_SHARDS"/*/; do
+    [[ -d $old ]] || continue
+    n=$(basename "$old")
+    [[ $n =~ ^[0-9]+$ && $n -le $shards ]] && continue
+    WINEPREFIX=${old%/} wineserver -k 2>/dev/null || true
+    rm -rf "$old"
+done
 for ((n = 1; n <= shards; ++n)); do
     wine_prefix_copy "$template" "$WINE_SHARDS/$n" || { echo "windows tier: could not copy the prefix" >&2; exit 1; }
 done
