@@ -49,5 +49,20 @@ elif [ -f "$root/scripts/run_windows_tier.sh" ]; then
     [ $wstatus -eq 0 ] || status=1
 fi
 
+# The library as an installed package, with the example front-end built on it, on each tier that was built.
+echo "=== package ==="
+if [ -f "$out/werror/build.ninja" ]; then
+    pstatus=0
+    bash "$root/scripts/test_package.sh" host "$out/werror" 2>&1 | tee "$out/package-host.log" || pstatus=$?
+    tally "$out/package-host.log"
+    [ $pstatus -eq 0 ] || status=1
+fi
+if [ -f "$out/win32/libaolautomation.a" ]; then
+    pstatus=0
+    bash "$root/scripts/test_package.sh" win32 "$out/win32" 2>&1 | tee "$out/package-win32.log" || pstatus=$?
+    tally "$out/package-win32.log"
+    [ $pstatus -eq 0 ] || status=1
+fi
+
 echo "suite: $passed passed, $failed failed"
 exit $status

@@ -5,7 +5,7 @@ add_compile_options(-Wno-restrict)
 
 file(GLOB win32_backend CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.cpp)
 add_library(aolwin32 STATIC ${win32_backend})
-target_include_directories(aolwin32 PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(aolwin32 PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}>)
 target_link_libraries(aolwin32 PUBLIC aolautomation)
 
 # Each piece adds its own targets.
