@@ -11,6 +11,7 @@ target_link_libraries(aolwin32 PUBLIC aolautomation)
 # Each piece adds its own targets.
 include(${CMAKE_SOURCE_DIR}/fakeclient/win32/fakeclient.cmake OPTIONAL)
 include(${CMAKE_SOURCE_DIR}/platform/win32/forms/forms.cmake OPTIONAL)
+add_subdirectory(${CMAKE_SOURCE_DIR}/apps/aolinspect ${CMAKE_BINARY_DIR}/apps/aolinspect)
 if(AOL_BUILD_TESTS)
     enable_testing()
     include(${CMAKE_SOURCE_DIR}/cmake/googletest_cross.cmake)
