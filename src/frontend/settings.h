@@ -27,7 +27,9 @@ CommandLine ParseOptions(std::span<const std::string_view> options);
 // The same for main's arguments; argv[0] is the program.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// What --help prints.
+// What --help prints: the usage line, then what each option does.
 std::string UsageText(std::string_view program);
+// What each of these options does, a line or two each, for a program that adds options of its own.
+std::string OptionsText();
 
 }  // namespace AolIdle

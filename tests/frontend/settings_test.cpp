@@ -23,7 +23,9 @@ TEST(Options, ParseTheAddressAndHelp) {
         {{"--get-it-at=idle.example.org/~drumz"}, u"idle.example.org/~drumz", false, false},
         {{"--get-it-at", "first.example", "--get-it-at=second.example"}, u"second.example", false, false},
         {{"--get-it-at", "caf\xC3\xA9.example"}, u"caf\u00E9.example", false, false},
-        {{"--get-it-at", "caf\xE9.example"}, u"caf\u00E9.example", false, false},  // not UTF-8: Windows-1252
+        // Not UTF-8: one replacement character, which becomes '?' when posted, as any character outside
+        // Windows-1252 does.
+        {{"--get-it-at", "caf\xE9.example"}, u"caf\uFFFD.example", false, false},
         {{"--get-it-at", ""}, u"", false, false},
         {{"--help"}, std::u16string(kDefaultGetItAt), true, false},
         {{"-h", "--get-it-at", "x.example"}, u"x.example", true, false},

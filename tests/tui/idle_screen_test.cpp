@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/aolidle/client_room_picture.h"
 #include "client/ansi_text.h"
 #include "client/backend.h"
 #include "fakeclient/sim/sim_client_host.h"
@@ -170,7 +171,8 @@ class Fixture : public ::testing::Test {
     Settings settings;
     TerminalFormsEngine engine{desktop};
     Form1 form{engine, settings};
-    IdleScreen view{engine, client, room};
+    ClientRoomPicture picture{client, room};
+    IdleScreen view{engine, picture};
     ScriptedTerminal terminal{desktop, 100, 24};
     TerminalLoop loop{desktop, view, terminal};
 };
@@ -203,7 +205,7 @@ TEST_F(IdleScreenTest, AtStartTheWindowStripTheRoomAndTheStatusLine) {
 │──────────────────────────────────────────────────────────────────────────────────────────────────│
 │                                                                                            Send  │
 └──────────────────────────────────────────────────────────────────────────────────────────────────┘
- idle: off   count 0                                                          Ctrl-C: close request)";
+ idle: off   next count 0                                                     Ctrl-C: close request)";
     EXPECT_EQ(terminal.Last().Text(), expected);
 
     const Screen& screen = terminal.Last();
@@ -307,13 +309,13 @@ TEST_F(IdleScreenTest, EnterAndSpacePressTheFocusedButtonAndTheLinesReachTheRoom
     after.push_back("Idler: ‹› Reason for idle");
     after.push_back("       gone to lunch‹› 0 ‹›");
     EXPECT_EQ(Transcript(), after);
-    EXPECT_TRUE(Shows(" idle: on   next announcement in 49 s   count 1"));
+    EXPECT_TRUE(Shows(" idle: on   next announcement in 49 s   next count 1"));
 
     Key(Key::Tab);
     terminal.At(desktop.Now(), InputEvent::Type(U' '));
     Settle(0.2);
     EXPECT_EQ(Posted().back(), ToAnsi(NoLongerIdleNotice()));
-    EXPECT_TRUE(Shows(" idle: off   count 0"));
+    EXPECT_TRUE(Shows(" idle: off   next count 0"));
 }
 
 TEST_F(IdleScreenTest, KeysAndClicksAreHandledInsideAPause) {
@@ -464,7 +466,8 @@ TEST_F(IdleScreenTest, ACloseRequestPostsUnloadAndGetItAndEndsTheProgram) {
         const WindowHandle r = c.OpenRoom("Town Square", {"Idler"});
         TerminalFormsEngine e{d};
         Form1 f{e, settings};
-        IdleScreen v{e, c, r};
+        ClientRoomPicture p{c, r};
+        IdleScreen v{e, p};
         ScriptedTerminal t{d, 100, 24};
         TerminalLoop l{d, v, t};
         e.Start(f);
@@ -538,7 +541,7 @@ TEST_F(NoRoomScreenTest, NothingReachesAnyoneYetTheCounterAdvances) {
     Settle(2);
     EXPECT_EQ(engine.Text(ControlId::Label1), u"2");
     EXPECT_TRUE(Shows(" idle: on   next announcement in"));
-    EXPECT_TRUE(Shows("count 2"));
+    EXPECT_TRUE(Shows("next count 2"));
     engine.RunFor(50);
     EXPECT_EQ(engine.Text(ControlId::Label1), u"3");
 }

@@ -79,7 +79,7 @@ started=$(now)
 wait_for "│Idler: ‹› Get it at: www.mossydrumz.net ‹›"
 at_least "$(elapsed "$started" "$(now)")" 0.5 || fail "Get-it came without Load's pause"
 wait_for " mossydrumz idle 1.0 by Drumz"
-wait_for " idle: off   count 0"
+wait_for " idle: off   next count 0"
 
 tm send-keys -t "$session" -l "gone to lunch"
 wait_for "│  gone to lunch"
@@ -90,11 +90,11 @@ tm send-keys -t "$session" Enter
 wait_for "│       gone to lunch‹› 0 ‹›"
 at_least "$(elapsed "$pressed" "$(now)")" 0.5 || fail "the reason line came without Start's pause"
 wait_for " idle: on   next announcement in"
-wait_for "count 1"
+wait_for "next count 1"
 
 tm send-keys -t "$session" Tab Enter
 wait_for "‹› no longer idle ‹›"
-wait_for " idle: off   count 0"
+wait_for " idle: off   next count 0"
 
 expected='OnlineHost: *** You are in "Town Square". ***
 Idler: ‹› mossydrumz idle¹·º ‹› Load ‹›
@@ -143,7 +143,7 @@ start no-room --no-room
 wait_for "No chat room is open"
 wait_for " mossydrumz idle 1.0 by Drumz"
 tm send-keys -t "$session" Tab Enter
-wait_for "count 1"
+wait_for "next count 1"
 tm send-keys -t "$session" C-c
 wait_for_end
 expect_terminal_restored
