@@ -93,7 +93,18 @@ void IdleScreen::Draw(Screen& screen) {
         transcriptDrawn_ = CellRect{};
         const std::u16string needs = u"terminal too small: needs " + Widen(std::to_string(smallest.x)) +
                                      u"\u00D7" + Widen(std::to_string(smallest.y));
-        screen.Write(0, 0, needs, Style{});
+        // Word by word, so a terminal narrower than the message still shows all of it.
+        int x = 0, y = 0;
+        for (std::size_t from = 0; from < needs.size();) {
+            const std::size_t end = std::min(needs.find(u' ', from), needs.size());
+            const int length = static_cast<int>(end - from);
+            if (x > 0 && x + length > screen.Width()) {
+                x = 0;
+                ++y;
+            }
+            x = screen.Write(x, y, std::u16string_view(needs).substr(from, end - from), Style{}) + 1;
+            from = end + 1;
+        }
         return;
     }
     const ScreenLayout layout = LayOutScreen(screen.Width(), screen.Height());

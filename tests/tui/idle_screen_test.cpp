@@ -531,6 +531,40 @@ TEST_F(IdleScreenTest, TheRoomShowsSpeakersMarkupAndScrollsBack) {
     EXPECT_FALSE(Shows("more"));
 }
 
+TEST_F(IdleScreenTest, ATerminalSmallerThanTheWindowSaysWhatItNeedsUntilItIsResized) {
+    for (const auto& [width, height] : {std::pair{65, 24}, std::pair{100, 10}, std::pair{20, 3}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        terminal.Resize(width, height);
+        Settle(0.1);
+        Type(u"x");
+        Click(On(ControlId::Command1));
+        Settle(0.2);
+        std::string shown = terminal.Last().Text();
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), "terminal too small: needs 66×11");
+        EXPECT_FALSE(Shows("mossydrumz idle 1.0"));
+        EXPECT_EQ(terminal.Last().cursor, std::nullopt);
+    }
+    // Nothing typed or clicked reached the window while it could not be seen.
+    EXPECT_EQ(engine.Text(ControlId::Text1), u"Reason for idle\r\n");
+    EXPECT_TRUE(Posted().empty());
+
+    terminal.Resize(66, 11);
+    Settle(0.1);
+    Type(u"y");
+    Settle(0.2);
+    EXPECT_TRUE(Shows(" mossydrumz idle 1.0 by Drumz"));
+    EXPECT_FALSE(Shows("terminal too small"));
+    EXPECT_EQ(engine.Text(ControlId::Text1), u"Reason for idle\r\ny");
+
+    // A close request still closes it while it is too small.
+    terminal.Resize(40, 8);
+    Settle(0.2);
+    Key(Key::Interrupt);
+    Settle(3);
+    EXPECT_TRUE(engine.Ended());
+}
+
 TEST_F(NoRoomScreenTest, NothingReachesAnyoneYetTheCounterAdvances) {
     EXPECT_TRUE(Shows("No chat room is open"));
     EXPECT_TRUE(Shows("no chat room open"));
