@@ -1,6 +1,6 @@
-// A frame of the terminal's room pane after a room has talked for a while: the pane renders only the rows
-// on the screen, over a scrollback of bounded size, so a frame costs the same after 1,000 lines as after
-// 100,000 (a week of idling and chatter is about 30,000).
+// A frame of the terminal program's screen (the window's status line and the room pane) after a room has
+// talked for a while: the pane renders only the rows on the screen, over a scrollback of bounded size, so
+// a frame costs the same after 1,000 lines as after 100,000 (a week of idling and chatter is about 30,000).
 
 #include <benchmark/benchmark.h>
 
@@ -10,13 +10,13 @@
 #include "client/backend.h"
 #include "fakeclient/sim/sim_client_host.h"
 #include "platform/sim/sim_desktop.h"
-#include "platform/tui/room_pane.h"
+#include "platform/tui/idle_screen.h"
 
 namespace {
 
 using namespace AolAutomation;
 
-void BM_RoomPaneFrame(benchmark::State& state) {
+void BM_TerminalFrameAfterRoomLines(benchmark::State& state) {
     Sim::SimDesktop desktop;
     ScopedWindowSystem guard(desktop);
     FakeClient::SimClientHost host(desktop);
@@ -27,18 +27,19 @@ void BM_RoomPaneFrame(benchmark::State& state) {
     for (int i = 0; i < lines; ++i)
         client.MemberSays(room, i % 2 ? "Ann" : "Bob", line + " " + std::to_string(i));
     AolIdle::ClientRoomPicture picture(client, room);
-    AolIdle::Tui::Screen screen(120, 40);
-    const AolIdle::Tui::CellRect area{0, 12, 120, 27};
-    int scrollBack = 0;
-    AolIdle::Tui::DrawRoom(screen, area, picture, scrollBack);  // the first look takes the scrollback in
+    AolIdle::Tui::TerminalFormsEngine engine(desktop);
+    AolIdle::Tui::IdleScreen view(engine, picture);
+    AolIdle::Tui::Screen first(120, 40);
+    view.Draw(first);  // the first look takes the scrollback in
     for (auto _ : state) {
         // A line said since the last frame, then the frame.
         client.MemberSays(room, "Ann", line);
-        AolIdle::Tui::DrawRoom(screen, area, picture, scrollBack);
+        AolIdle::Tui::Screen screen(120, 40);
+        view.Draw(screen);
         benchmark::DoNotOptimize(screen.At(1, 13));
     }
     state.counters["kept"] = static_cast<double>(picture.Lines().Size());
 }
-BENCHMARK(BM_RoomPaneFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TerminalFrameAfterRoomLines)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
