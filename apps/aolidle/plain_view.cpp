@@ -113,6 +113,7 @@ class PlainView {
     std::string pending_;
     std::deque<std::string> commands_;
     bool inputOpen_ = true;
+    bool closeForFailure_ = false;
     WindowHandle shownBox_ = 0;
     Sim::SimDesktop::TaskId task_ = 0;
 };
@@ -218,14 +219,16 @@ void PlainView::Poll() {
     if (engine_->Ended()) return;
     ReadInput();
     ShowNewBox();
-    if (closeSignalled != 0 || out_.Failed()) {
+    if (closeSignalled != 0 || (out_.Failed() && !closeForFailure_)) {
         // A signal, or output nobody can read: the window system asks the window to close, whatever it
-        // is doing.
+        // is doing (once for the output: its close runs on in the pauses this look is taken in).
         closeSignalled = 0;
+        closeForFailure_ = out_.Failed();
         commands_.clear();
         desktop_.PostMessageA(engine_->Form(), AolAutomation::WM_CLOSE, 0, 0);
         return;
     }
+    if (out_.Failed()) return;
     RunReadyCommands();
 }
 

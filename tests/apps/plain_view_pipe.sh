@@ -79,9 +79,13 @@ grep -qxF '[room] Idler: <font face=arial><font color=#FF0000>‹<b>›</b><font
 grep -q $'caf? au lait\r$' "$work/raw.out" || fail "--raw does not keep the line break as posted" "$work/raw.out"
 
 # ---- output nobody can write ----
-printf 'state\nexit\n' | timeout 30 "$program" >/dev/full 2>"$work/full.err"
+# The window is asked to close once, and its closing lines still reach the room (the trace shows them).
+printf 'state\nstart\n' | timeout 30 "$program" --trace >/dev/full 2>"$work/full.err"
 status=$?
 [ $status -ne 0 ] || fail "output to a full device ended with status 0"
-grep -qF 'aolidle: cannot write to standard output' "$work/full.err" || fail "no message for output that failed" "$work/full.err"
+grep -qF 'aolidle: cannot write to standard output: No space left on device' "$work/full.err" ||
+    fail "no message for output that failed" "$work/full.err"
+[ "$(grep -c 'WM_SETTEXT.* Unload ' "$work/full.err")" = 1 ] ||
+    fail "the closing lines were not posted exactly once" "$work/full.err"
 
 [ $failures -eq 0 ] && echo "PASS" || exit 1
