@@ -11,9 +11,13 @@ namespace {
 
 constexpr std::string_view kGetItAt = "--get-it-at";
 
+std::u16string Decode(std::string_view bytes, ArgumentText text) {
+    return text == ArgumentText::Ansi ? AolAutomation::FromAnsi(bytes) : AolAutomation::FromUtf8(bytes);
+}
+
 }  // namespace
 
-CommandLine ParseOptions(std::span<const std::string_view> options) {
+CommandLine ParseOptions(std::span<const std::string_view> options, ArgumentText text) {
     CommandLine result;
     for (std::size_t i = 0; i < options.size(); ++i) {
         const std::string_view option = options[i];
@@ -24,10 +28,10 @@ CommandLine ParseOptions(std::span<const std::string_view> options) {
                 result.error = "--get-it-at needs an address";
                 return result;
             }
-            result.settings.getItAt = AolAutomation::FromUtf8(options[++i]);
+            result.settings.getItAt = Decode(options[++i], text);
         } else if (option.starts_with(kGetItAt) && option.size() > kGetItAt.size() &&
                    option[kGetItAt.size()] == '=') {
-            result.settings.getItAt = AolAutomation::FromUtf8(option.substr(kGetItAt.size() + 1));
+            result.settings.getItAt = Decode(option.substr(kGetItAt.size() + 1), text);
         } else {
             result.error = "unknown option: " + std::string(option);
             return result;
@@ -36,11 +40,11 @@ CommandLine ParseOptions(std::span<const std::string_view> options) {
     return result;
 }
 
-CommandLine ParseCommandLine(int argc, const char* const* argv) {
+CommandLine ParseCommandLine(int argc, const char* const* argv, ArgumentText text) {
     std::vector<std::string_view> options;
     for (int i = 1; i < argc; ++i)
         options.emplace_back(argv[i]);
-    return ParseOptions(options);
+    return ParseOptions(options, text);
 }
 
 std::string OptionsText() {

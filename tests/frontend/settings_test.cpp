@@ -46,6 +46,15 @@ TEST(Options, ParseTheAddressAndHelp) {
     }
 }
 
+TEST(Options, AnAddressInTheAnsiCodePageIsReadAsWindows1252) {
+    // As main's arguments come on Windows; the same bytes read as UTF-8 give a replacement instead.
+    const std::vector<std::string_view> options = {"--get-it-at", "caf\xE9.example/\x8B\x9B"};
+    EXPECT_EQ(ParseOptions(options, ArgumentText::Ansi).settings.getItAt, u"caf\u00E9.example/\u2039\u203A");
+    EXPECT_EQ(ParseOptions(options).settings.getItAt, u"caf\uFFFD.example/\uFFFD\uFFFD");
+    const char* argv[] = {"aolidle.exe", "--get-it-at=\xE9"};
+    EXPECT_EQ(ParseCommandLine(2, argv, ArgumentText::Ansi).settings.getItAt, u"\u00E9");
+}
+
 TEST(Options, MainsArgumentsSkipTheProgramName) {
     const char* argv[] = {"aolidle", "--get-it-at", "www.example.com"};
     EXPECT_EQ(ParseCommandLine(3, argv).settings.getItAt, u"www.example.com");
