@@ -88,4 +88,16 @@ grep -qF 'aolidle: cannot write to standard output: No space left on device' "$w
 [ "$(grep -c 'WM_SETTEXT.* Unload ' "$work/full.err")" = 1 ] ||
     fail "the closing lines were not posted exactly once" "$work/full.err"
 
+# ---- the usage names every option the program takes; a wrong one is said and ends with status 2 ----
+"$program" --help >"$work/help.out" 2>&1 || fail "--help ended with a failure" "$work/help.out"
+usage=$(head -n 1 "$work/help.out")
+for option in --get-it-at --no-room --plain --raw --trace --help; do
+    grep -qF -- "[$option" <<<"$usage" || fail "the usage line does not name $option" "$work/help.out"
+    grep -qE -- "^  $option" "$work/help.out" || fail "the usage does not say what $option does" "$work/help.out"
+done
+"$program" --no-such-option >"$work/wrong.out" 2>&1
+status=$?
+[ $status -eq 2 ] || fail "a wrong option ended with status $status" "$work/wrong.out"
+grep -qF 'aolidle: unknown option: --no-such-option' "$work/wrong.out" || fail "a wrong option is not named" "$work/wrong.out"
+
 [ $failures -eq 0 ] && echo "PASS" || exit 1
