@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -198,15 +199,24 @@ void PlainView::RunReadyCommands() {
     while (!commands_.empty() && !engine_->Ended()) {
         const WindowHandle form = engine_->Form();
         if (form == 0 || !desktop_.IsWindowVisible(form)) return;
-        const std::string word = Word(commands_.front());
+        auto next = commands_.begin();
         if (events_->Running()) {
-            // An event waits on its message box: the box, a look at the window and a close request.
-            const bool atBox =
-                engine_->OpenMessageBox() != 0 && (word == "ok" || word == "state" || word == "close");
-            if (!atBox) return;
+            // An event runs; when it waits on its message box, the box takes ok, a look at the window and
+            // a close request. Ok and close go ahead of commands that wait for the event's end, which
+            // only they can bring.
+            if (engine_->OpenMessageBox() == 0) return;
+            auto atBox = [](const std::string& line, bool state) {
+                const std::string word = Word(line);
+                return word == "ok" || word == "close" || (state && word == "state");
+            };
+            if (!atBox(*next, true)) {
+                next = std::find_if(commands_.begin(), commands_.end(),
+                                    [&](const std::string& line) { return atBox(line, false); });
+                if (next == commands_.end()) return;
+            }
         }
-        const std::string line = std::move(commands_.front());
-        commands_.pop_front();
+        const std::string line = std::move(*next);
+        commands_.erase(next);
         RunCommand(line);
         ShowNewBox();
     }

@@ -2,8 +2,9 @@
 // The idle announcer in a plain terminal or a pipe: commands on standard input press the window's buttons,
 // and every line that reaches the room and every change of the window's state is printed, a line at a
 // time. Commands run one after another in the order they came: each waits until the window is shown and
-// no event of the window is running (at an open message box only ok, state and close are taken), and the
-// end of input is a close request that waits its turn the same way.
+// no event of the window is running (at an open message box only ok, state and close are taken, ok and
+// close ahead of the commands that wait), and the end of input is a close request that waits its turn the
+// same way.
 
 #include "fakeclient/model/client_model.h"
 #include "frontend/settings.h"

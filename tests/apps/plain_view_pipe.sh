@@ -45,6 +45,20 @@ tr -d '\r' <"$work/run.out" >"$work/run.lf"
 [ $status -eq 0 ] || fail "a script's run ended with status $status" "$work/run.err"
 diff -u "$work/run.expected" "$work/run.lf" >"$work/run.diff" || fail "a script's run printed otherwise" "$work/run.diff"
 
+# ---- a message box: the window waits on it; ok closes it, ahead of a button command that waits ----
+printf 'greets\nstart\nok\nstate\n' | timeout 30 "$program" >"$work/box.out" 2>&1
+grep -E '^\[(box|window)\] |greets read|idle¹·º ‹›$' "$work/box.out" | tr -d '\r' >"$work/box.got"
+cat >"$work/box.expected" <<'END'
+[window] idle off, counter 0, reason "Reason for idle
+[box] Read: SkaterDude77, xXLiLMiSsXx, DJ Fuzzbox, Rydr0n, KatNip19, MadHatterz, Zer0Kool99, BluJayFlyr, SpiffyTee, GrooveMonk, NetRat42, and anyone else who i forgot
+[box] type ok to close it
+[room] Idler: ‹› mossydrumz idle¹·º ‹› greets read ‹›
+[room] Idler: ‹› mossydrumz idle¹·º ‹›
+[window] idle on, counter 1, reason "Reason for idle
+[window] the program has ended
+END
+diff -u "$work/box.expected" "$work/box.got" >"$work/box.diff" || fail "a message box's commands ran otherwise" "$work/box.diff"
+
 # ---- input still open: a state answer is out at once, not with the next room line; close closes ----
 mkfifo "$work/in"
 timeout 30 "$program" <"$work/in" >"$work/live.out" 2>&1 &
