@@ -200,14 +200,15 @@ void PlainView::RunReadyCommands() {
         const WindowHandle form = engine_->Form();
         if (form == 0 || !desktop_.IsWindowVisible(form)) return;
         auto next = commands_.begin();
-        if (events_->Running()) {
+        const bool running = events_->Running();
+        if (running) {
             // An event runs; when it waits on its message box, the box takes ok, a look at the window and
             // a close request. Ok and close go ahead of commands that wait for the event's end, which
             // only they can bring.
             if (engine_->OpenMessageBox() == 0) return;
             auto atBox = [](const std::string& line, bool state) {
                 const std::string word = Word(line);
-                return word == "ok" || word == "close" || (state && word == "state");
+                return word == "ok" || word == "close" || word == kEndOfInput || (state && word == "state");
             };
             if (!atBox(*next, true)) {
                 next = std::find_if(commands_.begin(), commands_.end(),
@@ -219,6 +220,8 @@ void PlainView::RunReadyCommands() {
         commands_.erase(next);
         RunCommand(line);
         ShowNewBox();
+        // What the box took (its ok above all) is for the event to see before anything else runs.
+        if (running) return;
     }
 }
 

@@ -59,6 +59,11 @@ cat >"$work/box.expected" <<'END'
 END
 diff -u "$work/box.expected" "$work/box.got" >"$work/box.diff" || fail "a message box's commands ran otherwise" "$work/box.diff"
 
+# The end of input at an open box is the close request the box takes.
+printf 'greets\n' | timeout 10 "$program" >"$work/boxend.out" 2>&1 || fail "the end of input at a box did not end the program" "$work/boxend.out"
+grep -qF '[room] Idler: ‹› mossydrumz idle¹·º ‹› Unload ‹›' "$work/boxend.out" ||
+    fail "the end of input at a box did not close the window" "$work/boxend.out"
+
 # ---- input still open: a state answer is out at once, not with the next room line; close closes ----
 mkfifo "$work/in"
 timeout 30 "$program" <"$work/in" >"$work/live.out" 2>&1 &
