@@ -12,7 +12,6 @@ set(AOL_INSTALL_CMAKE ${CMAKE_INSTALL_LIBDIR}/cmake/AolAutomation)
 # Headers named in AOL_PRIVATE_HEADERS stay behind.
 set(AOL_PRIVATE_HEADERS
     platform/sim/sim_desktop_parts.h
-    platform/sim/sim_forms_engine.h
     fakeclient/win32/control_channel.h
     fakeclient/win32/message_routing.h
     fakeclient/win32/native_handle.h
@@ -51,7 +50,6 @@ if(WIN32)
     aol_install(aolwin32 EXPORT_NAME win32 HEADERS platform/win32)
     aol_install(aolfakeclientwin32 EXPORT_NAME fakeclient HEADERS fakeclient/win32)
 else()
-    aol_install(aolfrontend EXPORT_NAME frontend)
     aol_install(aolsim EXPORT_NAME sim HEADERS platform/sim)
     aol_install(aolfakeclient EXPORT_NAME fakeclient HEADERS fakeclient/sim)
     if(TARGET aolposix)

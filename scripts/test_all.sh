@@ -34,6 +34,8 @@ run_tier() {  # name, build folder, cmake options...
 }
 
 status=0
+echo "=== include arrows ==="
+bash "$root/scripts/check_include_arrows.sh" "$root" || status=1
 run_tier "simulated tier" "$out/werror" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON || status=1
 run_tier "simulated tier, sanitizers" "$out/sanitize" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON -DAOL_SANITIZE=ON \
     -DAOL_BUILD_BENCH=OFF || status=1

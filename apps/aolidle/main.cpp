@@ -9,12 +9,39 @@
 #include <vector>
 
 #include "apps/aolidle/plain_view.h"
+#include "apps/aolidle/standard_output.h"
 #include "client/backend.h"
 #include "client/tracing_window_system.h"
 #include "fakeclient/sim/sim_client_host.h"
 #if AOL_HAVE_TUI
-#include "platform/tui/run_terminal.h"
+#include "apps/aolidle/terminal_view.h"
+#include "platform/tui/terminal_check.h"
 #endif
+
+namespace {
+
+std::string Usage() {
+    std::string text =
+        "usage: aolidle [--get-it-at ADDRESS] [--no-room] [--plain] [--raw] [--trace] [--help]\n" +
+        AolIdle::OptionsText() +
+        "  --no-room            start with no chat room open in the simulated client\n"
+        "  --plain              a plain line-by-line view (commands on standard input); the\n"
+        "                       default when standard input or output is not a terminal\n"
+        "  --raw                in the plain view, room lines as posted, markup and all\n"
+        "  --trace              print every window-system call the program makes, on standard\n"
+        "                       error (redirect it to a file when the window is in this terminal)\n";
+#if AOL_HAVE_TUI
+    text +=
+        "\n"
+        "In the terminal window: Tab and Shift-Tab move the focus, Enter or Space presses the\n"
+        "focused button, typing edits the reason (Enter starts a new line), the mouse presses\n"
+        "buttons and places the caret, Page Up and Page Down scroll the chat room, and Ctrl-C\n"
+        "(or closing the terminal) asks the window to close.\n";
+#endif
+    return text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace AolAutomation;
@@ -30,27 +57,17 @@ int main(int argc, char** argv) {
             trace = true;
         else if (arg == "--plain")
             plain = true;
+        else if (arg == "--raw")
+            options.raw = true;
         else
             rest.push_back(arg);
     }
     const AolIdle::CommandLine command = AolIdle::ParseOptions(rest);
     if (command.help || !command.error.empty()) {
-        if (!command.error.empty()) std::cerr << command.error << "\n";
-        std::cout
-            << AolIdle::UsageText("aolidle")
-            << "  --no-room            start with no chat room open in the simulated client\n"
-               "  --trace              print every window-system call the program makes, on standard\n"
-               "                       error (redirect it to a file when the window is in this terminal)\n"
-               "  --plain              a plain line-by-line view (commands on standard input); the\n"
-               "                       default when standard input or output is not a terminal\n"
-#if AOL_HAVE_TUI
-               "\n"
-               "In the terminal window: Tab and Shift-Tab move the focus, Enter or Space presses the\n"
-               "focused button, typing edits the reason (Enter starts a new line), the mouse presses\n"
-               "buttons and places the caret, Page Up and Page Down scroll the chat room, and Ctrl-C\n"
-               "(or closing the terminal) asks the window to close.\n"
-#endif
-            ;
+        if (!command.error.empty()) std::cerr << "aolidle: " << command.error << "\n";
+        AolIdle::StandardOutput out;
+        out.Write(Usage());
+        if (out.Failed()) return out.Report();
         return command.error.empty() ? 0 : 2;
     }
     options.settings = command.settings;
@@ -64,12 +81,16 @@ int main(int argc, char** argv) {
     FakeClient::ClientModel client(host);
 #if AOL_HAVE_TUI
     if (!plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-        AolIdle::Tui::TerminalOptions terminal;
-        terminal.settings = options.settings;
-        terminal.openRoom = options.openRoom;
-        terminal.chatterSeed =
-            static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-        return AolIdle::Tui::RunTerminal(terminal, desktop, host, client);
+        if (const auto unusable = AolIdle::Tui::TerminalUnusable()) {
+            std::cerr << "aolidle: " << *unusable << "; showing the plain line view instead\n";
+        } else {
+            AolIdle::TerminalOptions terminal;
+            terminal.settings = options.settings;
+            terminal.openRoom = options.openRoom;
+            terminal.chatterSeed =
+                static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+            return AolIdle::RunTerminalView(terminal, desktop, host, client);
+        }
     }
 #else
     (void)plain;

@@ -3,39 +3,73 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <deque>
 #include <iostream>
+#include <optional>
 #include <string>
 
-#include "apps/aolidle/terminal_text.h"
+#include "apps/aolidle/room_line_text.h"
+#include "apps/aolidle/standard_output.h"
+#include "client/utf8_text.h"
 #include "client/win_constants.h"
 #include "frontend/form1.h"
-#include "platform/sim/sim_forms_engine.h"
+#include "platform/simforms/sim_forms_engine.h"
 
 namespace AolIdle {
 
 namespace Sim = AolAutomation::Sim;
+using AolAutomation::ToUtf8;
 using AolAutomation::WindowHandle;
 
 namespace {
 
-volatile std::sig_atomic_t closeRequested = 0;
+volatile std::sig_atomic_t closeSignalled = 0;
 
 void OnSignal(int) {
-    closeRequested = 1;
+    closeSignalled = 1;
 }
 
 const char* kHelp =
     "commands: start, stop, greets, read, exit, minimize, ok (closes a message box),\n"
     "          reason TEXT (sets the reason; \\n starts a new line), state, close (a close request)\n";
 
-void PrintState(SimFormsEngine& engine) {
-    std::cout << "[window] idle " << (engine.Timer1Enabled() ? "on" : "off") << ", counter "
-              << Utf8(engine.Text(ControlId::Label1)) << ", reason \"" << Utf8(engine.Text(ControlId::Text1))
-              << "\"\n";
-}
+// The window's events as Form1 gets them, counted while they run: a command waits until none is.
+class EventsWatched final : public FormEvents {
+  public:
+    explicit EventsWatched(FormEvents& events) : events_(events) {}
+    bool Running() const { return running_ > 0; }
+    void Load() override {
+        Watch([&] { events_.Load(); });
+    }
+    void CloseRequest() override {
+        Watch([&] { events_.CloseRequest(); });
+    }
+    void Click(ControlId control) override {
+        Watch([&] { events_.Click(control); });
+    }
+    void Timer1Tick() override {
+        Watch([&] { events_.Timer1Tick(); });
+    }
 
-std::u16string Reason(const std::string& typed) {
+  private:
+    template <typename Body>
+    void Watch(Body&& body) {
+        struct Count {
+            int& n;
+            explicit Count(int& r) : n(r) { ++n; }
+            ~Count() { --n; }
+        } count(running_);
+        body();
+    }
+    FormEvents& events_;
+    int running_ = 0;
+};
+
+std::u16string Reason(std::string_view typed) {
     std::string text;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         if (typed[i] == '\\' && i + 1 < typed.size() && typed[i + 1] == 'n') {
@@ -45,50 +79,197 @@ std::u16string Reason(const std::string& typed) {
             text += typed[i];
         }
     }
-    return FromUtf8Line(text);
+    return AolAutomation::FromUtf8(text);
 }
 
-// Reads what is waiting on standard input and acts on whole lines. Returns false at end of input.
-bool ReadCommands(std::string& pending, SimFormsEngine& engine, Sim::SimDesktop& desktop) {
+std::string Word(const std::string& line) {
+    return line.substr(0, line.find(' '));
+}
+
+class PlainView {
+  public:
+    PlainView(const PlainOptions& options, Sim::SimDesktop& desktop) : desktop_(desktop), options_(options) {}
+    ~PlainView() { desktop_.Cancel(task_); }
+    PlainView(const PlainView&) = delete;
+    PlainView& operator=(const PlainView&) = delete;
+
+    int Run(AolAutomation::FakeClient::ClientModel& client);
+
+  private:
+    void Poll();
+    void ReadInput();
+    // Runs the commands that may run now, in order; the first that must wait stops the rest.
+    void RunReadyCommands();
+    void RunCommand(const std::string& line);
+    void Press(ControlId control);
+    void PrintState();
+    void ShowNewBox();
+    void Print(const std::string& text) { out_.Write(text); }
+
+    Sim::SimDesktop& desktop_;
+    const PlainOptions& options_;
+    StandardOutput out_;
+    std::optional<SimFormsEngine> engine_;
+    std::optional<EventsWatched> events_;
+    std::string pending_;
+    std::deque<std::string> commands_;
+    bool inputOpen_ = true;
+    bool closeForFailure_ = false;
+    WindowHandle shownBox_ = 0;
+    Sim::SimDesktop::TaskId task_ = 0;
+};
+
+// A command read after the end of input: the close request the end of input is.
+constexpr const char* kEndOfInput = "\x04";
+
+void PlainView::ReadInput() {
     pollfd in{STDIN_FILENO, POLLIN, 0};
-    while (poll(&in, 1, 0) > 0) {
-        char chunk[256];
+    while (inputOpen_ && poll(&in, 1, 0) > 0) {
+        char chunk[4096];
         const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
-        if (n <= 0) return false;
-        pending.append(chunk, static_cast<std::size_t>(n));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            inputOpen_ = false;
+            break;
+        }
+        pending_.append(chunk, static_cast<std::size_t>(n));
     }
-    for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-        std::string line = pending.substr(0, end);
-        pending.erase(0, end + 1);
+    for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
+        std::string line = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string word = line.substr(0, line.find(' '));
-        auto press = [&](ControlId control) {
-            desktop.PostMessageA(engine.ControlWindow(control), AolAutomation::BM_CLICK, 0, 0);
-        };
-        if (word == "start")
-            press(ControlId::Command1);
-        else if (word == "stop")
-            press(ControlId::Command2);
-        else if (word == "greets")
-            press(ControlId::Command3);
-        else if (word == "read")
-            press(ControlId::Command4);
-        else if (word == "exit")
-            press(ControlId::Command5);
-        else if (word == "minimize")
-            press(ControlId::Command6);
-        else if (word == "ok")
-            engine.CloseMessageBox();
-        else if (word == "close")
-            closeRequested = 1;
-        else if (word == "state")
-            PrintState(engine);
-        else if (word == "reason")
-            engine.SetText(ControlId::Text1, Reason(line.size() > 7 ? line.substr(7) : ""));
-        else if (!word.empty())
-            std::cout << kHelp;
+        commands_.push_back(std::move(line));
     }
-    return true;
+    if (!inputOpen_) {
+        // A last line without its line break still counts.
+        if (!pending_.empty()) commands_.push_back(std::exchange(pending_, std::string()));
+        commands_.push_back(kEndOfInput);
+    }
+}
+
+void PlainView::Press(ControlId control) {
+    // Sent, so the button's event runs now, to its end, before the next command is looked at.
+    desktop_.SendMessageA(engine_->ControlWindow(control), AolAutomation::BM_CLICK, 0, 0);
+}
+
+void PlainView::PrintState() {
+    Print("[window] idle " + std::string(engine_->Timer1Enabled() ? "on" : "off") + ", counter " +
+          ToUtf8(engine_->Text(ControlId::Label1)) + ", reason \"" + ToUtf8(engine_->Text(ControlId::Text1)) +
+          "\"\n");
+}
+
+void PlainView::ShowNewBox() {
+    const WindowHandle box = engine_->OpenMessageBox();
+    if (box == shownBox_) return;
+    shownBox_ = box;
+    if (box == 0) return;
+    const WindowHandle text = desktop_.FindWindowExA(box, 0, "Static", std::nullopt);
+    Print("[box] " + Utf8FromAnsi(desktop_.WindowText(box)) + ": " + Utf8FromAnsi(desktop_.WindowText(text)) +
+          "\n[box] type ok to close it\n");
+}
+
+void PlainView::RunCommand(const std::string& line) {
+    const std::string word = Word(line);
+    if (word == "start")
+        Press(ControlId::Command1);
+    else if (word == "stop")
+        Press(ControlId::Command2);
+    else if (word == "greets")
+        Press(ControlId::Command3);
+    else if (word == "read")
+        Press(ControlId::Command4);
+    else if (word == "exit")
+        Press(ControlId::Command5);
+    else if (word == "minimize")
+        Press(ControlId::Command6);
+    else if (word == "ok")
+        engine_->CloseMessageBox();
+    else if (word == "close" || word == kEndOfInput)
+        desktop_.PostMessageA(engine_->Form(), AolAutomation::WM_CLOSE, 0, 0);
+    else if (word == "state")
+        PrintState();
+    else if (word == "reason")
+        engine_->SetText(ControlId::Text1,
+                         Reason(std::string_view(line).substr(std::min<std::size_t>(line.size(), 7))));
+    else if (!word.empty())
+        Print("unknown command: " + line + "\n" + kHelp);
+}
+
+void PlainView::RunReadyCommands() {
+    while (!commands_.empty() && !engine_->Ended()) {
+        const WindowHandle form = engine_->Form();
+        if (form == 0 || !desktop_.IsWindowVisible(form)) return;
+        auto next = commands_.begin();
+        const bool running = events_->Running();
+        if (running) {
+            // An event runs; when it waits on its message box, the box takes ok, a look at the window and
+            // a close request. Ok and close go ahead of commands that wait for the event's end, which
+            // only they can bring.
+            if (engine_->OpenMessageBox() == 0) return;
+            auto atBox = [](const std::string& line, bool state) {
+                const std::string word = Word(line);
+                return word == "ok" || word == "close" || word == kEndOfInput || (state && word == "state");
+            };
+            if (!atBox(*next, true)) {
+                next = std::find_if(commands_.begin(), commands_.end(),
+                                    [&](const std::string& line) { return atBox(line, false); });
+                if (next == commands_.end()) return;
+            }
+        }
+        const std::string line = std::move(*next);
+        commands_.erase(next);
+        RunCommand(line);
+        ShowNewBox();
+        // What the box took (its ok above all) is for the event to see before anything else runs.
+        if (running) return;
+    }
+}
+
+void PlainView::Poll() {
+    // The next look is scheduled first: a command's event runs inside this one, and looks again in its
+    // pauses.
+    task_ = desktop_.ScheduleAfter(0.05, [this] { Poll(); });
+    if (engine_->Ended()) return;
+    ReadInput();
+    ShowNewBox();
+    if (closeSignalled != 0 || (out_.Failed() && !closeForFailure_)) {
+        // A signal, or output nobody can read: the window system asks the window to close, whatever it
+        // is doing (once for the output: its close runs on in the pauses this look is taken in).
+        closeSignalled = 0;
+        closeForFailure_ = out_.Failed();
+        commands_.clear();
+        desktop_.PostMessageA(engine_->Form(), AolAutomation::WM_CLOSE, 0, 0);
+        return;
+    }
+    if (out_.Failed()) return;
+    RunReadyCommands();
+}
+
+int PlainView::Run(AolAutomation::FakeClient::ClientModel& client) {
+    client.SetRoomLineListener([this](WindowHandle, const AolAutomation::FakeClient::RoomLine& line) {
+        for (const std::string& row : options_.raw ? RawRoomLine(line) : RoomLineRows(line))
+            Print("[room] " + row + "\n");
+    });
+    if (options_.openRoom) {
+        client.ShowWelcome("Idler");
+        client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
+        Print("[client] chat room \"Town Square\" is open\n");
+    } else {
+        Print("[client] no chat room is open\n");
+    }
+    Print(std::string("mossydrumz idle 1.0 by Drumz\n") + kHelp);
+
+    engine_.emplace(desktop_);
+    Form1 form(*engine_, options_.settings);
+    events_.emplace(form);
+    task_ = desktop_.ScheduleAfter(0.05, [this] { Poll(); });
+    engine_->Start(*events_);
+    if (!engine_->Ended()) PrintState();
+    while (!engine_->Ended())
+        engine_->RunFor(1.0);
+    Print("[window] the program has ended\n");
+    client.SetRoomLineListener(nullptr);
+    return out_.Failed() ? out_.Report() : 0;
 }
 
 }  // namespace
@@ -98,51 +279,9 @@ int RunPlain(const PlainOptions& options, Sim::SimDesktop& desktop,
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGHUP, OnSignal);
-    client.SetTranscriptListener([](WindowHandle, const std::string& line) {
-        std::cout << "[room] " << Utf8FromAnsi(line) << "\n" << std::flush;
-    });
-    if (options.openRoom) {
-        client.ShowWelcome("Idler");
-        client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
-        std::cout << "[client] chat room \"Town Square\" is open\n";
-    } else {
-        std::cout << "[client] no chat room is open\n";
-    }
-    std::cout << "mossydrumz idle 1.0 by Drumz\n" << kHelp << std::flush;
-
-    SimFormsEngine engine(desktop);
-    Form1 form(engine, options.settings);
-    std::string pending;
-    bool inputOpen = true;
-    WindowHandle shownBox = 0;
-    // Standard input and signals are looked at between messages, as the window system would deliver them.
-    std::function<void()> poll = [&] {
-        if (inputOpen && !ReadCommands(pending, engine, desktop)) {
-            inputOpen = false;
-            closeRequested = 1;
-        }
-        if (const WindowHandle box = engine.OpenMessageBox(); box != shownBox) {
-            shownBox = box;
-            if (box != 0) {
-                const WindowHandle text = desktop.FindWindowExA(box, 0, "Static", std::nullopt);
-                std::cout << "[box] " << Utf8FromAnsi(desktop.WindowText(box)) << ": "
-                          << Utf8FromAnsi(desktop.WindowText(text)) << "\n[box] type ok to close it\n"
-                          << std::flush;
-            }
-        }
-        if (closeRequested) {
-            closeRequested = 0;
-            desktop.PostMessageA(engine.Form(), AolAutomation::WM_CLOSE, 0, 0);
-        }
-        desktop.ScheduleAfter(0.05, poll);
-    };
-    desktop.ScheduleAfter(0.05, poll);
-    engine.Start(form);
-    if (!engine.Ended()) PrintState(engine);
-    while (!engine.Ended())
-        engine.RunFor(1.0);
-    std::cout << "[window] the program has ended\n";
-    return 0;
+    std::signal(SIGPIPE, SIG_IGN);
+    PlainView view(options, desktop);
+    return view.Run(client);
 }
 
 }  // namespace AolIdle

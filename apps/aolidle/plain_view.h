@@ -1,6 +1,10 @@
 #pragma once
-// The idle announcer in a plain terminal: commands on standard input press the window's buttons, and every
-// line that reaches the room and every change of the window's state is printed.
+// The idle announcer in a plain terminal or a pipe: commands on standard input press the window's buttons,
+// and every line that reaches the room and every change of the window's state is printed, a line at a
+// time. Commands run one after another in the order they came: each waits until the window is shown and
+// no event of the window is running (at an open message box only ok, state and close are taken, ok and
+// close ahead of the commands that wait), and the end of input is a close request that waits its turn the
+// same way.
 
 #include "fakeclient/model/client_model.h"
 #include "frontend/settings.h"
@@ -11,9 +15,13 @@ namespace AolIdle {
 struct PlainOptions {
     Settings settings;
     bool openRoom = true;
+    // Room lines as their bytes were posted, markup and all, instead of rendered as the room pane shows
+    // them.
+    bool raw = false;
 };
 
-// Runs until the program ends; returns the process's exit code.
+// Runs until the program ends; returns the process's exit code, 1 when standard output could not be
+// written (the window is then asked to close).
 int RunPlain(const PlainOptions& options, AolAutomation::Sim::SimDesktop& desktop,
              AolAutomation::FakeClient::ClientModel& client);
 

@@ -39,7 +39,7 @@ void Tell(const std::string& text, DWORD which, UINT icon) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const AolIdle::CommandLine command = AolIdle::ParseCommandLine(argc, argv);
+    const AolIdle::CommandLine command = AolIdle::ParseCommandLine(argc, argv, AolIdle::ArgumentText::Ansi);
     if (!command.error.empty()) {
         Tell(command.error + "\n" + AolIdle::UsageText(kProgram), STD_ERROR_HANDLE, MB_ICONERROR);
         return 2;

@@ -74,6 +74,10 @@ class ClientModel final : public Scenario {
     void SetRoomLineListener(std::function<void(WindowHandle room, const RoomLine& line)> listener) {
         roomLineListener_ = std::move(listener);
     }
+    // How many lines the room has had, and those from the `first`-th on, so a view that keeps up with
+    // the room copies only what is new.
+    std::size_t RoomLineCount(WindowHandle room) const;
+    std::vector<RoomLine> RoomLinesFrom(WindowHandle room, std::size_t first) const;
 
   private:
     struct Room {

@@ -20,9 +20,9 @@ namespace {
 
 volatile std::sig_atomic_t closeSignals = 0;
 volatile std::sig_atomic_t taken = 0;
-// What was painted last, to paint only the changes.
-std::optional<std::vector<Cell>> painted;
-int paintedWidth = 0, paintedHeight = 0;
+// What was painted last and where the cursor was left, to write only the rows that changed.
+std::optional<Screen> painted;
+std::optional<CellPoint> paintedCursor;
 std::map<std::pair<int, int>, short> pairs;
 
 void OnCloseSignal(int) {
@@ -229,23 +229,22 @@ std::vector<InputEvent> CursesTerminal::ReadInput() {
 
 void CursesTerminal::Paint(const Screen& screen) {
     const int width = std::min(screen.Width(), COLS), height = std::min(screen.Height(), LINES);
-    const bool full = !painted || paintedWidth != screen.Width() || paintedHeight != screen.Height();
-    if (full) {
+    std::vector<int> rows;
+    if (!painted) {
         clear();
-        painted =
-            std::vector<Cell>(static_cast<std::size_t>(screen.Width() * screen.Height()), Cell{U'\0', {}});
-        paintedWidth = screen.Width();
-        paintedHeight = screen.Height();
+        for (int y = 0; y < screen.Height(); ++y)
+            rows.push_back(y);
+    } else {
+        rows = ChangedRows(*painted, screen);
+        if (rows.empty() && paintedCursor == screen.cursor) return;  // nothing on the screen changed
     }
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            Cell& last = (*painted)[static_cast<std::size_t>(y * paintedWidth + x)];
-            const Cell& cell = screen.At(x, y);
-            if (last == cell) continue;
-            PaintCell(x, y, cell);
-            last = cell;
-        }
+    for (int y : rows) {
+        if (y >= height) break;
+        for (int x = 0; x < width; ++x)
+            PaintCell(x, y, screen.At(x, y));
     }
+    painted = screen;
+    paintedCursor = screen.cursor;
     if (screen.cursor && screen.cursor->x < width && screen.cursor->y < height) {
         curs_set(1);
         move(screen.cursor->y, screen.cursor->x);

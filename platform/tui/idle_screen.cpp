@@ -3,50 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/ansi_text.h"
-#include "platform/tui/chat_markup.h"
 #include "platform/tui/form_view.h"
+#include "platform/tui/room_pane.h"
 
 namespace AolIdle::Tui {
 
-using AolAutomation::FromAnsi;
-
 namespace {
 
-constexpr Style kPaper{.foreground = Colour::Black, .background = Colour::BrightWhite};
 constexpr Style kStatus{.foreground = Colour::Black, .background = Colour::Cyan};
-constexpr int kMemberColumns = 16;
-constexpr int kMaxSpeakerIndent = 12;
 
 std::u16string Widen(std::string_view ascii) {
     return std::u16string(ascii.begin(), ascii.end());
-}
-
-// A line of the room as rows of `width`: the speaker's name and a colon, then the line's markup rendered,
-// its own line breaks kept and its rows wrapped under the start of the text.
-std::vector<StyledRow> TranscriptRows(const RoomLinePicture& line, int width) {
-    StyledRow prefix;
-    if (!line.speaker.empty()) {
-        for (char16_t c : line.speaker + u": ")
-            prefix.push_back(StyledChar{c, kPaper});
-    }
-    const auto indent =
-        static_cast<std::size_t>(std::min<int>(static_cast<int>(prefix.size()), kMaxSpeakerIndent));
-    std::vector<StyledRow> rows;
-    bool first = true;
-    for (StyledRow& part : RenderChatMarkup(line.text, kPaper)) {
-        StyledRow row = first ? prefix : StyledRow(indent, StyledChar{u' ', kPaper});
-        first = false;
-        for (const StyledChar& c : part) {
-            if (static_cast<int>(row.size()) >= width) {
-                rows.push_back(std::move(row));
-                row = StyledRow(indent, StyledChar{u' ', kPaper});
-            }
-            row.push_back(c);
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
 }
 
 std::u16string Seconds(double seconds) {
@@ -56,74 +23,12 @@ std::u16string Seconds(double seconds) {
 
 }  // namespace
 
-CellRect DrawRoom(Screen& screen, const CellRect& area, const RoomPicture& room, int& scrollBack) {
-    if (area.width < 8 || area.height < 5) return CellRect{};
-    if (!room.open) {
-        DrawWindowFrame(screen, area, u"America Online");
-        screen.Write(
-            area.x + 2, area.y + 2,
-            std::u16string_view(u"No chat room is open: nothing the idle window posts reaches anyone."),
-            FormStyles::kFace);
-        scrollBack = 0;
-        return CellRect{};
-    }
-    DrawWindowFrame(screen, area, room.name);
-    const bool members = area.width >= 40;
-    const int memberWidth = members ? kMemberColumns : 0;
-    const CellRect transcript{area.x + 1, area.y + 1, area.width - 2 - memberWidth, area.height - 4};
-    screen.Fill(transcript, kPaper);
-
-    std::vector<StyledRow> rows;
-    for (const RoomLinePicture& line : room.lines) {
-        for (StyledRow& row : TranscriptRows(line, transcript.width))
-            rows.push_back(std::move(row));
-    }
-    const int total = static_cast<int>(rows.size());
-    scrollBack = std::clamp(scrollBack, 0, std::max(0, total - transcript.height));
-    // The newest rows at the bottom; rows from the top when there are fewer than fit.
-    const int last = total - scrollBack;
-    const int first = std::max(0, last - transcript.height);
-    for (int i = first; i < last; ++i) {
-        const StyledRow& row = rows[static_cast<std::size_t>(i)];
-        for (std::size_t k = 0; k < row.size(); ++k)
-            screen.Put(transcript.x + static_cast<int>(k), transcript.y + (i - first), row[k].ch,
-                       row[k].style);
-    }
-    if (scrollBack > 0) {
-        const std::u16string more = u" \u25BC " + Widen(std::to_string(scrollBack)) + u" more ";
-        screen.Write(transcript.Right() - static_cast<int>(more.size()), transcript.Bottom() - 1, more,
-                     FormStyles::kTitle);
-    }
-
-    if (members) {
-        const CellRect list{transcript.Right() + 1, transcript.y, memberWidth - 1, transcript.height};
-        for (int y = transcript.y; y < transcript.Bottom(); ++y)
-            screen.Put(transcript.Right(), y, U'\u2502', FormStyles::kFace);
-        screen.Fill(list, kPaper);
-        const std::u16string count = Widen(std::to_string(room.members.size())) + u" here";
-        screen.Write(list.x, list.y, count,
-                     Style{.foreground = Colour::Black, .background = Colour::BrightWhite, .bold = true});
-        for (std::size_t i = 0; i < room.members.size() && static_cast<int>(i) + 1 < list.height; ++i)
-            screen.Write(list.x, list.y + 1 + static_cast<int>(i),
-                         std::u16string_view(room.members[i]).substr(0, static_cast<std::size_t>(list.width)),
-                         kPaper);
-    }
-
-    // The room's input box (a line sent empties it at once) and its Send button.
-    const int inputRow = area.Bottom() - 2;
-    for (int x = area.x + 1; x < area.Right() - 1; ++x)
-        screen.Put(x, inputRow - 1, U'\u2500', FormStyles::kFace);
-    const CellRect input{area.x + 1, inputRow, area.width - 2 - 8, 1};
-    screen.Fill(input, kPaper);
-    screen.Write(input.Right() + 1, inputRow, std::u16string_view(u" Send "), FormStyles::kButton);
-    return transcript;
-}
-
 void DrawStatus(Screen& screen, int row, const StatusPicture& status) {
     screen.Fill(CellRect{0, row, screen.Width(), 1}, kStatus);
     std::u16string text = status.idle ? u" idle: on" : u" idle: off";
     if (status.idle && status.nextTick) text += u"   next announcement in " + Seconds(*status.nextTick);
-    text += u"   count " + status.counter;
+    // The count the next announcement carries: the line just posted carried the one before.
+    text += u"   next count " + status.counter;
     if (!status.roomOpen) text += u"   no chat room open";
     screen.Write(0, row, text, kStatus);
     const std::u16string hint = u"Ctrl-C: close request ";
@@ -144,25 +49,20 @@ ScreenLayout LayOutScreen(int width, int height) {
     return layout;
 }
 
-IdleScreen::IdleScreen(TerminalFormsEngine& engine, AolAutomation::FakeClient::ClientModel& client,
-                       AolAutomation::WindowHandle room)
-    : engine_(engine), client_(client), room_(room) {}
-
-RoomPicture IdleScreen::Room() const {
-    RoomPicture picture;
-    if (room_ == 0 || client_.RoomName(room_).empty()) return picture;
-    picture.open = true;
-    picture.name = FromAnsi(client_.RoomName(room_));
-    for (const std::string& member : client_.Members(room_))
-        picture.members.push_back(FromAnsi(member));
-    // The client greets the member who enters, before anyone says anything.
-    picture.lines.push_back({u"OnlineHost", u"*** You are in \"" + picture.name + u"\". ***"});
-    for (const auto& line : client_.RoomLines(room_))
-        picture.lines.push_back({FromAnsi(line.speaker), FromAnsi(line.text)});
-    return picture;
+CellPoint SmallestScreen() {
+    const FormGeometry form = LayOutForm1(CellPoint{0, 0});
+    // The whole window, and the status line under it.
+    return CellPoint{form.window.Right(), form.window.Bottom() + 1};
 }
 
+IdleScreen::IdleScreen(TerminalFormsEngine& engine, RoomPicture& room) : engine_(engine), room_(room) {}
+
 bool IdleScreen::Handle(const InputEvent& event) {
+    if (tooSmall_) {
+        const bool close = event.kind == InputEvent::Kind::CloseRequest ||
+                           (event.kind == InputEvent::Kind::Key && event.key == Key::Interrupt);
+        return close && engine_.Handle(event);
+    }
     if (engine_.Handle(event)) return true;
     const int page = std::max(1, transcriptDrawn_.height - 1);
     switch (event.kind) {
@@ -187,6 +87,26 @@ bool IdleScreen::Handle(const InputEvent& event) {
 void IdleScreen::Draw(Screen& screen) {
     screen.Fill(CellRect{0, 0, screen.Width(), screen.Height()}, Style{});
     screen.cursor.reset();
+    const CellPoint smallest = SmallestScreen();
+    tooSmall_ = screen.Width() < smallest.x || screen.Height() < smallest.y;
+    if (tooSmall_) {
+        transcriptDrawn_ = CellRect{};
+        const std::u16string needs = u"terminal too small: needs " + Widen(std::to_string(smallest.x)) +
+                                     u"\u00D7" + Widen(std::to_string(smallest.y));
+        // Word by word, so a terminal narrower than the message still shows all of it.
+        int x = 0, y = 0;
+        for (std::size_t from = 0; from < needs.size();) {
+            const std::size_t end = std::min(needs.find(u' ', from), needs.size());
+            const int length = static_cast<int>(end - from);
+            if (x > 0 && x + length > screen.Width()) {
+                x = 0;
+                ++y;
+            }
+            x = screen.Write(x, y, std::u16string_view(needs).substr(from, end - from), Style{}) + 1;
+            from = end + 1;
+        }
+        return;
+    }
     const ScreenLayout layout = LayOutScreen(screen.Width(), screen.Height());
 
     if (layout.keys.width > 0) {
@@ -204,8 +124,7 @@ void IdleScreen::Draw(Screen& screen) {
                          Style{});
     }
 
-    const RoomPicture room = Room();
-    transcriptDrawn_ = DrawRoom(screen, layout.room, room, scrollBack_);
+    transcriptDrawn_ = DrawRoom(screen, layout.room, room_, scrollBack_);
 
     SimFormsEngine& sim = engine_.Sim();
     StatusPicture status;
@@ -214,7 +133,7 @@ void IdleScreen::Draw(Screen& screen) {
         status.nextTick = sim.SecondsToNextTick();
         status.counter = sim.Text(ControlId::Label1);
     }
-    status.roomOpen = room.open;
+    status.roomOpen = room_.Open();
     DrawStatus(screen, layout.statusRow, status);
 
     // The window lies above the client's, and its box above both.

@@ -1,35 +1,19 @@
 #pragma once
 // The whole terminal as the program shows it: Form1's window at the top left, the keys beside it when
 // there is room, the simulated client's chat room below it (its name, its members, its transcript with the
-// chat markup rendered, newest line at the bottom), and a status line at the bottom.
+// chat markup rendered, newest line at the bottom), and a status line at the bottom. A terminal smaller
+// than the window shows only what size it needs, until it is made larger.
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "client/window_handle.h"
-#include "fakeclient/model/client_model.h"
 #include "platform/tui/input.h"
+#include "platform/tui/room_picture.h"
 #include "platform/tui/screen.h"
 #include "platform/tui/terminal_forms_engine.h"
 
 namespace AolIdle::Tui {
-
-struct RoomLinePicture {
-    std::u16string speaker;
-    std::u16string text;
-};
-
-struct RoomPicture {
-    bool open = false;
-    std::u16string name;
-    std::vector<std::u16string> members;
-    std::vector<RoomLinePicture> lines;
-};
-
-// Draws the room into `area`. `scrollBack` is how many transcript rows are hidden below the newest ones;
-// it is kept within what there is. Returns the transcript's area, for the mouse.
-CellRect DrawRoom(Screen& screen, const CellRect& area, const RoomPicture& room, int& scrollBack);
 
 struct StatusPicture {
     bool idle = false;
@@ -47,24 +31,25 @@ struct ScreenLayout {
     int statusRow = 0;
 };
 ScreenLayout LayOutScreen(int width, int height);
+// The smallest terminal the whole window and the status line fit in, as width and height; the room
+// shows in what is left below the window.
+CellPoint SmallestScreen();
 
 class IdleScreen {
   public:
-    // `room` is the room shown, 0 for none.
-    IdleScreen(TerminalFormsEngine& engine, AolAutomation::FakeClient::ClientModel& client,
-               AolAutomation::WindowHandle room);
+    IdleScreen(TerminalFormsEngine& engine, RoomPicture& room);
 
     // The window takes what is its own; Page Up, Page Down and the wheel over the room scroll the room.
+    // While the terminal is too small only a close request is taken.
     bool Handle(const InputEvent& event);
     void Draw(Screen& screen);
-    RoomPicture Room() const;
     // Where the transcript was last drawn.
     const CellRect& TranscriptArea() const { return transcriptDrawn_; }
 
   private:
     TerminalFormsEngine& engine_;
-    AolAutomation::FakeClient::ClientModel& client_;
-    AolAutomation::WindowHandle room_;
+    RoomPicture& room_;
+    bool tooSmall_ = false;
     int scrollBack_ = 0;
     CellRect transcriptDrawn_{};
 };

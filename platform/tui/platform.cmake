@@ -1,4 +1,4 @@
-# The terminal forms engine: Form1 and the simulated client in a terminal, through ncurses.
+# The terminal forms engine: Form1 and a chat room in a terminal, through ncurses; it knows no client.
 set(CURSES_NEED_NCURSES TRUE)
 set(CURSES_NEED_WIDE TRUE)
 find_package(Curses)
@@ -6,7 +6,7 @@ if(CURSES_FOUND)
     aol_library(aoltui DIRS platform/tui)
     target_include_directories(aoltui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} PRIVATE ${CURSES_INCLUDE_DIRS})
     target_compile_options(aoltui PRIVATE ${CURSES_CFLAGS})
-    target_link_libraries(aoltui PUBLIC aolsim aolfrontend aolfakeclient PRIVATE ${CURSES_LIBRARIES})
+    target_link_libraries(aoltui PUBLIC aolsimforms aolfrontend PRIVATE ${CURSES_LIBRARIES})
 else()
     message(STATUS "ncurses (wide) not found: no terminal view; the program keeps its plain view")
 endif()

@@ -1,27 +1,13 @@
 #pragma once
-// The idle window in this terminal, against the simulated client on a desktop with the real clock.
+// The idle window in this terminal, on a desktop with the real clock, with a chat room below it.
 
-#include <cstdint>
-#include <string>
-
-#include "fakeclient/model/client_model.h"
-#include "fakeclient/sim/sim_client_host.h"
 #include "frontend/settings.h"
 #include "platform/sim/sim_desktop.h"
+#include "platform/tui/room_picture.h"
 
 namespace AolIdle::Tui {
 
-struct TerminalOptions {
-    Settings settings;
-    // Whether the client has a chat room open; without one, nothing the window posts reaches anyone.
-    bool openRoom = true;
-    // For the room's other members, who say something every 20 to 40 seconds.
-    std::uint32_t chatterSeed = 1;
-};
-
-// Runs until the program ends, then prints the room's last lines; returns the process's exit code.
-int RunTerminal(const TerminalOptions& options, AolAutomation::Sim::SimDesktop& desktop,
-                AolAutomation::FakeClient::SimClientHost& host,
-                AolAutomation::FakeClient::ClientModel& client);
+// Runs until the program ends and gives the terminal back; returns the process's exit code.
+int RunTerminal(const Settings& settings, AolAutomation::Sim::SimDesktop& desktop, RoomPicture& room);
 
 }  // namespace AolIdle::Tui

@@ -61,6 +61,18 @@ std::string Utf8Of(std::u32string_view text) {
     return out;
 }
 
+std::vector<int> ChangedRows(const Screen& before, const Screen& after) {
+    std::vector<int> rows;
+    const bool resized = before.Width() != after.Width() || before.Height() != after.Height();
+    for (int y = 0; y < after.Height(); ++y) {
+        bool changed = resized;
+        for (int x = 0; !changed && x < after.Width(); ++x)
+            changed = !(before.At(x, y) == after.At(x, y));
+        if (changed) rows.push_back(y);
+    }
+    return rows;
+}
+
 std::string Screen::Row(int y) const {
     std::u32string row;
     for (int x = 0; x < width_; ++x)

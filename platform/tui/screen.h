@@ -92,4 +92,8 @@ class Screen {
 
 std::string Utf8Of(std::u32string_view text);
 
+// What a terminal must write to turn `before` into `after`: the rows whose cells differ, top to bottom;
+// every row when the two differ in size. The cursor is not looked at.
+std::vector<int> ChangedRows(const Screen& before, const Screen& after);
+
 }  // namespace AolIdle::Tui

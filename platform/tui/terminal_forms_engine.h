@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "frontend/forms_engine.h"
-#include "platform/sim/sim_forms_engine.h"
+#include "platform/simforms/sim_forms_engine.h"
 #include "platform/tui/form_view.h"
 #include "platform/tui/input.h"
 #include "platform/tui/text_box.h"

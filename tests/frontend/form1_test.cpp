@@ -12,7 +12,7 @@
 #include "client/window_primitives.h"
 #include "frontend/announcements.h"
 #include "frontend/box_texts.h"
-#include "platform/sim/sim_forms_engine.h"
+#include "platform/simforms/sim_forms_engine.h"
 #include "support/side_by_side.h"
 #include "tests/frontend/test_chat_room.h"
 

@@ -23,7 +23,9 @@ TEST(Options, ParseTheAddressAndHelp) {
         {{"--get-it-at=idle.example.org/~drumz"}, u"idle.example.org/~drumz", false, false},
         {{"--get-it-at", "first.example", "--get-it-at=second.example"}, u"second.example", false, false},
         {{"--get-it-at", "caf\xC3\xA9.example"}, u"caf\u00E9.example", false, false},
-        {{"--get-it-at", "caf\xE9.example"}, u"caf\u00E9.example", false, false},  // not UTF-8: Windows-1252
+        // Not UTF-8: one replacement character, which becomes '?' when posted, as any character outside
+        // Windows-1252 does.
+        {{"--get-it-at", "caf\xE9.example"}, u"caf\uFFFD.example", false, false},
         {{"--get-it-at", ""}, u"", false, false},
         {{"--help"}, std::u16string(kDefaultGetItAt), true, false},
         {{"-h", "--get-it-at", "x.example"}, u"x.example", true, false},
@@ -42,6 +44,15 @@ TEST(Options, ParseTheAddressAndHelp) {
         EXPECT_EQ(parsed.help, c.help) << shown;
         EXPECT_EQ(!parsed.error.empty(), c.error) << shown << parsed.error;
     }
+}
+
+TEST(Options, AnAddressInTheAnsiCodePageIsReadAsWindows1252) {
+    // As main's arguments come on Windows; the same bytes read as UTF-8 give a replacement instead.
+    const std::vector<std::string_view> options = {"--get-it-at", "caf\xE9.example/\x8B\x9B"};
+    EXPECT_EQ(ParseOptions(options, ArgumentText::Ansi).settings.getItAt, u"caf\u00E9.example/\u2039\u203A");
+    EXPECT_EQ(ParseOptions(options).settings.getItAt, u"caf\uFFFD.example/\uFFFD\uFFFD");
+    const char* argv[] = {"aolidle.exe", "--get-it-at=\xE9"};
+    EXPECT_EQ(ParseCommandLine(2, argv, ArgumentText::Ansi).settings.getItAt, u"\u00E9");
 }
 
 TEST(Options, MainsArgumentsSkipTheProgramName) {

@@ -1,4 +1,4 @@
-#include "platform/sim/sim_forms_engine.h"
+#include "platform/simforms/sim_forms_engine.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/aolidle/client_room_picture.h"
 #include "client/ansi_text.h"
 #include "client/backend.h"
 #include "fakeclient/sim/sim_client_host.h"
@@ -170,7 +171,8 @@ class Fixture : public ::testing::Test {
     Settings settings;
     TerminalFormsEngine engine{desktop};
     Form1 form{engine, settings};
-    IdleScreen view{engine, client, room};
+    ClientRoomPicture picture{client, room};
+    IdleScreen view{engine, picture};
     ScriptedTerminal terminal{desktop, 100, 24};
     TerminalLoop loop{desktop, view, terminal};
 };
@@ -203,7 +205,7 @@ TEST_F(IdleScreenTest, AtStartTheWindowStripTheRoomAndTheStatusLine) {
 │──────────────────────────────────────────────────────────────────────────────────────────────────│
 │                                                                                            Send  │
 └──────────────────────────────────────────────────────────────────────────────────────────────────┘
- idle: off   count 0                                                          Ctrl-C: close request)";
+ idle: off   next count 0                                                     Ctrl-C: close request)";
     EXPECT_EQ(terminal.Last().Text(), expected);
 
     const Screen& screen = terminal.Last();
@@ -307,13 +309,13 @@ TEST_F(IdleScreenTest, EnterAndSpacePressTheFocusedButtonAndTheLinesReachTheRoom
     after.push_back("Idler: ‹› Reason for idle");
     after.push_back("       gone to lunch‹› 0 ‹›");
     EXPECT_EQ(Transcript(), after);
-    EXPECT_TRUE(Shows(" idle: on   next announcement in 49 s   count 1"));
+    EXPECT_TRUE(Shows(" idle: on   next announcement in 49 s   next count 1"));
 
     Key(Key::Tab);
     terminal.At(desktop.Now(), InputEvent::Type(U' '));
     Settle(0.2);
     EXPECT_EQ(Posted().back(), ToAnsi(NoLongerIdleNotice()));
-    EXPECT_TRUE(Shows(" idle: off   count 0"));
+    EXPECT_TRUE(Shows(" idle: off   next count 0"));
 }
 
 TEST_F(IdleScreenTest, KeysAndClicksAreHandledInsideAPause) {
@@ -464,7 +466,8 @@ TEST_F(IdleScreenTest, ACloseRequestPostsUnloadAndGetItAndEndsTheProgram) {
         const WindowHandle r = c.OpenRoom("Town Square", {"Idler"});
         TerminalFormsEngine e{d};
         Form1 f{e, settings};
-        IdleScreen v{e, c, r};
+        ClientRoomPicture p{c, r};
+        IdleScreen v{e, p};
         ScriptedTerminal t{d, 100, 24};
         TerminalLoop l{d, v, t};
         e.Start(f);
@@ -528,6 +531,40 @@ TEST_F(IdleScreenTest, TheRoomShowsSpeakersMarkupAndScrollsBack) {
     EXPECT_FALSE(Shows("more"));
 }
 
+TEST_F(IdleScreenTest, ATerminalSmallerThanTheWindowSaysWhatItNeedsUntilItIsResized) {
+    for (const auto& [width, height] : {std::pair{65, 24}, std::pair{100, 10}, std::pair{20, 3}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        terminal.Resize(width, height);
+        Settle(0.1);
+        Type(u"x");
+        Click(On(ControlId::Command1));
+        Settle(0.2);
+        std::string shown = terminal.Last().Text();
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), "terminal too small: needs 66×11");
+        EXPECT_FALSE(Shows("mossydrumz idle 1.0"));
+        EXPECT_EQ(terminal.Last().cursor, std::nullopt);
+    }
+    // Nothing typed or clicked reached the window while it could not be seen.
+    EXPECT_EQ(engine.Text(ControlId::Text1), u"Reason for idle\r\n");
+    EXPECT_TRUE(Posted().empty());
+
+    terminal.Resize(66, 11);
+    Settle(0.1);
+    Type(u"y");
+    Settle(0.2);
+    EXPECT_TRUE(Shows(" mossydrumz idle 1.0 by Drumz"));
+    EXPECT_FALSE(Shows("terminal too small"));
+    EXPECT_EQ(engine.Text(ControlId::Text1), u"Reason for idle\r\ny");
+
+    // A close request still closes it while it is too small.
+    terminal.Resize(40, 8);
+    Settle(0.2);
+    Key(Key::Interrupt);
+    Settle(3);
+    EXPECT_TRUE(engine.Ended());
+}
+
 TEST_F(NoRoomScreenTest, NothingReachesAnyoneYetTheCounterAdvances) {
     EXPECT_TRUE(Shows("No chat room is open"));
     EXPECT_TRUE(Shows("no chat room open"));
@@ -538,7 +575,7 @@ TEST_F(NoRoomScreenTest, NothingReachesAnyoneYetTheCounterAdvances) {
     Settle(2);
     EXPECT_EQ(engine.Text(ControlId::Label1), u"2");
     EXPECT_TRUE(Shows(" idle: on   next announcement in"));
-    EXPECT_TRUE(Shows("count 2"));
+    EXPECT_TRUE(Shows("next count 2"));
     engine.RunFor(50);
     EXPECT_EQ(engine.Text(ControlId::Label1), u"3");
 }

@@ -63,11 +63,12 @@ transcript() {
         sed -E 's/^│//; s/ *│[^│]*│$//; s/ +$//' | grep -vE '^(Ann|Bob): |^$'
 }
 
+program_env=""  # more of the program's environment, as NAME=VALUE words
 start() {  # session name, then the program's arguments
     session=$1
     shift
     local command
-    command="sh -c 'echo \$\$ > $work/$session.pid; exec env LANG=C.UTF-8 \"\$0\" \"\$@\"' $(printf '%q ' "$program" "$@")"
+    command="sh -c 'echo \$\$ > $work/$session.pid; exec env LANG=C.UTF-8 $program_env \"\$0\" \"\$@\"' $(printf '%q ' "$program" "$@")"
     command="$command; echo \"[exited \$?]\"; sleep 60"
     tm start-server \; set-option -g default-terminal screen-256color \; \
         new-session -d -s "$session" -x 120 -y 40 "$command" || fail "tmux could not start the program"
@@ -79,7 +80,7 @@ started=$(now)
 wait_for "│Idler: ‹› Get it at: www.mossydrumz.net ‹›"
 at_least "$(elapsed "$started" "$(now)")" 0.5 || fail "Get-it came without Load's pause"
 wait_for " mossydrumz idle 1.0 by Drumz"
-wait_for " idle: off   count 0"
+wait_for " idle: off   next count 0"
 
 tm send-keys -t "$session" -l "gone to lunch"
 wait_for "│  gone to lunch"
@@ -90,11 +91,11 @@ tm send-keys -t "$session" Enter
 wait_for "│       gone to lunch‹› 0 ‹›"
 at_least "$(elapsed "$pressed" "$(now)")" 0.5 || fail "the reason line came without Start's pause"
 wait_for " idle: on   next announcement in"
-wait_for "count 1"
+wait_for "next count 1"
 
 tm send-keys -t "$session" Tab Enter
 wait_for "‹› no longer idle ‹›"
-wait_for " idle: off   count 0"
+wait_for " idle: off   next count 0"
 
 expected='OnlineHost: *** You are in "Town Square". ***
 Idler: ‹› mossydrumz idle¹·º ‹› Load ‹›
@@ -143,10 +144,30 @@ start no-room --no-room
 wait_for "No chat room is open"
 wait_for " mossydrumz idle 1.0 by Drumz"
 tm send-keys -t "$session" Tab Enter
-wait_for "count 1"
+wait_for "next count 1"
+# Made smaller than the window, the terminal says what it needs; made larger again, the window is back.
+tm resize-window -t "$session" -x 50 -y 9
+wait_for "terminal too small: needs 66×11"
+screen | grep -qF "mossydrumz idle 1.0" && fail "the window was drawn in a terminal too small for it"
+tm resize-window -t "$session" -x 120 -y 40
+wait_for " mossydrumz idle 1.0 by Drumz"
 tm send-keys -t "$session" C-c
 wait_for_end
 expect_terminal_restored
 screen | grep -qF "No chat room was open" || fail "no word that no room was open"
+
+# ---- a TERM the terminal database does not know: the plain line view, and a word on why ----
+program_env="TERM=aolidle-no-such-terminal"
+start unknown-term
+wait_for "aolidle: TERM=aolidle-no-such-terminal is not in the terminal database; showing the plain line view instead"
+wait_for "[room] Idler: ‹› Get it at: www.mossydrumz.net ‹›"
+tm send-keys -t "$session" -l "state"
+tm send-keys -t "$session" Enter
+wait_for "[window] idle off, counter 0"
+tm send-keys -t "$session" -l "exit"
+tm send-keys -t "$session" Enter
+wait_for "[window] the program has ended"
+wait_for_end
+program_env=""
 
 echo "PASS"

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The design's arrows point down: the library (src/) includes no platform, no client double and no
+# program, nor <windows.h>; a platform includes no client double and no program; the simulated desktop
+# (platform/sim) includes no front-end, whose forms engine is a target of its own (platform/simforms).
+# Prints each include that points the wrong way and fails if there is one. Usage: check_include_arrows.sh [ROOT]
+set -uo pipefail
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+found=0
+
+rule() {  # folder, pattern of included paths it must not name, why
+    local dir=$1 pattern=$2 why=$3 hits
+    [ -d "$root/$dir" ] || return 0
+    hits=$(cd "$root" && grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($pattern)" "$dir" \
+        --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' || true)
+    if [ -n "$hits" ]; then
+        echo "$why:"
+        sed 's/^/  /' <<<"$hits"
+        found=1
+    fi
+}
+
+rule src 'platform/|fakeclient/|apps/' "the library includes a platform, the client double or a program"
+rule src 'windows\.h>' "the library includes <windows.h>"
+rule platform 'fakeclient/|apps/' "a platform includes the client double or a program"
+rule platform/sim 'frontend/|platform/simforms/' "the simulated desktop includes the front-end"
+
+if [ $found -ne 0 ]; then
+    echo "include arrows: some point the wrong way (see above)"
+    exit 1
+fi
+echo "include arrows: all point down"
