@@ -45,16 +45,16 @@ class PosixDesktopSystem final : public DesktopSystem {
     std::vector<pid_t> RunningPlayers();
 
     std::optional<std::string> FindFile(const std::string& path) override;
-    std::uint32_t GetFileAttributes(const std::string& path) override;
-    bool SetFileAttributes(const std::string& path, std::uint32_t attributes) override;
+    std::uint32_t ReadAttributes(const std::string& path) override;
+    bool WriteAttributes(const std::string& path, std::uint32_t attributes) override;
     std::optional<std::string> ReadWholeFile(const std::string& path) override;
     bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
-    std::uint32_t GetPrivateProfileString(const std::string& section, const std::string& key,
+    std::uint32_t ReadProfileValue(const std::string& section, const std::string& key,
                                           const std::string& defaultValue, std::span<char> buffer,
                                           const std::string& fileName) override;
-    bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
+    bool WriteProfileValue(const std::string& section, const std::string& key, const std::string& value,
                                    const std::string& fileName) override;
-    void PlaySound(const std::string& path, std::uint32_t flags) override;
+    void PlayWaveSound(const std::string& path, std::uint32_t flags) override;
     void SendMediaCommand(const std::string& command) override;
 
   private:

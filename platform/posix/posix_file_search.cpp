@@ -32,12 +32,12 @@ std::optional<std::string> PosixDesktopSystem::FindFile(const std::string& path)
     return found;
 }
 
-std::uint32_t PosixDesktopSystem::GetFileAttributes(const std::string& path) {
+std::uint32_t PosixDesktopSystem::ReadAttributes(const std::string& path) {
     const auto existing = ExistingPath(Utf8Path(path));
     return existing ? AttributesOf(*existing) : kNoAttributes;
 }
 
-bool PosixDesktopSystem::SetFileAttributes(const std::string& path, std::uint32_t attributes) {
+bool PosixDesktopSystem::WriteAttributes(const std::string& path, std::uint32_t attributes) {
     const auto existing = ExistingPath(Utf8Path(path));
     if (!existing) return false;
     struct stat info{};

@@ -30,7 +30,7 @@ std::string PosixDesktopSystem::SettingsPath(const std::string& fileName) const 
     return settingsFolder_ + "/" + fileName;
 }
 
-std::uint32_t PosixDesktopSystem::GetPrivateProfileString(const std::string& section, const std::string& key,
+std::uint32_t PosixDesktopSystem::ReadProfileValue(const std::string& section, const std::string& key,
                                                           const std::string& defaultValue, std::span<char> buffer,
                                                           const std::string& fileName) {
     std::optional<std::string> value;
@@ -41,14 +41,14 @@ std::uint32_t PosixDesktopSystem::GetPrivateProfileString(const std::string& sec
     return FillProfileBuffer(value ? *value : defaultValue, buffer);
 }
 
-bool PosixDesktopSystem::WritePrivateProfileString(const std::string& section, const std::string& key,
+bool PosixDesktopSystem::WriteProfileValue(const std::string& section, const std::string& key,
                                                    const std::string& value, const std::string& fileName) {
     if (fileName.empty()) return false;
     const std::string path = SettingsPath(fileName);
     if (fileName.find('/') == std::string::npos && !MakeFolders(Utf8Path(settingsFolder_))) return false;
     const std::optional<std::string> old = ReadWholeFile(path);
     // A file that is there but cannot be read is not replaced by one that has lost its other keys.
-    if (!old && GetFileAttributes(path) != kNoAttributes) return false;
+    if (!old && ReadAttributes(path) != kNoAttributes) return false;
     return WriteWholeFile(path, Profile::WriteValue(old.value_or(std::string()), section, key, value));
 }
 

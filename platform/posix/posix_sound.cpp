@@ -117,7 +117,7 @@ std::vector<pid_t> PosixDesktopSystem::RunningPlayers() {
     return players_;
 }
 
-void PosixDesktopSystem::PlaySound(const std::string& path, std::uint32_t) {
+void PosixDesktopSystem::PlayWaveSound(const std::string& path, std::uint32_t) {
     Reap();
     const auto file = FullName(path);
     const auto player = FindPlayer(searchPath_, {"paplay", "aplay"});

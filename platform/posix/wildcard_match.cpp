@@ -34,7 +34,7 @@ std::vector<Piece> Read(std::u16string_view pattern) {
             pieces.push_back({Token::DosQm, 0});
         } else if (c == u'*') {
             pieces.push_back({next == u'.' ? Token::DosStar : Token::Star, 0});
-        } else if (c == u'.' && (next == u'?' || next == u'*')) {
+        } else if (c == u'.' && (next == u'?' || next == u'*' || i + 1 == pattern.size())) {
             pieces.push_back({Token::DosDot, 0});
         } else {
             pieces.push_back({Token::Literal, LowerCaseChar(c)});

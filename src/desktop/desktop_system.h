@@ -31,9 +31,9 @@ class DesktopSystem {
     virtual std::optional<std::string> FindFile(const std::string& path) = 0;
 
     // The attribute bits of the file or folder at `path`, or kNoAttributes. Takes no wildcards.
-    virtual std::uint32_t GetFileAttributes(const std::string& path) = 0;
+    virtual std::uint32_t ReadAttributes(const std::string& path) = 0;
     // Replaces the whole attribute set; false when the platform refused.
-    virtual bool SetFileAttributes(const std::string& path, std::uint32_t attributes) = 0;
+    virtual bool WriteAttributes(const std::string& path, std::uint32_t attributes) = 0;
 
     // The whole file, byte for byte; none when it cannot be opened or read.
     virtual std::optional<std::string> ReadWholeFile(const std::string& path) = 0;
@@ -44,14 +44,14 @@ class DesktopSystem {
     // The private-profile calls: the value of `key` in `section` of `fileName` (a name without a folder
     // lives in the platform's settings folder), at most buffer.size() - 1 characters of it, NUL-ended;
     // `defaultValue` when there is none. Gives the number of characters placed, the NUL not counted.
-    virtual std::uint32_t GetPrivateProfileString(const std::string& section, const std::string& key,
+    virtual std::uint32_t ReadProfileValue(const std::string& section, const std::string& key,
                                                   const std::string& defaultValue, std::span<char> buffer,
                                                   const std::string& fileName) = 0;
-    virtual bool WritePrivateProfileString(const std::string& section, const std::string& key,
+    virtual bool WriteProfileValue(const std::string& section, const std::string& key,
                                            const std::string& value, const std::string& fileName) = 0;
 
     // Starts a wave sound and returns at once.
-    virtual void PlaySound(const std::string& path, std::uint32_t flags) = 0;
+    virtual void PlayWaveSound(const std::string& path, std::uint32_t flags) = 0;
     // Hands a media command (such as `play "C:\a.mid"`) to the platform's media control, asking no reply.
     virtual void SendMediaCommand(const std::string& command) = 0;
 };

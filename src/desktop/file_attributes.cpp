@@ -14,7 +14,7 @@ bool Reachable(const std::u16string& path) {
 }
 
 void SetAttributes(const std::u16string& path, std::uint32_t attributes) {
-    if (Reachable(path)) Desk().SetFileAttributes(ToAnsi(path), attributes);
+    if (Reachable(path)) Desk().WriteAttributes(ToAnsi(path), attributes);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void MakeFileNormal(const std::u16string& path) {
 
 std::int16_t FileAttributes(const std::u16string& path) {
     if (!Reachable(path)) return 0;
-    const std::uint32_t attributes = Desk().GetFileAttributes(ToAnsi(path));
+    const std::uint32_t attributes = Desk().ReadAttributes(ToAnsi(path));
     if (attributes == kNoAttributes) return 0;
     return static_cast<std::int16_t>(attributes & 0xFFFFu);
 }

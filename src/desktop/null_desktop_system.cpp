@@ -6,7 +6,7 @@
 
 namespace AolAutomation {
 
-std::uint32_t NullDesktopSystem::GetPrivateProfileString(const std::string&, const std::string&,
+std::uint32_t NullDesktopSystem::ReadProfileValue(const std::string&, const std::string&,
                                                          const std::string& defaultValue, std::span<char> buffer,
                                                          const std::string&) {
     return FillProfileBuffer(defaultValue, buffer);

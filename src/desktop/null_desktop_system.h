@@ -9,17 +9,17 @@ namespace AolAutomation {
 class NullDesktopSystem final : public DesktopSystem {
   public:
     std::optional<std::string> FindFile(const std::string&) override { return std::nullopt; }
-    std::uint32_t GetFileAttributes(const std::string&) override { return kNoAttributes; }
-    bool SetFileAttributes(const std::string&, std::uint32_t) override { return false; }
+    std::uint32_t ReadAttributes(const std::string&) override { return kNoAttributes; }
+    bool WriteAttributes(const std::string&, std::uint32_t) override { return false; }
     std::optional<std::string> ReadWholeFile(const std::string&) override { return std::nullopt; }
     bool WriteWholeFile(const std::string&, const std::string&) override { return false; }
-    std::uint32_t GetPrivateProfileString(const std::string&, const std::string&, const std::string& defaultValue,
+    std::uint32_t ReadProfileValue(const std::string&, const std::string&, const std::string& defaultValue,
                                           std::span<char> buffer, const std::string&) override;
-    bool WritePrivateProfileString(const std::string&, const std::string&, const std::string&,
+    bool WriteProfileValue(const std::string&, const std::string&, const std::string&,
                                    const std::string&) override {
         return false;
     }
-    void PlaySound(const std::string&, std::uint32_t) override {}
+    void PlayWaveSound(const std::string&, std::uint32_t) override {}
     void SendMediaCommand(const std::string&) override {}
 };
 

@@ -37,13 +37,13 @@ std::u16string UpperCaseText(std::u16string text) {
 void WriteIni(const std::u16string& section, const std::u16string& key, const std::u16string& value,
               const std::u16string& fileName) {
     if (HoldsLineBreak(section) || HoldsLineBreak(key) || HoldsLineBreak(value)) return;
-    Desk().WritePrivateProfileString(ToAnsi(section), ToAnsi(UpperCaseText(key)), ToAnsi(value), ToAnsi(fileName));
+    Desk().WriteProfileValue(ToAnsi(section), ToAnsi(UpperCaseText(key)), ToAnsi(value), ToAnsi(fileName));
 }
 
 std::u16string ReadIni(const std::u16string& section, const std::u16string& key, const std::u16string& fileName) {
     std::array<char, kReadBufferSize> buffer{};
     const std::uint32_t placed =
-        Desk().GetPrivateProfileString(ToAnsi(section), ToAnsi(LowerCaseText(key)), "", buffer, ToAnsi(fileName));
+        Desk().ReadProfileValue(ToAnsi(section), ToAnsi(LowerCaseText(key)), "", buffer, ToAnsi(fileName));
     // A platform that claims more than it can have placed is held to the buffer, less its closing NUL.
     const std::size_t count = std::min<std::size_t>(placed, kReadBufferSize - 1);
     return FromAnsi(std::string_view(buffer.data(), count));

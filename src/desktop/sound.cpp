@@ -21,7 +21,7 @@ void SendMedia(const char* verb, const std::u16string& path) {
 
 void PlayWave(const std::u16string& path) {
     if (!ExistenceSearchFinds(path)) return;
-    Desk().PlaySound(ToAnsi(path), kSoundAsync | kSoundNoDefault);
+    Desk().PlayWaveSound(ToAnsi(path), kSoundAsync | kSoundNoDefault);
 }
 
 void PlayMedia(const std::u16string& path) {

@@ -6,12 +6,12 @@ namespace AolAutomation {
 
 namespace {
 
-// Bytes in double quotation marks: printable ASCII as it is, anything else (and \ and ") escaped.
+// Bytes in double quotation marks: printable ASCII as it is, anything else (and ") as \xNN.
 std::string Quoted(std::string_view bytes) {
     std::string out = "\"";
     for (char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7F && c != '\\' && c != '"') {
+        if (u >= 0x20 && u < 0x7F && c != '"') {
             out += c;
         } else {
             char escape[8];
@@ -39,16 +39,16 @@ std::optional<std::string> TracingDesktopSystem::FindFile(const std::string& pat
     return result;
 }
 
-std::uint32_t TracingDesktopSystem::GetFileAttributes(const std::string& path) {
-    const std::uint32_t result = inner_.GetFileAttributes(path);
-    calls_.push_back("GetFileAttributes(" + Quoted(path) + ") = " +
+std::uint32_t TracingDesktopSystem::ReadAttributes(const std::string& path) {
+    const std::uint32_t result = inner_.ReadAttributes(path);
+    calls_.push_back("ReadAttributes(" + Quoted(path) + ") = " +
                      (result == kNoAttributes ? std::string("none") : std::to_string(result)));
     return result;
 }
 
-bool TracingDesktopSystem::SetFileAttributes(const std::string& path, std::uint32_t attributes) {
-    const bool result = inner_.SetFileAttributes(path, attributes);
-    calls_.push_back("SetFileAttributes(" + Quoted(path) + ", " + std::to_string(attributes) + ") = " + Bool(result));
+bool TracingDesktopSystem::WriteAttributes(const std::string& path, std::uint32_t attributes) {
+    const bool result = inner_.WriteAttributes(path, attributes);
+    calls_.push_back("WriteAttributes(" + Quoted(path) + ", " + std::to_string(attributes) + ") = " + Bool(result));
     return result;
 }
 
@@ -64,27 +64,27 @@ bool TracingDesktopSystem::WriteWholeFile(const std::string& path, const std::st
     return result;
 }
 
-std::uint32_t TracingDesktopSystem::GetPrivateProfileString(const std::string& section, const std::string& key,
+std::uint32_t TracingDesktopSystem::ReadProfileValue(const std::string& section, const std::string& key,
                                                             const std::string& defaultValue, std::span<char> buffer,
                                                             const std::string& fileName) {
-    const std::uint32_t result = inner_.GetPrivateProfileString(section, key, defaultValue, buffer, fileName);
-    calls_.push_back("GetPrivateProfileString(" + Quoted(section) + ", " + Quoted(key) + ", " +
+    const std::uint32_t result = inner_.ReadProfileValue(section, key, defaultValue, buffer, fileName);
+    calls_.push_back("ReadProfileValue(" + Quoted(section) + ", " + Quoted(key) + ", " +
                      Quoted(defaultValue) + ", " + std::to_string(buffer.size()) + ", " + Quoted(fileName) +
                      ") = " + std::to_string(result));
     return result;
 }
 
-bool TracingDesktopSystem::WritePrivateProfileString(const std::string& section, const std::string& key,
+bool TracingDesktopSystem::WriteProfileValue(const std::string& section, const std::string& key,
                                                      const std::string& value, const std::string& fileName) {
-    const bool result = inner_.WritePrivateProfileString(section, key, value, fileName);
-    calls_.push_back("WritePrivateProfileString(" + Quoted(section) + ", " + Quoted(key) + ", " + Quoted(value) +
+    const bool result = inner_.WriteProfileValue(section, key, value, fileName);
+    calls_.push_back("WriteProfileValue(" + Quoted(section) + ", " + Quoted(key) + ", " + Quoted(value) +
                      ", " + Quoted(fileName) + ") = " + Bool(result));
     return result;
 }
 
-void TracingDesktopSystem::PlaySound(const std::string& path, std::uint32_t flags) {
-    inner_.PlaySound(path, flags);
-    calls_.push_back("PlaySound(" + Quoted(path) + ", " + std::to_string(flags) + ")");
+void TracingDesktopSystem::PlayWaveSound(const std::string& path, std::uint32_t flags) {
+    inner_.PlayWaveSound(path, flags);
+    calls_.push_back("PlayWaveSound(" + Quoted(path) + ", " + std::to_string(flags) + ")");
 }
 
 void TracingDesktopSystem::SendMediaCommand(const std::string& command) {

@@ -113,7 +113,7 @@ inline void RunExistenceRow(const DesktopGround& base, const ExistenceRow& row, 
     EXPECT_EQ(FileAttributes(ground.Wide(asked)),
               wine && row.wineAttributes ? *row.wineAttributes : row.attributes);
     if (row.layerBits) {
-        EXPECT_EQ(ground.layer.GetFileAttributes(ground.Path(row.files.front().name)),
+        EXPECT_EQ(ground.layer.ReadAttributes(ground.Path(row.files.front().name)),
                   wine && row.wineLayerBits ? *row.wineLayerBits : *row.layerBits);
     }
 }

@@ -82,11 +82,11 @@ std::optional<std::string> SimDesktopFiles::FindFile(const std::string& path) {
     return std::nullopt;
 }
 
-std::uint32_t SimDesktopFiles::GetFileAttributes(const std::string& path) {
+std::uint32_t SimDesktopFiles::ReadAttributes(const std::string& path) {
     return Attributes(path);
 }
 
-bool SimDesktopFiles::SetFileAttributes(const std::string& path, std::uint32_t attributes) {
+bool SimDesktopFiles::WriteAttributes(const std::string& path, std::uint32_t attributes) {
     const auto found = entries_.find(Key(path));
     if (found == entries_.end()) return false;
     Entry& entry = found->second;
@@ -114,7 +114,7 @@ bool SimDesktopFiles::WriteWholeFile(const std::string& path, const std::string&
     return true;
 }
 
-std::uint32_t SimDesktopFiles::GetPrivateProfileString(const std::string& section, const std::string& key,
+std::uint32_t SimDesktopFiles::ReadProfileValue(const std::string& section, const std::string& key,
                                                        const std::string& defaultValue, std::span<char> buffer,
                                                        const std::string& fileName) {
     const std::optional<std::string> file = ReadWholeFile(SettingsPath(fileName));
@@ -122,14 +122,14 @@ std::uint32_t SimDesktopFiles::GetPrivateProfileString(const std::string& sectio
     return FillProfileBuffer(value ? *value : defaultValue, buffer);
 }
 
-bool SimDesktopFiles::WritePrivateProfileString(const std::string& section, const std::string& key,
+bool SimDesktopFiles::WriteProfileValue(const std::string& section, const std::string& key,
                                                 const std::string& value, const std::string& fileName) {
     const std::string path = SettingsPath(fileName);
     const std::string file = Bytes(path).value_or(std::string());
     return WriteWholeFile(path, Profile::WriteValue(file, section, key, value));
 }
 
-void SimDesktopFiles::PlaySound(const std::string& path, std::uint32_t flags) {
+void SimDesktopFiles::PlayWaveSound(const std::string& path, std::uint32_t flags) {
     soundLog_.push_back("sound " + path + " " + std::to_string(flags));
 }
 
