@@ -16,9 +16,9 @@
 //   mpv; each is started with an argument vector (no shell), in its own process group, in the background.
 //   The media command "stop" ends the player started for that path. No player found: nothing happens.
 
+#include <sys/types.h>
 #include <map>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "desktop/desktop_system.h"
@@ -50,10 +50,10 @@ class PosixDesktopSystem final : public DesktopSystem {
     std::optional<std::string> ReadWholeFile(const std::string& path) override;
     bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
     std::uint32_t ReadProfileValue(const std::string& section, const std::string& key,
-                                          const std::string& defaultValue, std::span<char> buffer,
-                                          const std::string& fileName) override;
-    bool WriteProfileValue(const std::string& section, const std::string& key, const std::string& value,
+                                   const std::string& defaultValue, std::span<char> buffer,
                                    const std::string& fileName) override;
+    bool WriteProfileValue(const std::string& section, const std::string& key, const std::string& value,
+                           const std::string& fileName) override;
     void PlayWaveSound(const std::string& path, std::uint32_t flags) override;
     void SendMediaCommand(const std::string& command) override;
 

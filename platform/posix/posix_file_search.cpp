@@ -40,7 +40,7 @@ std::uint32_t PosixDesktopSystem::ReadAttributes(const std::string& path) {
 bool PosixDesktopSystem::WriteAttributes(const std::string& path, std::uint32_t attributes) {
     const auto existing = ExistingPath(Utf8Path(path));
     if (!existing) return false;
-    struct stat info{};
+    struct stat info {};
     if (::stat(existing->c_str(), &info) != 0) return false;
     mode_t mode = info.st_mode & 07777;
     if ((attributes & kAttributeReadOnly) != 0) {

@@ -28,7 +28,8 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-constexpr std::uint32_t kKeptBits = kAttributeReadOnly | kAttributeHidden | kAttributeSystem | kAttributeArchive;
+constexpr std::uint32_t kKeptBits =
+    kAttributeReadOnly | kAttributeHidden | kAttributeSystem | kAttributeArchive;
 
 // The bits the extended attribute holds, or none when it is missing or not "0x" and hex digits.
 std::optional<std::uint32_t> StoredBits(const std::string& path) {
@@ -54,7 +55,11 @@ std::u16string FromUtf8(const std::string& name) {
     std::u16string out;
     for (std::size_t i = 0; i < name.size();) {
         const auto b = static_cast<unsigned char>(name[i]);
-        const std::size_t length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length = b < 0x80           ? 1
+                                   : (b >> 5) == 0x6  ? 2
+                                   : (b >> 4) == 0xE  ? 3
+                                   : (b >> 3) == 0x1E ? 4
+                                                      : 0;
         bool whole = length != 0 && i + length <= name.size();
         char32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
         for (std::size_t k = 1; whole && k < length; ++k) {
@@ -93,7 +98,7 @@ std::string NameOf(const std::string& path) {
 
 std::optional<std::string> ExistingPath(const std::string& path) {
     if (path.empty()) return std::nullopt;
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) == 0) return path;
     const std::string folder = FolderOf(path);
     const std::u16string wanted = LowerCaseText(FromUtf8(NameOf(path)));
@@ -114,7 +119,7 @@ std::optional<std::string> ExistingPath(const std::string& path) {
 }
 
 std::uint32_t AttributesOf(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return kNoAttributes;
     std::uint32_t bits = 0;
     if (S_ISDIR(info.st_mode)) {

@@ -19,7 +19,7 @@ bool MakeFolders(const std::string& folder) {
         const std::string part = folder.substr(0, at);
         if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
     }
-    struct stat info{};
+    struct stat info {};
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -31,8 +31,8 @@ std::string PosixDesktopSystem::SettingsPath(const std::string& fileName) const 
 }
 
 std::uint32_t PosixDesktopSystem::ReadProfileValue(const std::string& section, const std::string& key,
-                                                          const std::string& defaultValue, std::span<char> buffer,
-                                                          const std::string& fileName) {
+                                                   const std::string& defaultValue, std::span<char> buffer,
+                                                   const std::string& fileName) {
     std::optional<std::string> value;
     if (!fileName.empty()) {
         const std::optional<std::string> file = ReadWholeFile(SettingsPath(fileName));
@@ -42,7 +42,7 @@ std::uint32_t PosixDesktopSystem::ReadProfileValue(const std::string& section, c
 }
 
 bool PosixDesktopSystem::WriteProfileValue(const std::string& section, const std::string& key,
-                                                   const std::string& value, const std::string& fileName) {
+                                           const std::string& value, const std::string& fileName) {
     if (fileName.empty()) return false;
     const std::string path = SettingsPath(fileName);
     if (fileName.find('/') == std::string::npos && !MakeFolders(Utf8Path(settingsFolder_))) return false;

@@ -20,7 +20,8 @@ namespace AolAutomation::Posix {
 namespace {
 
 // The first of `names` that is an executable file in a folder of `searchPath`.
-std::optional<std::string> FindPlayer(const std::string& searchPath, std::initializer_list<const char*> names) {
+std::optional<std::string> FindPlayer(const std::string& searchPath,
+                                      std::initializer_list<const char*> names) {
     for (const char* name : names) {
         std::size_t at = 0;
         while (at <= searchPath.size()) {
@@ -29,7 +30,7 @@ std::optional<std::string> FindPlayer(const std::string& searchPath, std::initia
             at = colon + 1;
             if (folder.empty()) continue;
             const std::string candidate = folder + "/" + name;
-            struct stat info{};
+            struct stat info {};
             if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
                 ::access(candidate.c_str(), X_OK) == 0)
                 return candidate;
@@ -67,8 +68,9 @@ PosixDesktopSystem::PosixDesktopSystem(PosixOptions options)
     if (settingsFolder_.empty()) {
         const char* config = std::getenv("XDG_CONFIG_HOME");
         const char* home = std::getenv("HOME");
-        settingsFolder_ = config != nullptr && config[0] == '/' ? std::string(config)
-                                                                : std::string(home != nullptr ? home : "") + "/.config";
+        settingsFolder_ = config != nullptr && config[0] == '/'
+                              ? std::string(config)
+                              : std::string(home != nullptr ? home : "") + "/.config";
         settingsFolder_ += "/mossydrumz-idle";
     }
     if (searchPath_.empty()) {

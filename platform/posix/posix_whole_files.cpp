@@ -49,7 +49,7 @@ std::optional<std::string> PosixDesktopSystem::ReadWholeFile(const std::string& 
     if (!existing) return std::nullopt;
     const int fd = ::open(existing->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    struct stat info{};
+    struct stat info {};
     std::optional<std::string> bytes;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         bytes.emplace();
@@ -73,7 +73,7 @@ bool PosixDesktopSystem::WriteWholeFile(const std::string& path, const std::stri
     const std::string utf8 = Utf8Path(path);
     if (utf8.empty()) return false;
     const std::string target = TargetOf(utf8);
-    struct stat old{};
+    struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     // A read-only file is not written, whoever asks: the platform's rule, not the file system's.
     if (existed && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)) return false;
@@ -85,10 +85,11 @@ bool PosixDesktopSystem::WriteWholeFile(const std::string& path, const std::stri
     if (ok) {
         // The replacement keeps the old file's DOS attributes, marked archived as a written file is.
         std::array<char, 64> stored{};
-        const ssize_t size = existed ? ::getxattr(target.c_str(), kDosAttributeName, stored.data(), stored.size() - 1)
-                                     : -1;
+        const ssize_t size =
+            existed ? ::getxattr(target.c_str(), kDosAttributeName, stored.data(), stored.size() - 1) : -1;
         if (size > 2) {
-            const std::uint32_t bits = static_cast<std::uint32_t>(std::strtoul(stored.data() + 2, nullptr, 16));
+            const std::uint32_t bits =
+                static_cast<std::uint32_t>(std::strtoul(stored.data() + 2, nullptr, 16));
             const std::string text = DosAttributeText(bits | kAttributeArchive);
             ::fsetxattr(fd, kDosAttributeName, text.data(), text.size(), 0);
         }

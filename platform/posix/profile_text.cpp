@@ -24,7 +24,8 @@ std::vector<Line> SplitLines(std::string_view file) {
             lines.push_back({file.substr(at), {}});
             break;
         }
-        const std::size_t endSize = file[stop] == '\r' && stop + 1 < file.size() && file[stop + 1] == '\n' ? 2 : 1;
+        const std::size_t endSize =
+            file[stop] == '\r' && stop + 1 < file.size() && file[stop + 1] == '\n' ? 2 : 1;
         lines.push_back({file.substr(at, stop - at), file.substr(stop, endSize)});
         at = stop + endSize;
     }

@@ -17,6 +17,7 @@ std::optional<std::string> ReadValue(std::string_view file, std::string_view sec
 // The file with `key` in `section` set to `value`: an existing key keeps its place and its spelling and
 // every other line stays byte for byte; a new key goes after the last line of the first matching section;
 // a new section, with its key, goes at the end. Lines it writes end with CR LF.
-std::string WriteValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
+std::string WriteValue(std::string_view file, std::string_view section, std::string_view key,
+                       std::string_view value);
 
 }  // namespace AolAutomation::Profile

@@ -24,8 +24,11 @@ void SimProgramTextBox::SetText(const std::u16string& text) {
 }
 
 SimProgramList::SimProgramList(SimDesktop& desktop, WindowHandle parent, bool combo)
-    : desktop_(desktop), window_(desktop.CreateWindow(Spec(combo ? "ComboBox" : "ListBox", "", parent))), combo_(combo) {
-    desktop_.SetWindowProc(window_, [this](SimDesktop&, WindowHandle, const Message& message) { return Answer(message); });
+    : desktop_(desktop),
+      window_(desktop.CreateWindow(Spec(combo ? "ComboBox" : "ListBox", "", parent))),
+      combo_(combo) {
+    desktop_.SetWindowProc(
+        window_, [this](SimDesktop&, WindowHandle, const Message& message) { return Answer(message); });
 }
 
 SimProgramList::~SimProgramList() {
@@ -43,7 +46,8 @@ std::int32_t SimProgramList::Answer(const Message& message) {
         return static_cast<std::int32_t>(items_.size() - 1);
     }
     if (message.message == count) return static_cast<std::int32_t>(items_.size());
-    if (message.message == length) return known ? static_cast<std::int32_t>(items_[message.wParam].size()) : LB_ERR;
+    if (message.message == length)
+        return known ? static_cast<std::int32_t>(items_[message.wParam].size()) : LB_ERR;
     if (message.message == text) {
         if (!known || message.buffer.empty()) return LB_ERR;
         const std::string& item = items_[message.wParam];
@@ -101,7 +105,11 @@ double SimProgramForm::ScreenWidth() {
 }
 
 void SimProgramForm::Move() {
-    const auto pixels = [](double twips) { return static_cast<std::int32_t>(std::lround(twips / kTwipsPerPixel)); };
+    // Past what a window position can hold, the edge is kept but the window stays at the limit.
+    const auto pixels = [](double twips) {
+        const double p = std::round(twips / kTwipsPerPixel);
+        return static_cast<std::int32_t>(std::fmax(std::fmin(p, 1e9), -1e9));
+    };
     desktop_.SetWindowPos(window_, HWND_TOP, pixels(left_), pixels(top_), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 template <typename F>
 F Resolve(HMODULE module, const char* name) {
-    return module == nullptr ? nullptr : reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
+    return module == nullptr ? nullptr
+                             : reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
 }
 
 // winmm's two calls, declared here so that no import of winmm is linked in.
@@ -57,15 +58,22 @@ struct Win32DesktopSystem::Api {
 
     bool Complete() const {
         const void* all[] = {
-            reinterpret_cast<const void*>(FindFirstFileA),   reinterpret_cast<const void*>(FindNextFileA),
-            reinterpret_cast<const void*>(FindClose),        reinterpret_cast<const void*>(GetFileAttributesA),
-            reinterpret_cast<const void*>(SetFileAttributesA), reinterpret_cast<const void*>(CreateFileA),
-            reinterpret_cast<const void*>(ReadFile),         reinterpret_cast<const void*>(WriteFile),
-            reinterpret_cast<const void*>(FlushFileBuffers), reinterpret_cast<const void*>(CloseHandle),
-            reinterpret_cast<const void*>(MoveFileExA),      reinterpret_cast<const void*>(DeleteFileA),
+            reinterpret_cast<const void*>(FindFirstFileA),
+            reinterpret_cast<const void*>(FindNextFileA),
+            reinterpret_cast<const void*>(FindClose),
+            reinterpret_cast<const void*>(GetFileAttributesA),
+            reinterpret_cast<const void*>(SetFileAttributesA),
+            reinterpret_cast<const void*>(CreateFileA),
+            reinterpret_cast<const void*>(ReadFile),
+            reinterpret_cast<const void*>(WriteFile),
+            reinterpret_cast<const void*>(FlushFileBuffers),
+            reinterpret_cast<const void*>(CloseHandle),
+            reinterpret_cast<const void*>(MoveFileExA),
+            reinterpret_cast<const void*>(DeleteFileA),
             reinterpret_cast<const void*>(GetPrivateProfileStringA),
             reinterpret_cast<const void*>(WritePrivateProfileStringA),
-            reinterpret_cast<const void*>(sndPlaySoundA),    reinterpret_cast<const void*>(mciSendStringA),
+            reinterpret_cast<const void*>(sndPlaySoundA),
+            reinterpret_cast<const void*>(mciSendStringA),
         };
         return std::all_of(std::begin(all), std::end(all), [](const void* f) { return f != nullptr; });
     }
@@ -125,8 +133,8 @@ bool Win32DesktopSystem::WriteAttributes(const std::string& path, std::uint32_t 
 std::optional<std::string> Win32DesktopSystem::ReadWholeFile(const std::string& path) {
     if (api_->CreateFileA == nullptr || api_->ReadFile == nullptr || api_->CloseHandle == nullptr)
         return std::nullopt;
-    const HANDLE file = api_->CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = api_->CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
     std::optional<std::string> bytes(std::in_place);
     std::array<char, 65536> chunk{};
@@ -145,8 +153,9 @@ std::optional<std::string> Win32DesktopSystem::ReadWholeFile(const std::string& 
 
 bool Win32DesktopSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
     const Api& api = *api_;
-    if (path.empty() || api.CreateFileA == nullptr || api.WriteFile == nullptr || api.FlushFileBuffers == nullptr ||
-        api.CloseHandle == nullptr || api.MoveFileExA == nullptr || api.DeleteFileA == nullptr)
+    if (path.empty() || api.CreateFileA == nullptr || api.WriteFile == nullptr ||
+        api.FlushFileBuffers == nullptr || api.CloseHandle == nullptr || api.MoveFileExA == nullptr ||
+        api.DeleteFileA == nullptr)
         return false;
     const DWORD old = api.Attributes(path);
     const bool existed = old != INVALID_FILE_ATTRIBUTES;
@@ -158,7 +167,9 @@ bool Win32DesktopSystem::WriteWholeFile(const std::string& path, const std::stri
     if (file == INVALID_HANDLE_VALUE) return false;
     bool ok = api.WriteAll(file, bytes) && api.FlushFileBuffers(file);
     ok = api.CloseHandle(file) && ok;
-    if (ok) ok = api.MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (ok)
+        ok = api.MoveFileExA(temporary.c_str(), path.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!ok) {
         api.DeleteFileA(temporary.c_str());
         return false;
@@ -171,21 +182,22 @@ bool Win32DesktopSystem::WriteWholeFile(const std::string& path, const std::stri
 }
 
 std::uint32_t Win32DesktopSystem::ReadProfileValue(const std::string& section, const std::string& key,
-                                                          const std::string& defaultValue, std::span<char> buffer,
-                                                          const std::string& fileName) {
+                                                   const std::string& defaultValue, std::span<char> buffer,
+                                                   const std::string& fileName) {
     if (buffer.empty()) return 0;
     buffer[0] = '\0';
     if (api_->GetPrivateProfileStringA == nullptr) return 0;
-    const DWORD placed = api_->GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(),
-                                                        buffer.data(), static_cast<DWORD>(buffer.size()),
-                                                        fileName.c_str());
+    const DWORD placed =
+        api_->GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(), buffer.data(),
+                                       static_cast<DWORD>(buffer.size()), fileName.c_str());
     return std::min<std::uint32_t>(placed, static_cast<std::uint32_t>(buffer.size() - 1));
 }
 
 bool Win32DesktopSystem::WriteProfileValue(const std::string& section, const std::string& key,
-                                                   const std::string& value, const std::string& fileName) {
+                                           const std::string& value, const std::string& fileName) {
     if (api_->WritePrivateProfileStringA == nullptr) return false;
-    return api_->WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), fileName.c_str()) != 0;
+    return api_->WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), fileName.c_str()) !=
+           0;
 }
 
 void Win32DesktopSystem::PlayWaveSound(const std::string& path, std::uint32_t flags) {

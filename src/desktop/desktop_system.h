@@ -45,10 +45,10 @@ class DesktopSystem {
     // lives in the platform's settings folder), at most buffer.size() - 1 characters of it, NUL-ended;
     // `defaultValue` when there is none. Gives the number of characters placed, the NUL not counted.
     virtual std::uint32_t ReadProfileValue(const std::string& section, const std::string& key,
-                                                  const std::string& defaultValue, std::span<char> buffer,
-                                                  const std::string& fileName) = 0;
+                                           const std::string& defaultValue, std::span<char> buffer,
+                                           const std::string& fileName) = 0;
     virtual bool WriteProfileValue(const std::string& section, const std::string& key,
-                                           const std::string& value, const std::string& fileName) = 0;
+                                   const std::string& value, const std::string& fileName) = 0;
 
     // Starts a wave sound and returns at once.
     virtual void PlayWaveSound(const std::string& path, std::uint32_t flags) = 0;

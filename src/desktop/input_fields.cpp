@@ -51,7 +51,8 @@ std::vector<std::string> ReadInputFields(std::string_view bytes) {
 }
 
 std::string FieldForItem(std::string_view item) {
-    const bool needsQuotes = item.find(',') != std::string_view::npos || (!item.empty() && item.front() == ' ');
+    const bool needsQuotes =
+        item.find(',') != std::string_view::npos || (!item.empty() && item.front() == ' ');
     if (!needsQuotes || item.find('"') != std::string_view::npos) return std::string(item);
     std::string field = "\"";
     field += item;

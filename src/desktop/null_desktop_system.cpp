@@ -7,8 +7,8 @@
 namespace AolAutomation {
 
 std::uint32_t NullDesktopSystem::ReadProfileValue(const std::string&, const std::string&,
-                                                         const std::string& defaultValue, std::span<char> buffer,
-                                                         const std::string&) {
+                                                  const std::string& defaultValue, std::span<char> buffer,
+                                                  const std::string&) {
     return FillProfileBuffer(defaultValue, buffer);
 }
 

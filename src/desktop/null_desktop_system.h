@@ -14,9 +14,9 @@ class NullDesktopSystem final : public DesktopSystem {
     std::optional<std::string> ReadWholeFile(const std::string&) override { return std::nullopt; }
     bool WriteWholeFile(const std::string&, const std::string&) override { return false; }
     std::uint32_t ReadProfileValue(const std::string&, const std::string&, const std::string& defaultValue,
-                                          std::span<char> buffer, const std::string&) override;
+                                   std::span<char> buffer, const std::string&) override;
     bool WriteProfileValue(const std::string&, const std::string&, const std::string&,
-                                   const std::string&) override {
+                           const std::string&) override {
         return false;
     }
     void PlayWaveSound(const std::string&, std::uint32_t) override {}

@@ -40,7 +40,8 @@ void WriteIni(const std::u16string& section, const std::u16string& key, const st
     Desk().WriteProfileValue(ToAnsi(section), ToAnsi(UpperCaseText(key)), ToAnsi(value), ToAnsi(fileName));
 }
 
-std::u16string ReadIni(const std::u16string& section, const std::u16string& key, const std::u16string& fileName) {
+std::u16string ReadIni(const std::u16string& section, const std::u16string& key,
+                       const std::u16string& fileName) {
     std::array<char, kReadBufferSize> buffer{};
     const std::uint32_t placed =
         Desk().ReadProfileValue(ToAnsi(section), ToAnsi(LowerCaseText(key)), "", buffer, ToAnsi(fileName));

@@ -12,6 +12,7 @@ void WriteIni(const std::u16string& section, const std::u16string& key, const st
 
 // The value of `key` (asked in lower case; the format matches names regardless of letter case) in
 // `section` of `fileName`, at most 749 characters of it; the empty text when there is none.
-std::u16string ReadIni(const std::u16string& section, const std::u16string& key, const std::u16string& fileName);
+std::u16string ReadIni(const std::u16string& section, const std::u16string& key,
+                       const std::u16string& fileName);
 
 }  // namespace AolAutomation

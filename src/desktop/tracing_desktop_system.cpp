@@ -41,14 +41,15 @@ std::optional<std::string> TracingDesktopSystem::FindFile(const std::string& pat
 
 std::uint32_t TracingDesktopSystem::ReadAttributes(const std::string& path) {
     const std::uint32_t result = inner_.ReadAttributes(path);
-    calls_.push_back("ReadAttributes(" + Quoted(path) + ") = " +
-                     (result == kNoAttributes ? std::string("none") : std::to_string(result)));
+    calls_.push_back("ReadAttributes(" + Quoted(path) +
+                     ") = " + (result == kNoAttributes ? std::string("none") : std::to_string(result)));
     return result;
 }
 
 bool TracingDesktopSystem::WriteAttributes(const std::string& path, std::uint32_t attributes) {
     const bool result = inner_.WriteAttributes(path, attributes);
-    calls_.push_back("WriteAttributes(" + Quoted(path) + ", " + std::to_string(attributes) + ") = " + Bool(result));
+    calls_.push_back("WriteAttributes(" + Quoted(path) + ", " + std::to_string(attributes) +
+                     ") = " + Bool(result));
     return result;
 }
 
@@ -65,8 +66,8 @@ bool TracingDesktopSystem::WriteWholeFile(const std::string& path, const std::st
 }
 
 std::uint32_t TracingDesktopSystem::ReadProfileValue(const std::string& section, const std::string& key,
-                                                            const std::string& defaultValue, std::span<char> buffer,
-                                                            const std::string& fileName) {
+                                                     const std::string& defaultValue, std::span<char> buffer,
+                                                     const std::string& fileName) {
     const std::uint32_t result = inner_.ReadProfileValue(section, key, defaultValue, buffer, fileName);
     calls_.push_back("ReadProfileValue(" + Quoted(section) + ", " + Quoted(key) + ", " +
                      Quoted(defaultValue) + ", " + std::to_string(buffer.size()) + ", " + Quoted(fileName) +
@@ -75,7 +76,7 @@ std::uint32_t TracingDesktopSystem::ReadProfileValue(const std::string& section,
 }
 
 bool TracingDesktopSystem::WriteProfileValue(const std::string& section, const std::string& key,
-                                                     const std::string& value, const std::string& fileName) {
+                                             const std::string& value, const std::string& fileName) {
     const bool result = inner_.WriteProfileValue(section, key, value, fileName);
     calls_.push_back("WriteProfileValue(" + Quoted(section) + ", " + Quoted(key) + ", " + Quoted(value) +
                      ", " + Quoted(fileName) + ") = " + Bool(result));

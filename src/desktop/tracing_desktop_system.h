@@ -22,10 +22,10 @@ class TracingDesktopSystem final : public DesktopSystem {
     std::optional<std::string> ReadWholeFile(const std::string& path) override;
     bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
     std::uint32_t ReadProfileValue(const std::string& section, const std::string& key,
-                                          const std::string& defaultValue, std::span<char> buffer,
-                                          const std::string& fileName) override;
-    bool WriteProfileValue(const std::string& section, const std::string& key, const std::string& value,
+                                   const std::string& defaultValue, std::span<char> buffer,
                                    const std::string& fileName) override;
+    bool WriteProfileValue(const std::string& section, const std::string& key, const std::string& value,
+                           const std::string& fileName) override;
     void PlayWaveSound(const std::string& path, std::uint32_t flags) override;
     void SendMediaCommand(const std::string& command) override;
 

@@ -39,7 +39,8 @@ void Slide(ProgramForm& window, Edge edge, double step, Done done) {
 }  // namespace
 
 void SlideDown(ProgramForm& window) {
-    Slide(window, Edge::Top, kSlideStepTwips, [](ProgramForm&, double top) { return top > kSlideDownEndTwips; });
+    Slide(window, Edge::Top, kSlideStepTwips,
+          [](ProgramForm&, double top) { return top > kSlideDownEndTwips; });
 }
 
 void SlideUp(ProgramForm& window) {
@@ -47,7 +48,8 @@ void SlideUp(ProgramForm& window) {
 }
 
 void SlideLeft(ProgramForm& window) {
-    Slide(window, Edge::Left, -kSlideStepTwips, [](ProgramForm& w, double left) { return left < -w.Width(); });
+    Slide(window, Edge::Left, -kSlideStepTwips,
+          [](ProgramForm& w, double left) { return left < -w.Width(); });
 }
 
 void SlideRight(ProgramForm& window) {

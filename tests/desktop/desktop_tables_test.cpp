@@ -15,7 +15,8 @@ namespace {
 
 struct SimGround {
     Testing::SimDesktopFiles files;
-    Testing::DesktopGround ground{files, "C:\\t", '\\', [this](const std::string& path) { files.AddFolder(path); }};
+    Testing::DesktopGround ground{files, "C:\\t", '\\',
+                                  [this](const std::string& path) { files.AddFolder(path); }};
     SimGround() { files.AddFolder("C:\\t"); }
 };
 

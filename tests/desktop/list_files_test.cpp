@@ -32,7 +32,9 @@ struct Fixture {
     Testing::SimDesktopFiles files;
     ScopedDesktopSystem installed{files};
     Fixture() { trace.SetRecordClockAndDelivery(true); }
-    std::string File(const char* path) { return TestSupport::Printable(files.Bytes(path).value_or("<none>")); }
+    std::string File(const char* path) {
+        return TestSupport::Printable(files.Bytes(path).value_or("<none>"));
+    }
 };
 
 // Items that hold commas, quotes or spaces: what the file holds, and what comes back.
@@ -116,7 +118,8 @@ TEST(ListFilesTest, LoadLetsMessagesThroughBeforeEachItem) {
     Testing::MemoryList list;
     LoadListBox(u"C:\\f.txt", list);
     EXPECT_TRUE(Testing::SameSequence(
-        {"DeliverPendingMessages()", "DeliverPendingMessages()", "DeliverPendingMessages()"}, f.trace.Calls()));
+        {"DeliverPendingMessages()", "DeliverPendingMessages()", "DeliverPendingMessages()"},
+        f.trace.Calls()));
     EXPECT_EQ(list.Items(), (Items{u"a", u"b", u"c"}));
 }
 
@@ -156,13 +159,25 @@ TEST(ListFilesTest, PairsRoundTrip) {
     };
     const Row rows[] = {
         {"plain pairs", {u"a", u"b"}, {u"1", u"2"}, "a*1\r\nb*2\r\n", {u"a", u"b"}, {u"1", u"2"}},
-        {"a comma in either half quotes the whole pair", {u"a,b", u"c"}, {u"1", u"2,3"},
-         "\"a,b*1\"\r\n\"c*2,3\"\r\n", {u"a,b", u"c"}, {u"1", u"2,3"}},
+        {"a comma in either half quotes the whole pair",
+         {u"a,b", u"c"},
+         {u"1", u"2,3"},
+         "\"a,b*1\"\r\n\"c*2,3\"\r\n",
+         {u"a,b", u"c"},
+         {u"1", u"2,3"}},
         {"a leading space quotes the pair", {u" a"}, {u"1"}, "\" a*1\"\r\n", {u" a"}, {u"1"}},
         {"a space leading the second half needs no quotes", {u"a"}, {u" 1"}, "a* 1\r\n", {u"a"}, {u" 1"}},
-        {"a shorter second list gives empty halves", {u"a", u"b"}, {u"1"}, "a*1\r\nb*\r\n", {u"a", u"b"},
+        {"a shorter second list gives empty halves",
+         {u"a", u"b"},
+         {u"1"},
+         "a*1\r\nb*\r\n",
+         {u"a", u"b"},
          {u"1", u""}},
-        {"a longer second list: only as many lines as the first", {u"a"}, {u"1", u"2"}, "a*1\r\n", {u"a"},
+        {"a longer second list: only as many lines as the first",
+         {u"a"},
+         {u"1", u"2"},
+         "a*1\r\n",
+         {u"a"},
          {u"1"}},
         {"a star in the first half splits there on load", {u"a*b"}, {u"c"}, "a*b*c\r\n", {u"a"}, {u"b*c"}},
     };

@@ -51,7 +51,7 @@ std::optional<std::string> DosAttribute(const std::string& path) {
 }
 
 bool Writable(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) != 0;
 }
 
@@ -92,15 +92,17 @@ TEST(PosixDesktopTest, AttributesSetByOtherToolsAreRead) {
         bool found;
     };
     const Row rows[] = {
-        {"0x20", 32, true},          {"0x22", 34, false},   {"0x4", 4, false},
-        {std::string("0x1\0", 4), 1, true},  // with its NUL, as older Samba writes it
-        {"junk", 32, true},          {"0x", 32, true},
+        {"0x20", 32, true}, {"0x22", 34, false},
+        {"0x4", 4, false},  {std::string("0x1\0", 4), 1, true},  // with its NUL, as older Samba writes it
+        {"junk", 32, true}, {"0x", 32, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stored);
         Fixture f;
         Lay(f.Path("a.txt"), "x");
-        ASSERT_EQ(::setxattr(f.Path("a.txt").c_str(), "user.DOSATTRIB", row.stored.data(), row.stored.size(), 0), 0);
+        ASSERT_EQ(
+            ::setxattr(f.Path("a.txt").c_str(), "user.DOSATTRIB", row.stored.data(), row.stored.size(), 0),
+            0);
         // Read-only comes from the write permission alone.
         EXPECT_EQ(f.layer.ReadAttributes(f.Path("a.txt")), row.bits & ~kAttributeReadOnly);
         EXPECT_EQ(FileExists(f.Wide("a.txt")), row.found);

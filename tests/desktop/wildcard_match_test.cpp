@@ -48,7 +48,8 @@ TEST(WildcardMatchTest, Table) {
     };
     for (const Row& row : rows) {
         EXPECT_EQ(MatchesWildcard(row.name, row.pattern), row.matches)
-            << TestSupport::Printable(row.name.substr(0, 20)) << " ~ " << TestSupport::Printable(row.pattern.substr(0, 20));
+            << TestSupport::Printable(row.name.substr(0, 20)) << " ~ "
+            << TestSupport::Printable(row.pattern.substr(0, 20));
     }
 }
 

@@ -28,10 +28,18 @@ enum class Way { Down, Up, Left, Right };
 
 void Slide(Way way, ProgramForm& form) {
     switch (way) {
-        case Way::Down: SlideDown(form); break;
-        case Way::Up: SlideUp(form); break;
-        case Way::Left: SlideLeft(form); break;
-        case Way::Right: SlideRight(form); break;
+        case Way::Down:
+            SlideDown(form);
+            break;
+        case Way::Up:
+            SlideUp(form);
+            break;
+        case Way::Left:
+            SlideLeft(form);
+            break;
+        case Way::Right:
+            SlideRight(form);
+            break;
     }
 }
 

@@ -55,25 +55,36 @@ struct ExistenceRow {
 inline const std::vector<ExistenceRow>& ExistenceRows() {
     static const std::vector<ExistenceRow> rows = {
         {"a plain new file is archived", {{"a.txt", ""}}, "a.txt", true, 32, 32u},
-        {"read-only is found and read back alone", {{"a.txt", "r"}}, "a.txt", true, 1, 1u},
+        {"read-only is found and read back alone", {{"a.txt", "r"}}, "a.txt", true, 1, 1u, {}, 33, 33u},
         {"hidden is not found, and reads as 0", {{"a.txt", "h"}}, "a.txt", false, 0, 2u, {}, {}, 34u},
         {"made normal clears the archive bit", {{"a.txt", "n"}}, "a.txt", true, 0, 0u, {}, 32, 32u},
         {"hiding a read-only file makes it writable", {{"a.txt", "rh"}}, "a.txt", false, 0, 2u, {}, {}, 34u},
-        {"once hidden, the other calls no longer reach it", {{"a.txt", "hn"}}, "a.txt", false, 0, 2u, {}, {}, 34u},
+        {"once hidden, the other calls no longer reach it",
+         {{"a.txt", "hn"}},
+         "a.txt",
+         false,
+         0,
+         2u,
+         {},
+         {},
+         34u},
         {"read-only, then normal", {{"a.txt", "rn"}}, "a.txt", true, 0, 0u, {}, 32, 32u},
         {"a missing file", {}, "a.txt", false, 0},
         {"letter case is ignored", {{"a.txt", ""}}, "A.TXT", true, 32},
         {"letter case of bytes past 0x7F is ignored", {{"caf\xE9.txt", ""}}, "CAF\xC9.TXT", true, 32},
         {"a folder is not found", {{"sub", "/"}}, "sub", false, 0},
         {"a folder that does not exist", {}, "none\\a.txt", false, 0},
-        {"a star finds a plain file beside a hidden one, attributes 0", {{"a.txt", "h"}, {"b.txt", ""}},
-         "*.txt", true, 0},
+        {"a star finds a plain file beside a hidden one, attributes 0",
+         {{"a.txt", "h"}, {"b.txt", ""}},
+         "*.txt",
+         true,
+         0},
         {"a star with only hidden matches finds none", {{"a.txt", "h"}}, "*.txt", false, 0},
         {"a star with only a folder matching finds none", {{"sub.txt", "/"}}, "*.txt", false, 0},
         {"a star matches ignoring letter case", {{"A.TXT", ""}}, "*.txt", true, 0},
         {"a star finds a read-only file", {{"a.txt", "r"}}, "?.TXT", true, 0},
         {"a question mark stands for one character", {{"ab.txt", ""}}, "a?.txt", true, 0},
-        {"a question mark before the dot may stand for none", {{"a.txt", ""}}, "a?.txt", true, 0},
+        {"a question mark before the dot may stand for none", {{"a.txt", ""}}, "a?.txt", true, 0, {}, false},
         {"a question mark does not stand for two", {{"abc.txt", ""}}, "a?.txt", false, 0},
         {"star dot star finds a name without a dot", {{"readme", ""}}, "*.*", true, 0},
         {"another extension is not found", {{"a.txt", ""}}, "*.doc", false, 0},
@@ -130,6 +141,7 @@ struct ProfileReadRow {
     std::u16string section;
     std::u16string key;
     std::u16string value;
+    std::optional<std::u16string> wineValue = std::nullopt;
 };
 
 inline const std::vector<ProfileReadRow>& ProfileReadRows() {
@@ -148,11 +160,15 @@ inline const std::vector<ProfileReadRow>& ProfileReadRows() {
         {"a key of another section", "[T]\r\nk=1\r\n[S]\r\nj=2\r\n", u"S", u"k", u""},
         {"lines ending in LF alone", "[S]\nk=v\n", u"S", u"k", u"v"},
         {"an empty value", "[S]\r\nk=\r\n", u"S", u"k", u""},
-        {"letter case past 0x7F", "[\xC9T\xC9]\r\nN\xC9=caf\xE9\r\n", u"\u00E9t\u00E9", u"N\u00C9", u"caf\u00E9"},
+        {"letter case past 0x7F in a section", "[\xC9T\xC9]\r\nn=caf\xE9\r\n", u"\u00E9t\u00E9", u"n",
+         u"caf\u00E9", u""},  // Wine folds only ASCII letters in names
+        {"letter case past 0x7F in a key", "[s]\r\nN\xC9=caf\xE9\r\n", u"s", u"n\u00E9", u"caf\u00E9", u""},
+        {"bytes past 0x7F in names of one case", "[\xE9]\r\n\xE9=caf\xE9\r\n", u"\u00E9", u"\u00E9",
+         u"caf\u00E9"},
         {"a missing file", std::nullopt, u"S", u"k", u""},
         {"an empty file", "", u"S", u"k", u""},
-        {"a value of 800 characters comes back as its first 749", "[S]\r\nk=" + std::string(800, 'v') + "\r\n",
-         u"S", u"k", std::u16string(749, u'v')},
+        {"a value of 800 characters comes back as its first 749",
+         "[S]\r\nk=" + std::string(800, 'v') + "\r\n", u"S", u"k", std::u16string(749, u'v')},
     };
     return rows;
 }
@@ -176,8 +192,7 @@ inline const std::vector<ProfileWriteRow>& ProfileWriteRows() {
          u"new", "[Sec]\r\nName=new\r\nOther=1\r\n"},
         {"a new key goes at the end of its section", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n", u"a", u"z", u"3",
          "[A]\r\nx=1\r\nZ=3\r\n[B]\r\ny=2\r\n"},
-        {"a new section goes at the end", "[A]\r\nx=1\r\n", u"B", u"y", u"2", "[A]\r\nx=1\r\n[B]\r\nY=2\r\n",
-         "[A]\r\nx=1\r\n\r\n[B]\r\nY=2\r\n"},
+        {"a new section goes at the end", "[A]\r\nx=1\r\n", u"B", u"y", u"2", "[A]\r\nx=1\r\n[B]\r\nY=2\r\n"},
         {"the first of duplicate sections takes it", "[A]\r\nx=1\r\n[A]\r\nx=2\r\n", u"A", u"x", u"9",
          "[A]\r\nx=9\r\n[A]\r\nx=2\r\n"},
         {"a last line without a line end", "[A]\r\nx=1", u"A", u"y", u"2", "[A]\r\nx=1\r\nY=2\r\n"},
@@ -198,7 +213,7 @@ inline void RunProfileTables(const DesktopGround& ground) {
             ASSERT_TRUE(ground.layer.WriteWholeFile(ground.Path(name), *row.file));
         }
         EXPECT_EQ(TestSupport::Printable(ReadIni(row.section, row.key, ground.Wide(name))),
-                  TestSupport::Printable(row.value));
+                  TestSupport::Printable(ground.wine && row.wineValue ? *row.wineValue : row.value));
     }
     for (const ProfileWriteRow& row : ProfileWriteRows()) {
         SCOPED_TRACE(row.what);
@@ -226,7 +241,8 @@ inline void RunProfileSpellings(const DesktopGround& ground) {
     const std::u16string file = ground.Wide("spellings.ini");
     WriteIni(u"Options", u"Name", u"Ann", file);
     for (const char16_t* key : {u"NAME", u"name", u"Name", u"nAmE"})
-        EXPECT_EQ(TestSupport::Printable(ReadIni(u"options", key, file)), "Ann") << TestSupport::Printable(key);
+        EXPECT_EQ(TestSupport::Printable(ReadIni(u"options", key, file)), "Ann")
+            << TestSupport::Printable(key);
     EXPECT_EQ(ReadIni(u"Options", u"Other", file), u"");
     EXPECT_EQ(ReadIni(u"Elsewhere", u"Name", file), u"");
 }

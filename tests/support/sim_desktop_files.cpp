@@ -115,15 +115,15 @@ bool SimDesktopFiles::WriteWholeFile(const std::string& path, const std::string&
 }
 
 std::uint32_t SimDesktopFiles::ReadProfileValue(const std::string& section, const std::string& key,
-                                                       const std::string& defaultValue, std::span<char> buffer,
-                                                       const std::string& fileName) {
+                                                const std::string& defaultValue, std::span<char> buffer,
+                                                const std::string& fileName) {
     const std::optional<std::string> file = ReadWholeFile(SettingsPath(fileName));
     const std::optional<std::string> value = file ? Profile::ReadValue(*file, section, key) : std::nullopt;
     return FillProfileBuffer(value ? *value : defaultValue, buffer);
 }
 
 bool SimDesktopFiles::WriteProfileValue(const std::string& section, const std::string& key,
-                                                const std::string& value, const std::string& fileName) {
+                                        const std::string& value, const std::string& fileName) {
     const std::string path = SettingsPath(fileName);
     const std::string file = Bytes(path).value_or(std::string());
     return WriteWholeFile(path, Profile::WriteValue(file, section, key, value));

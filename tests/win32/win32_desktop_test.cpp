@@ -46,7 +46,8 @@ class WinTempFolder {
         char base[MAX_PATH + 1] = {};
         ::GetTempPathA(MAX_PATH, base);
         static int made = 0;
-        path_ = std::string(base) + "aoldesk" + std::to_string(::GetCurrentProcessId()) + "_" + std::to_string(++made);
+        path_ = std::string(base) + "aoldesk" + std::to_string(::GetCurrentProcessId()) + "_" +
+                std::to_string(++made);
         ::CreateDirectoryA(path_.c_str(), nullptr);
     }
     ~WinTempFolder() { RemoveTree(path_); }
