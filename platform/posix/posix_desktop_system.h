@@ -14,6 +14,7 @@
 //   then "mossydrumz-idle"), made on the first write.
 // - Sound: a wave file goes to the first of paplay and aplay found on the search path, media to ffplay or
 //   mpv; each is started with an argument vector (no shell), in its own process group, in the background.
+//   A new wave sound ends the one still playing, as on Windows.
 //   The media command "stop" ends the player started for that path. No player found: nothing happens.
 
 #include <sys/types.h>
@@ -65,6 +66,8 @@ class PosixDesktopSystem final : public DesktopSystem {
     std::string settingsFolder_;
     std::string searchPath_;
     std::vector<pid_t> players_;
+    // The wave player still playing, or 0.
+    pid_t wave_ = 0;
     // The media player started for each file, by the file's full name.
     std::map<std::string, pid_t> media_;
 };

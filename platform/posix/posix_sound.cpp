@@ -109,6 +109,7 @@ pid_t PosixDesktopSystem::Start(const std::vector<std::string>& argv) {
 
 void PosixDesktopSystem::Reap() {
     std::erase_if(players_, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+    if (std::find(players_.begin(), players_.end(), wave_) == players_.end()) wave_ = 0;
     std::erase_if(media_, [this](const auto& entry) {
         return std::find(players_.begin(), players_.end(), entry.second) == players_.end();
     });
@@ -124,7 +125,13 @@ void PosixDesktopSystem::PlayWaveSound(const std::string& path, std::uint32_t) {
     const auto file = FullName(path);
     const auto player = FindPlayer(searchPath_, {"paplay", "aplay"});
     if (!file || !player) return;
-    Start({*player, *file});
+    // One wave sound at a time, as on Windows: a new one ends the one still playing.
+    if (wave_ != 0) {
+        EndPlayer(wave_);
+        std::erase(players_, wave_);
+        wave_ = 0;
+    }
+    wave_ = Start({*player, *file});
 }
 
 void PosixDesktopSystem::SendMediaCommand(const std::string& command) {

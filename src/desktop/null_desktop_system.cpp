@@ -1,7 +1,5 @@
 #include "desktop/null_desktop_system.h"
 
-#include <algorithm>
-
 #include "desktop/profile_buffer.h"
 
 namespace AolAutomation {

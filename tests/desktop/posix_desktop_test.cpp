@@ -244,6 +244,22 @@ TEST(PosixDesktopTest, StopMediaEndsThePlayerItStartedForThatFileAlone) {
     EXPECT_TRUE(f.layer.RunningPlayers().empty());
 }
 
+TEST(PosixDesktopTest, ANewWaveSoundEndsTheOneStillPlaying) {
+    Testing::TempFolder bin;
+    LayPlayer(bin.Path(), "paplay");
+    Fixture f(bin.Path());
+    Lay(f.Path("a.wav"), "RIFF");
+    Lay(f.Path("b.wav"), "RIFF");
+    PlayWave(f.Wide("a.wav"));
+    const std::vector<pid_t> first = f.layer.RunningPlayers();
+    PlayWave(f.Wide("b.wav"));
+    const std::vector<pid_t> second = f.layer.RunningPlayers();
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(first[0], second[0]);
+    EXPECT_NE(::kill(first[0], 0), 0);
+}
+
 TEST(PosixDesktopTest, WithNoPlayerOnThePathNothingHappens) {
     Fixture f("/nonexistent");
     Lay(f.Path("a.wav"), "RIFF");

@@ -10,8 +10,6 @@
 
 #include <string>
 
-#include "desktop/sound.h"
-#include "desktop/text_box_files.h"
 #include "platform/win32/win32_desktop_system.h"
 #include "support/desktop_tables.h"
 #include "win32/support/wine.h"
