@@ -123,6 +123,39 @@ TEST(ListFilesTest, LoadLetsMessagesThroughBeforeEachItem) {
     EXPECT_EQ(list.Items(), (Items{u"a", u"b", u"c"}));
 }
 
+TEST(ListFilesTest, ALoadReadsItsFileOnceSoAFileChangingMeanwhileCannotTearIt) {
+    // A file that another program rewrites after each read.
+    class Changing final : public DesktopSystem {
+      public:
+        std::optional<std::string> FindFile(const std::string&) override { return std::nullopt; }
+        std::uint32_t ReadAttributes(const std::string&) override { return kNoAttributes; }
+        bool WriteAttributes(const std::string&, std::uint32_t) override { return false; }
+        std::optional<std::string> ReadWholeFile(const std::string&) override {
+            return ++reads_ == 1 ? "a\r\nb\r\n" : "x\r\ny\r\nz\r\n";
+        }
+        bool WriteWholeFile(const std::string&, const std::string&) override { return false; }
+        std::uint32_t ReadProfileValue(const std::string&, const std::string&, const std::string&,
+                                       std::span<char>, const std::string&) override {
+            return 0;
+        }
+        bool WriteProfileValue(const std::string&, const std::string&, const std::string&,
+                               const std::string&) override {
+            return false;
+        }
+        void PlayWaveSound(const std::string&, std::uint32_t) override {}
+        void SendMediaCommand(const std::string&) override {}
+        int reads_ = 0;
+    } changing;
+    Fixture f;
+    ScopedDesktopSystem installed(changing);
+    Testing::MemoryList list, second;
+    LoadListBox(u"C:\\f.txt", list);
+    EXPECT_EQ(list.Items(), (Items{u"a", u"b"}));
+    LoadListPair(u"C:\\f.txt", list, second);
+    EXPECT_EQ(list.Items(), (Items{u"a", u"b", u"x", u"y", u"z"}));
+    EXPECT_EQ(changing.reads_, 2);
+}
+
 TEST(ListFilesTest, LoadsOfFilesThatCannotBeReadAddNothing) {
     Fixture f;
     f.files.AddFile("C:\\bad.txt", "a\r\n");

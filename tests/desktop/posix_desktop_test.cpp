@@ -154,7 +154,9 @@ TEST(PosixDesktopTest, SavesThatCannotWriteLeaveTheOldFile) {
     WriteIni(u"S", u"k", u"v", f.Wide("ro.txt"));
     EXPECT_EQ(Slurp(f.Path("ro.txt")), "old");
     SaveTextBox(box, f.Wide("folder.txt"));
+    WriteIni(u"S", u"k", u"v", f.Wide("folder.txt"));
     EXPECT_TRUE(fs::is_directory(f.Path("folder.txt")));
+    EXPECT_TRUE(fs::is_empty(f.Path("folder.txt")));
     SaveTextBox(box, f.Wide("none/a.txt"));
     EXPECT_FALSE(fs::exists(f.Path("none")));
     EXPECT_EQ(std::distance(fs::directory_iterator(f.temp.Path()), fs::directory_iterator()), 2);
