@@ -27,7 +27,7 @@
 namespace AolAutomation::Posix {
 
 struct PosixOptions {
-    // Where settings files named without a folder go; empty: the default above.
+    // Where settings files named without a folder go, as a UTF-8 path; empty: the default above.
     std::string settingsFolder;
     // The search path for the players; empty: $PATH.
     std::string searchPath;
@@ -59,6 +59,7 @@ class PosixDesktopSystem final : public DesktopSystem {
     void SendMediaCommand(const std::string& command) override;
 
   private:
+    // The UTF-8 path of a settings file.
     std::string SettingsPath(const std::string& fileName) const;
     pid_t Start(const std::vector<std::string>& argv);
     void Reap();

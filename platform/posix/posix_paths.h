@@ -21,6 +21,10 @@ std::string NameOf(const std::string& path);
 // last part ignoring letter case; none when there is neither.
 std::optional<std::string> ExistingPath(const std::string& path);
 
+// A whole file read, and written by replacing it (see PosixDesktopSystem), at a UTF-8 path.
+std::optional<std::string> ReadFileAt(const std::string& utf8);
+bool WriteFileAt(const std::string& utf8, const std::string& bytes);
+
 // The attribute bits of an existing entry (see PosixDesktopSystem), or kNoAttributes.
 std::uint32_t AttributesOf(const std::string& path);
 

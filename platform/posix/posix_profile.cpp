@@ -26,8 +26,8 @@ bool MakeFolders(const std::string& folder) {
 }  // namespace
 
 std::string PosixDesktopSystem::SettingsPath(const std::string& fileName) const {
-    if (fileName.find('/') != std::string::npos) return fileName;
-    return settingsFolder_ + "/" + fileName;
+    if (fileName.find('/') != std::string::npos) return Utf8Path(fileName);
+    return settingsFolder_ + "/" + Utf8Path(fileName);
 }
 
 std::uint32_t PosixDesktopSystem::ReadProfileValue(const std::string& section, const std::string& key,
@@ -35,7 +35,7 @@ std::uint32_t PosixDesktopSystem::ReadProfileValue(const std::string& section, c
                                                    const std::string& fileName) {
     std::optional<std::string> value;
     if (!fileName.empty()) {
-        const std::optional<std::string> file = ReadWholeFile(SettingsPath(fileName));
+        const std::optional<std::string> file = ReadFileAt(SettingsPath(fileName));
         if (file) value = Profile::ReadValue(*file, section, key);
     }
     return FillProfileBuffer(value ? *value : defaultValue, buffer);
@@ -45,11 +45,11 @@ bool PosixDesktopSystem::WriteProfileValue(const std::string& section, const std
                                            const std::string& value, const std::string& fileName) {
     if (fileName.empty()) return false;
     const std::string path = SettingsPath(fileName);
-    if (fileName.find('/') == std::string::npos && !MakeFolders(Utf8Path(settingsFolder_))) return false;
-    const std::optional<std::string> old = ReadWholeFile(path);
+    if (fileName.find('/') == std::string::npos && !MakeFolders(settingsFolder_)) return false;
+    const std::optional<std::string> old = ReadFileAt(path);
     // A file that is there but cannot be read is not replaced by one that has lost its other keys.
-    if (!old && ReadAttributes(path) != kNoAttributes) return false;
-    return WriteWholeFile(path, Profile::WriteValue(old.value_or(std::string()), section, key, value));
+    if (!old && ExistingPath(path)) return false;
+    return WriteFileAt(path, Profile::WriteValue(old.value_or(std::string()), section, key, value));
 }
 
 }  // namespace AolAutomation::Posix

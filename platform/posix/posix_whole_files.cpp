@@ -44,8 +44,8 @@ std::string TargetOf(const std::string& utf8) {
 
 }  // namespace
 
-std::optional<std::string> PosixDesktopSystem::ReadWholeFile(const std::string& path) {
-    const auto existing = ExistingPath(Utf8Path(path));
+std::optional<std::string> ReadFileAt(const std::string& utf8) {
+    const auto existing = ExistingPath(utf8);
     if (!existing) return std::nullopt;
     const int fd = ::open(existing->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
@@ -69,8 +69,7 @@ std::optional<std::string> PosixDesktopSystem::ReadWholeFile(const std::string& 
     return bytes;
 }
 
-bool PosixDesktopSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
-    const std::string utf8 = Utf8Path(path);
+bool WriteFileAt(const std::string& utf8, const std::string& bytes) {
     if (utf8.empty()) return false;
     const std::string target = TargetOf(utf8);
     struct stat old {};
@@ -99,6 +98,14 @@ bool PosixDesktopSystem::WriteWholeFile(const std::string& path, const std::stri
     if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) ::unlink(temporary.c_str());
     return ok;
+}
+
+std::optional<std::string> PosixDesktopSystem::ReadWholeFile(const std::string& path) {
+    return ReadFileAt(Utf8Path(path));
+}
+
+bool PosixDesktopSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
+    return WriteFileAt(Utf8Path(path), bytes);
 }
 
 }  // namespace AolAutomation::Posix

@@ -22,20 +22,17 @@ HWND ToHwnd(WindowHandle window) {
 // The screen's dots per inch; gdi32 is reached by name so that the program imports no more than it did.
 int ScreenDotsPerInch() {
     using GetDeviceCapsFn = int(WINAPI*)(HDC, int);
-    static const GetDeviceCapsFn getDeviceCaps = [] {
-        HMODULE gdi32 = ::LoadLibraryA("gdi32.dll");
-        return gdi32 == nullptr ? nullptr
-                                : reinterpret_cast<GetDeviceCapsFn>(
-                                      reinterpret_cast<void*>(::GetProcAddress(gdi32, "GetDeviceCaps")));
-    }();
     int dots = 96;
-    if (getDeviceCaps != nullptr) {
-        HDC screen = ::GetDC(nullptr);
-        if (screen != nullptr) {
-            dots = getDeviceCaps(screen, LOGPIXELSX);
-            ::ReleaseDC(nullptr, screen);
-        }
+    HMODULE gdi32 = ::LoadLibraryA("gdi32.dll");
+    if (gdi32 == nullptr) return dots;
+    const auto getDeviceCaps =
+        reinterpret_cast<GetDeviceCapsFn>(reinterpret_cast<void*>(::GetProcAddress(gdi32, "GetDeviceCaps")));
+    HDC screen = getDeviceCaps != nullptr ? ::GetDC(nullptr) : nullptr;
+    if (screen != nullptr) {
+        dots = getDeviceCaps(screen, LOGPIXELSX);
+        ::ReleaseDC(nullptr, screen);
     }
+    ::FreeLibrary(gdi32);
     return dots > 0 ? dots : 96;
 }
 

@@ -169,6 +169,16 @@ TEST(PosixDesktopTest, ASettingsFileNamedWithoutAFolderGoesToTheSettingsFolder) 
     EXPECT_EQ(ReadIni(u"options", u"name", u"idle.ini"), u"Ann");
 }
 
+TEST(PosixDesktopTest, ASettingsFolderWithANameBeyondAsciiIsUsedAsItIs) {
+    Testing::TempFolder temp;
+    const std::string folder = temp.Path() + "/jos\xC3\xA9/conf";  // UTF-8, as the environment gives it
+    Posix::PosixDesktopSystem layer(Posix::PosixOptions{folder, "/nonexistent"});
+    ScopedDesktopSystem installed(layer);
+    WriteIni(u"S", u"k", u"caf\u00E9", u"caf\u00E9.ini");
+    EXPECT_EQ(Slurp(folder + "/caf\xC3\xA9.ini"), "[S]\r\nK=caf\xE9\r\n");
+    EXPECT_EQ(ReadIni(u"S", u"k", u"caf\u00E9.ini"), u"caf\u00E9");
+}
+
 TEST(PosixDesktopTest, TheDefaultSettingsFolderFollowsXdgConfigHome) {
     struct Row {
         const char* config;
