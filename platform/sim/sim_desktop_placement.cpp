@@ -46,6 +46,7 @@ bool SimDesktop::SetWindowPos(WindowHandle handle, WindowHandle insertAfter, std
         window->rect.width = cx;
         window->rect.height = cy;
     }
+    if ((flags & SWP_NOZORDER) != 0) return true;
     if (insertAfter == HWND_TOPMOST) {
         if (window->parent == 0) window->topmost = true;
         PlaceInOrder(*window, true);

@@ -71,6 +71,7 @@ inline constexpr WindowHandle HWND_TOPMOST = 0xFFFFFFFFu;
 inline constexpr WindowHandle HWND_NOTOPMOST = 0xFFFFFFFEu;
 inline constexpr std::uint32_t SWP_NOSIZE = 0x0001;
 inline constexpr std::uint32_t SWP_NOMOVE = 0x0002;
+inline constexpr std::uint32_t SWP_NOZORDER = 0x0004;
 
 // GetSystemMetrics.
 inline constexpr std::int32_t SM_CXSCREEN = 0;

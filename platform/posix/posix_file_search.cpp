@@ -1,0 +1,58 @@
+// The existence search and the attribute calls.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include "client/ansi_text.h"
+#include "platform/posix/posix_desktop_system.h"
+#include "platform/posix/posix_paths.h"
+#include "platform/posix/wildcard_match.h"
+
+namespace AolAutomation::Posix {
+
+std::optional<std::string> PosixDesktopSystem::FindFile(const std::string& path) {
+    const std::string utf8 = Utf8Path(path);
+    if (utf8.empty()) return std::nullopt;
+    const std::string folder = FolderOf(utf8);
+    const std::u16string pattern = FromUtf8(NameOf(utf8));
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return std::nullopt;
+    constexpr std::uint32_t kSkipped = kAttributeHidden | kAttributeSystem | kAttributeFolder;
+    std::optional<std::string> found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        const std::u16string wide = FromUtf8(name);
+        if (!MatchesWildcard(wide, pattern)) continue;
+        const std::uint32_t bits = AttributesOf(folder + "/" + name);
+        if (bits == kNoAttributes || (bits & kSkipped) != 0) continue;
+        found = ToAnsi(wide);
+        break;
+    }
+    ::closedir(dir);
+    return found;
+}
+
+std::uint32_t PosixDesktopSystem::ReadAttributes(const std::string& path) {
+    const auto existing = ExistingPath(Utf8Path(path));
+    return existing ? AttributesOf(*existing) : kNoAttributes;
+}
+
+bool PosixDesktopSystem::WriteAttributes(const std::string& path, std::uint32_t attributes) {
+    const auto existing = ExistingPath(Utf8Path(path));
+    if (!existing) return false;
+    struct stat info {};
+    if (::stat(existing->c_str(), &info) != 0) return false;
+    mode_t mode = info.st_mode & 07777;
+    if ((attributes & kAttributeReadOnly) != 0) {
+        mode &= static_cast<mode_t>(~(S_IWUSR | S_IWGRP | S_IWOTH));
+    } else {
+        mode |= S_IWUSR;
+    }
+    if (mode != (info.st_mode & 07777) && ::chmod(existing->c_str(), mode) != 0) return false;
+    // A file system without extended attributes keeps only read-only (and the dot rule): not a failure.
+    const std::string text = DosAttributeText(attributes);
+    ::setxattr(existing->c_str(), kDosAttributeName, text.data(), text.size(), 0);
+    return true;
+}
+
+}  // namespace AolAutomation::Posix

@@ -1,0 +1,211 @@
+#include "platform/win32/win32_desktop_system.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace AolAutomation::Win32 {
+
+namespace {
+
+template <typename F>
+F Resolve(HMODULE module, const char* name) {
+    return module == nullptr ? nullptr
+                             : reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
+}
+
+// winmm's two calls, declared here so that no import of winmm is linked in.
+using SndPlaySoundA = BOOL(WINAPI*)(LPCSTR, UINT);
+using MciSendStringA = DWORD(WINAPI*)(LPCSTR, LPSTR, UINT, HWND);
+
+constexpr DWORD kSkippedBySearch = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
+
+}  // namespace
+
+struct Win32DesktopSystem::Api {
+    HMODULE kernel32 = ::LoadLibraryA("kernel32.dll");
+    HMODULE winmm = ::LoadLibraryA("winmm.dll");
+
+#define AOL_RESOLVE(module, name) decltype(&::name) name = Resolve<decltype(&::name)>(module, #name)
+    AOL_RESOLVE(kernel32, FindFirstFileA);
+    AOL_RESOLVE(kernel32, FindNextFileA);
+    AOL_RESOLVE(kernel32, FindClose);
+    AOL_RESOLVE(kernel32, GetFileAttributesA);
+    AOL_RESOLVE(kernel32, SetFileAttributesA);
+    AOL_RESOLVE(kernel32, CreateFileA);
+    AOL_RESOLVE(kernel32, ReadFile);
+    AOL_RESOLVE(kernel32, WriteFile);
+    AOL_RESOLVE(kernel32, FlushFileBuffers);
+    AOL_RESOLVE(kernel32, CloseHandle);
+    AOL_RESOLVE(kernel32, MoveFileExA);
+    AOL_RESOLVE(kernel32, DeleteFileA);
+    AOL_RESOLVE(kernel32, GetPrivateProfileStringA);
+    AOL_RESOLVE(kernel32, WritePrivateProfileStringA);
+#undef AOL_RESOLVE
+    SndPlaySoundA sndPlaySoundA = Resolve<SndPlaySoundA>(winmm, "sndPlaySoundA");
+    MciSendStringA mciSendStringA = Resolve<MciSendStringA>(winmm, "mciSendStringA");
+
+    ~Api() {
+        for (HMODULE module : {kernel32, winmm}) {
+            if (module != nullptr) ::FreeLibrary(module);
+        }
+    }
+
+    bool Complete() const {
+        const void* all[] = {
+            reinterpret_cast<const void*>(FindFirstFileA),
+            reinterpret_cast<const void*>(FindNextFileA),
+            reinterpret_cast<const void*>(FindClose),
+            reinterpret_cast<const void*>(GetFileAttributesA),
+            reinterpret_cast<const void*>(SetFileAttributesA),
+            reinterpret_cast<const void*>(CreateFileA),
+            reinterpret_cast<const void*>(ReadFile),
+            reinterpret_cast<const void*>(WriteFile),
+            reinterpret_cast<const void*>(FlushFileBuffers),
+            reinterpret_cast<const void*>(CloseHandle),
+            reinterpret_cast<const void*>(MoveFileExA),
+            reinterpret_cast<const void*>(DeleteFileA),
+            reinterpret_cast<const void*>(GetPrivateProfileStringA),
+            reinterpret_cast<const void*>(WritePrivateProfileStringA),
+            reinterpret_cast<const void*>(sndPlaySoundA),
+            reinterpret_cast<const void*>(mciSendStringA),
+        };
+        return std::all_of(std::begin(all), std::end(all), [](const void* f) { return f != nullptr; });
+    }
+
+    DWORD Attributes(const std::string& path) const {
+        return GetFileAttributesA == nullptr ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(path.c_str());
+    }
+
+    bool WriteAll(HANDLE file, const std::string& bytes) const {
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 20));
+            DWORD done = 0;
+            if (!WriteFile(file, bytes.data() + written, chunk, &done, nullptr) || done == 0) return false;
+            written += done;
+        }
+        return true;
+    }
+};
+
+Win32DesktopSystem::Win32DesktopSystem() : api_(std::make_unique<Api>()) {}
+Win32DesktopSystem::~Win32DesktopSystem() = default;
+
+bool Win32DesktopSystem::Complete() const {
+    return api_->Complete();
+}
+
+std::optional<std::string> Win32DesktopSystem::FindFile(const std::string& path) {
+    if (api_->FindFirstFileA == nullptr || api_->FindNextFileA == nullptr || api_->FindClose == nullptr)
+        return std::nullopt;
+    WIN32_FIND_DATAA data{};
+    const HANDLE search = api_->FindFirstFileA(path.c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::optional<std::string> found;
+    do {
+        if ((data.dwFileAttributes & kSkippedBySearch) == 0) {
+            data.cFileName[MAX_PATH - 1] = '\0';
+            found = data.cFileName;
+            break;
+        }
+    } while (api_->FindNextFileA(search, &data));
+    api_->FindClose(search);
+    return found;
+}
+
+std::uint32_t Win32DesktopSystem::ReadAttributes(const std::string& path) {
+    const DWORD attributes = api_->Attributes(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return kNoAttributes;
+    return attributes == FILE_ATTRIBUTE_NORMAL ? 0 : attributes;
+}
+
+bool Win32DesktopSystem::WriteAttributes(const std::string& path, std::uint32_t attributes) {
+    if (api_->SetFileAttributesA == nullptr) return false;
+    return api_->SetFileAttributesA(path.c_str(), attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes) != 0;
+}
+
+std::optional<std::string> Win32DesktopSystem::ReadWholeFile(const std::string& path) {
+    if (api_->CreateFileA == nullptr || api_->ReadFile == nullptr || api_->CloseHandle == nullptr)
+        return std::nullopt;
+    const HANDLE file = api_->CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::optional<std::string> bytes(std::in_place);
+    std::array<char, 65536> chunk{};
+    for (;;) {
+        DWORD read = 0;
+        if (!api_->ReadFile(file, chunk.data(), static_cast<DWORD>(chunk.size()), &read, nullptr)) {
+            bytes.reset();
+            break;
+        }
+        if (read == 0) break;
+        bytes->append(chunk.data(), read);
+    }
+    api_->CloseHandle(file);
+    return bytes;
+}
+
+bool Win32DesktopSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
+    const Api& api = *api_;
+    if (path.empty() || api.CreateFileA == nullptr || api.WriteFile == nullptr ||
+        api.FlushFileBuffers == nullptr || api.CloseHandle == nullptr || api.MoveFileExA == nullptr ||
+        api.DeleteFileA == nullptr)
+        return false;
+    const DWORD old = api.Attributes(path);
+    const bool existed = old != INVALID_FILE_ATTRIBUTES;
+    if (existed && (old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) return false;
+
+    const std::string temporary = path + ".~sav";
+    const HANDLE file = api.CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool ok = api.WriteAll(file, bytes) && api.FlushFileBuffers(file);
+    ok = api.CloseHandle(file) && ok;
+    if (ok)
+        ok = api.MoveFileExA(temporary.c_str(), path.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok) {
+        api.DeleteFileA(temporary.c_str());
+        return false;
+    }
+    // The replacement keeps the old file's hidden and system bits, archived as a written file is.
+    const DWORD kept = existed ? old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM) : 0;
+    if (kept != 0 && api.SetFileAttributesA != nullptr)
+        api.SetFileAttributesA(path.c_str(), kept | FILE_ATTRIBUTE_ARCHIVE);
+    return true;
+}
+
+std::uint32_t Win32DesktopSystem::ReadProfileValue(const std::string& section, const std::string& key,
+                                                   const std::string& defaultValue, std::span<char> buffer,
+                                                   const std::string& fileName) {
+    if (buffer.empty()) return 0;
+    buffer[0] = '\0';
+    if (api_->GetPrivateProfileStringA == nullptr) return 0;
+    const DWORD placed =
+        api_->GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(), buffer.data(),
+                                       static_cast<DWORD>(buffer.size()), fileName.c_str());
+    return std::min<std::uint32_t>(placed, static_cast<std::uint32_t>(buffer.size() - 1));
+}
+
+bool Win32DesktopSystem::WriteProfileValue(const std::string& section, const std::string& key,
+                                           const std::string& value, const std::string& fileName) {
+    if (api_->WritePrivateProfileStringA == nullptr) return false;
+    return api_->WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), fileName.c_str()) !=
+           0;
+}
+
+void Win32DesktopSystem::PlayWaveSound(const std::string& path, std::uint32_t flags) {
+    if (api_->sndPlaySoundA != nullptr) api_->sndPlaySoundA(path.c_str(), flags);
+}
+
+void Win32DesktopSystem::SendMediaCommand(const std::string& command) {
+    if (api_->mciSendStringA != nullptr) api_->mciSendStringA(command.c_str(), nullptr, 0, nullptr);
+}
+
+}  // namespace AolAutomation::Win32

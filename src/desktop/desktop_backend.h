@@ -1,0 +1,26 @@
+#pragma once
+// The slot through which the desktop helpers reach the platform's files, settings files and sound: the
+// second and last process-wide slot of the library, beside the window system's. The helpers keep the
+// signatures callers know (a path, a text box), so the platform comes through a slot rather than an
+// argument; everything behind it is an ordinary object, so each test installs a fresh one.
+
+#include "desktop/desktop_system.h"
+
+namespace AolAutomation {
+
+// The installed desktop; with none installed, one with no files that plays nothing.
+DesktopSystem& Desk();
+
+// Installs a desktop for the lifetime of the guard and puts the previous one back after.
+class ScopedDesktopSystem {
+  public:
+    explicit ScopedDesktopSystem(DesktopSystem& desktop);
+    ~ScopedDesktopSystem();
+    ScopedDesktopSystem(const ScopedDesktopSystem&) = delete;
+    ScopedDesktopSystem& operator=(const ScopedDesktopSystem&) = delete;
+
+  private:
+    DesktopSystem* previous_;
+};
+
+}  // namespace AolAutomation

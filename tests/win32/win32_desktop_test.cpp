@@ -1,0 +1,89 @@
+// The file, attribute and settings-file tables on the Win32 layer, in a real temporary folder; where Wine
+// differs from Windows, the rows say what Wine gives.
+
+#include <gtest/gtest.h>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <string>
+
+#include "platform/win32/win32_desktop_system.h"
+#include "support/desktop_tables.h"
+#include "win32/support/wine.h"
+
+namespace AolAutomation {
+namespace {
+
+void RemoveTree(const std::string& folder) {
+    WIN32_FIND_DATAA data{};
+    const HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &data);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = data.cFileName;
+            if (name == "." || name == "..") continue;
+            const std::string path = folder + "\\" + name;
+            ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+                RemoveTree(path);
+            } else {
+                ::DeleteFileA(path.c_str());
+            }
+        } while (::FindNextFileA(search, &data));
+        ::FindClose(search);
+    }
+    ::RemoveDirectoryA(folder.c_str());
+}
+
+// A fresh folder under the temporary folder, gone at the end with all it holds.
+class WinTempFolder {
+  public:
+    WinTempFolder() {
+        char base[MAX_PATH + 1] = {};
+        ::GetTempPathA(MAX_PATH, base);
+        static int made = 0;
+        path_ = std::string(base) + "aoldesk" + std::to_string(::GetCurrentProcessId()) + "_" +
+                std::to_string(++made);
+        ::CreateDirectoryA(path_.c_str(), nullptr);
+    }
+    ~WinTempFolder() { RemoveTree(path_); }
+    WinTempFolder(const WinTempFolder&) = delete;
+    WinTempFolder& operator=(const WinTempFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+struct WinGround {
+    WinTempFolder temp;
+    Win32::Win32DesktopSystem layer;
+    Testing::DesktopGround ground{layer, temp.Path(), '\\',
+                                  [](const std::string& path) { ::CreateDirectoryA(path.c_str(), nullptr); },
+                                  Testing::OnWine()};
+};
+
+TEST(Win32DesktopTablesTest, EveryFunctionIsFound) {
+    Win32::Win32DesktopSystem layer;
+    EXPECT_TRUE(layer.Complete());
+}
+
+TEST(Win32DesktopTablesTest, ExistenceSearchAndAttributes) {
+    WinGround win;
+    Testing::RunExistenceTable(win.ground);
+}
+
+TEST(Win32DesktopTablesTest, SettingsFilesReadAndWritten) {
+    WinGround win;
+    Testing::RunProfileTables(win.ground);
+}
+
+TEST(Win32DesktopTablesTest, SettingsKeysMeetInAnySpelling) {
+    WinGround win;
+    Testing::RunProfileSpellings(win.ground);
+}
+
+}  // namespace
+}  // namespace AolAutomation
