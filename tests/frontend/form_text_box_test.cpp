@@ -8,8 +8,8 @@
 #include "desktop/desktop_backend.h"
 #include "desktop/text_box_files.h"
 #include "desktop/window_slides.h"
-#include "platform/sim/sim_forms_engine.h"
 #include "platform/sim/sim_program_controls.h"
+#include "platform/simforms/sim_forms_engine.h"
 #include "support/sim_desktop_files.h"
 
 namespace AolIdle {
