@@ -153,11 +153,10 @@ void ClientModel::SendFrom(WindowHandle window) {
     if (it == im_.sendWindows.end()) return;
     const std::string to = host_.WindowText(it->second.to);
     const std::string message = host_.WindowText(it->second.message);
-    // The window closes on the client's next turn once the message has gone or a switch is set.
+    // The window closes as soon as the message has gone or a switch is set.
     const auto close = [this, window] {
-        host_.After(0, [this, window] {
-            if (im_.sendWindows.erase(window) > 0) host_.DestroyWindow(window);
-        });
+        im_.sendWindows.erase(window);
+        host_.DestroyWindow(window);
     };
 
     // The switch names: "$IM_ON" or "$IM_OFF", alone or followed by ", " and a member's name.
@@ -173,7 +172,8 @@ void ClientModel::SendFrom(WindowHandle window) {
         }
         if (rest.size() > kSwitchFor.size() && rest.rfind(kSwitchFor, 0) == 0) {
             const std::string member(rest.substr(kSwitchFor.size()));
-            std::erase_if(switches.offFor, [&](const std::string& off) { return Plain(off) == Plain(member); });
+            std::erase_if(switches.offFor,
+                          [&](const std::string& off) { return Plain(off) == Plain(member); });
             if (!on) switches.offFor.push_back(member);
             close();
             return;
@@ -193,7 +193,7 @@ void ClientModel::SendFrom(WindowHandle window) {
         im_.sent.push_back(SentIM{to, message});
         close();
     } else {
-        host_.After(0, [this, refusal] { ShowDialog(refusal, {CN::kOkButton}); });
+        ShowDialog(refusal, {CN::kOkButton});
     }
 }
 
@@ -210,20 +210,18 @@ void ClientModel::AskAvailability(WindowHandle window) {
     } else {
         texts.push_back(to + " is online and able to receive Instant Messages.");
     }
-    host_.After(0, [this, texts, step = reaction.answerStepSeconds] {
-        // Laid out as a message box with an icon: the icon's "Static", the text's "Static", the button.
-        const WindowHandle dialog = Make(CN::kDialog, CN::kDialogCaption, 0);
-        Make(CN::kPlainStatic, "", dialog);
-        const WindowHandle answer = Make(CN::kPlainStatic, "", dialog);
-        EndsDialogOnSpace(Make(CN::kButton, CN::kOkButton, dialog), dialog);
-        im_.answers[dialog] = answer;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            host_.After(step * static_cast<double>(i + 1), [this, dialog, text = texts[i]] {
-                auto shown = im_.answers.find(dialog);
-                if (shown != im_.answers.end()) host_.SetWindowText(shown->second, text);
-            });
-        }
-    });
+    // Laid out as a message box with an icon: the icon's "Static", the text's "Static", the button. The
+    // answer's text is filled in as it comes.
+    const WindowHandle dialog = Make(CN::kDialog, CN::kDialogCaption, 0);
+    Make(CN::kPlainStatic, "", dialog);
+    im_.answers[dialog] = Make(CN::kPlainStatic, "", dialog);
+    EndsDialogOnSpace(Make(CN::kButton, CN::kOkButton, dialog), dialog);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        host_.After(reaction.answerStepSeconds * static_cast<double>(i + 1), [this, dialog, text = texts[i]] {
+            auto shown = im_.answers.find(dialog);
+            if (shown != im_.answers.end()) host_.SetWindowText(shown->second, text);
+        });
+    }
 }
 
 void ClientModel::EndsDialogOnSpace(WindowHandle button, WindowHandle dialog) {
