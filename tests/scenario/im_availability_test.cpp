@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "automation/im/im_availability.h"
 #include "client/backend.h"
 #include "client/wait.h"
@@ -64,6 +66,32 @@ const std::vector<std::string> kDismissed = {
     "SendMessageA(ok, WM_KEYUP, 32, 0) = 0",
     "PostMessageA(im, WM_CLOSE, 0, 0) = 1",
 };
+
+// The calls less the passes of the wait for the answer that read none of `shown` but a text too short to
+// answer from. On real windows a text can change between its length and its read: the read then gives
+// the old length's worth of the new text, and the wait rightly goes on.
+std::vector<std::string> WithoutTornReads(const std::vector<std::string>& calls,
+                                          const std::vector<std::string>& shown) {
+    std::vector<std::string> kept;
+    for (std::size_t at = 0; at < calls.size();) {
+        const bool answerPass = calls[at] == "DeliverPendingMessages()" && at + 4 < calls.size() &&
+                                calls[at + 1] == "FindWindowExA(dialog, 0, \"Static\", none) = static1";
+        if (answerPass) {
+            const std::vector<std::string> pass(calls.begin() + static_cast<std::ptrdiff_t>(at),
+                                                calls.begin() + static_cast<std::ptrdiff_t>(at + 5));
+            const bool known = std::any_of(shown.begin(), shown.end(),
+                                           [&](const std::string& text) { return AnswerPass(text) == pass; });
+            const std::string& length = pass[3];
+            const bool tooShort = std::stoi(length.substr(length.rfind(' ') + 1)) < 16;
+            if (!known && tooShort) {
+                at += 5;
+                continue;
+            }
+        }
+        kept.push_back(calls[at++]);
+    }
+    return Testing::WithoutRepeatedPasses(kept);
+}
 
 class IMAvailabilityTest : public ::testing::Test {
   protected:
@@ -141,7 +169,7 @@ TEST_F(IMAvailabilityTest, TheAnswerIsReadFromTheFirstTextOfSixteenCharactersOrM
             expected.insert(expected.end(), pass.begin(), pass.end());
         }
         expected.insert(expected.end(), kDismissed.begin(), kDismissed.end());
-        EXPECT_TRUE(SameSequence(expected, Calls()));
+        EXPECT_TRUE(SameSequence(expected, WithoutTornReads(Calls(), c.read)));
         EXPECT_TRUE(NothingLeftOpen());
         EXPECT_TRUE(client().IMsSent().empty());
     }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "automation/im/im_text.h"
 #include "automation/im/im_window.h"
 #include "client/ansi_text.h"
+#include "client/backend.h"
 #include "client/win_constants.h"
 #include "client/window_primitives.h"
 #include "support/expect_sequence.h"
@@ -227,14 +230,29 @@ TEST_F(IMReadTest, CaptionsAndConversationsOfAnyLengthAndAnyBytesAreReadWhole) {
     std::string bytes;
     for (int i = 0; i < 70000; ++i)
         bytes.push_back(static_cast<char>(1 + i % 255));
-    const std::string caption = "Instant Message From: " + bytes;
+    const std::string prefix = "Instant Message From: ";
     const std::string conversation = bytes + "\t " + bytes + "!";
-    BareIMWindow(caption, conversation);
+    const WindowHandle window = BareIMWindow(prefix + bytes, conversation);
+    // The caption as the window system keeps it: Wine keeps the first 4486 characters of this one.
+    WindowSystem& plain = tier->Plain();
+    std::string caption(static_cast<std::size_t>(plain.GetWindowTextLengthA(window)) + 1, '\0');
+    caption.resize(static_cast<std::size_t>(plain.GetWindowTextA(window, caption)));
+    ASSERT_GT(caption.size(), prefix.size() + 255);
+    ASSERT_EQ(caption, (prefix + bytes).substr(0, caption.size()));
 
-    EXPECT_EQ(GetIMSender(), FromAnsi(bytes));
-    EXPECT_EQ(GetIMText(), FromAnsi(conversation));
+    // Compared as their lengths and first difference: a dump of 70000 characters shows nothing.
+    auto same = [](const std::u16string& actual,
+                   const std::u16string& expected) -> ::testing::AssertionResult {
+        const auto differ = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+        if (differ.first == actual.end() && differ.second == expected.end())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << actual.size() << " characters against " << expected.size()
+                                             << ", first difference at " << (differ.first - actual.begin());
+    };
+    EXPECT_TRUE(same(GetIMSender(), FromAnsi(caption.substr(prefix.size()))));
+    EXPECT_TRUE(same(GetIMText(), FromAnsi(conversation)));
     const std::string afterTab = conversation.substr(conversation.rfind('\t') + 2);
-    EXPECT_EQ(GetIMLastMessage(), FromAnsi(afterTab.substr(0, afterTab.size() - 1)));
+    EXPECT_TRUE(same(GetIMLastMessage(), FromAnsi(afterTab.substr(0, afterTab.size() - 1))));
 }
 
 }  // namespace
