@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "automation/im/im_availability.h"
 #include "client/backend.h"
@@ -120,6 +121,12 @@ class IMAvailabilityTest : public ::testing::Test {
                    plain.FindWindowA("#32770", "America Online") == 0;
         });
     }
+    // Seconds on the window system's clock that `f` takes.
+    double Seconds(const std::function<void()>& f) {
+        const double start = tier->Plain().SecondsSinceMidnight();
+        f();
+        return tier->Plain().SecondsSinceMidnight() - start;
+    }
     FakeClient::Scenario& client() { return tier->Client(); }
     TracingWindowSystem& trace() { return tier->Trace(); }
     std::unique_ptr<Testing::Tier> tier;
@@ -184,7 +191,7 @@ TEST_F(IMAvailabilityTest, AWindowWithoutATenthIconIsWaitedForToTheLimitThenClos
         if (icons >= 0) client().SetSendIMReaction(Reaction({"Bob"}, icons));
         NameTree();
 
-        EXPECT_FALSE(CheckIMAvailable(u"Bob"));
+        EXPECT_GE(Seconds([] { EXPECT_FALSE(CheckIMAvailable(u"Bob")); }), 2.0);
 
         const std::vector<std::string> expected =
             icons < 0 ? Testing::Rows({AreaThenLink("Bob"), SendWindowPass(false, false, 0, 10)})
@@ -201,7 +208,7 @@ TEST_F(IMAvailabilityTest, AnAnswerThatNeverComesGivesFalseAndLeavesNothingOpen)
     std::vector<std::string> classes = {"RICHCNTL"};
     classes.insert(classes.end(), 10, "_AOL_Icon");
     client().OpenChild("Send Instant Message", classes);
-    EXPECT_FALSE(CheckIMAvailable(u"Bob"));
+    EXPECT_GE(Seconds([] { EXPECT_FALSE(CheckIMAvailable(u"Bob")); }), 2.0);
     const auto closes = Testing::CallsStartingWith(trace().Calls(), {"PostMessageA(", "SendMessageA("});
     ASSERT_FALSE(closes.empty());
     EXPECT_EQ(closes.back().substr(closes.back().find(',')), ", WM_CLOSE, 0, 0) = 1");
@@ -214,7 +221,8 @@ TEST_F(IMAvailabilityTest, AnAnswerThatNeverComesGivesFalseAndLeavesNothingOpen)
     client().SetSendIMReaction(reaction);
     NameTree();
 
-    EXPECT_FALSE(CheckIMAvailable(u"Bob"));
+    // The window is ready some 1.2 seconds after the link; then the wait for the answer lasts the limit.
+    EXPECT_GE(Seconds([] { EXPECT_FALSE(CheckIMAvailable(u"Bob")); }), 3.1);
 
     EXPECT_TRUE(SameSequence(Testing::Rows({AreaThenLink("Bob"), SendWindowBuilt(10, 10), kAsked,
                                             kDialogFound, AnswerPass(""), kDismissed}),

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "automation/im/im_switches.h"
 #include "automation/im/send_im.h"
 #include "client/ansi_text.h"
@@ -76,6 +78,12 @@ class IMSendTest : public ::testing::Test {
             tier->Settle();
             return done();
         });
+    }
+    // Seconds on the window system's clock that `f` takes.
+    double Seconds(const std::function<void()>& f) {
+        const double start = tier->Plain().SecondsSinceMidnight();
+        f();
+        return tier->Plain().SecondsSinceMidnight() - start;
     }
     WindowHandle SendWindow() {
         return tier->Plain().FindWindowExA(Area(), 0, "AOL Child", "Send Instant Message");
@@ -157,7 +165,7 @@ TEST_F(IMSendTest, AWindowThatNeverHasANinthIconIsWaitedForToTheLimitAndNothingI
         if (icons >= 0) client().SetSendIMReaction(Reaction({"Bob"}, icons));
         NameTree();
 
-        SendIM(u"Bob", u"hi");
+        EXPECT_GE(Seconds([] { SendIM(u"Bob", u"hi"); }), 2.0);
 
         const std::vector<std::string> waited =
             icons < 0 ? SendWindowPass(false, false, 0, 9) : SendWindowBuilt(icons, 9);
@@ -174,7 +182,7 @@ TEST_F(IMSendTest, AWindowAlreadyOpenIsUsedAtOnceAndOneThatNeitherClosesNorAnswe
     const WindowHandle window = client().OpenChild("Send Instant Message", classes);
     NameTree();
 
-    SendIM(u"Bob", u"anyone?");
+    EXPECT_GE(Seconds([] { SendIM(u"Bob", u"anyone?"); }), 2.0);
 
     const std::string w = kArea + ".AOL Child";
     std::vector<std::string> expected = AreaThenLink("Bob");
