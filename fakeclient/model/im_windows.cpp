@@ -186,7 +186,9 @@ void ClientModel::SendFrom(WindowHandle window) {
         refusal = to + " is not currently signed on.";
     } else if (Among(reaction.refusing, to)) {
         refusal = to + " cannot currently receive Instant Messages.";
-    } else if (!switches.on || Among(switches.offFor, to)) {
+    } else if (!switches.on) {
+        refusal = "Your Instant Messages are turned off.";
+    } else if (Among(switches.offFor, to)) {
         refusal = "Your Instant Messages are turned off for " + to + ".";
     }
     if (refusal.empty()) {

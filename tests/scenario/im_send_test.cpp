@@ -114,13 +114,18 @@ TEST_F(IMSendTest, WhenTheClientAnswersWithItsDialogTheFirstButtonGetsASpacePres
     struct Case {
         const char* what;
         std::vector<std::string> signedOn, refusing;
-        bool offForBob;
+        void (*before)();  // the user's switches set first, if any
         std::string says;
     };
     const Case cases[] = {
-        {"not signed on", {"Ann"}, {}, false, "Bob is not currently signed on."},
-        {"takes no IMs", {"Ann", "Bob"}, {"Bob"}, false, "Bob cannot currently receive Instant Messages."},
-        {"the user's IMs off for him", {"Bob"}, {}, true, "Your Instant Messages are turned off for Bob."},
+        {"not signed on", {"Ann"}, {}, nullptr, "Bob is not currently signed on."},
+        {"takes no IMs", {"Ann", "Bob"}, {"Bob"}, nullptr, "Bob cannot currently receive Instant Messages."},
+        {"the user's IMs off for him",
+         {"Bob"},
+         {},
+         [] { TurnIMsOffFor(u"Bob"); },
+         "Your Instant Messages are turned off for Bob."},
+        {"the user's IMs off", {"Bob"}, {}, [] { TurnIMsOff(); }, "Your Instant Messages are turned off."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,7 +133,7 @@ TEST_F(IMSendTest, WhenTheClientAnswersWithItsDialogTheFirstButtonGetsASpacePres
         SendIMReaction reaction = Reaction(c.signedOn);
         reaction.refusing = c.refusing;
         client().SetSendIMReaction(reaction);
-        if (c.offForBob) TurnIMsOffFor(u"Bob");
+        if (c.before != nullptr) c.before();
         NameTree();
 
         SendIM(u"Bob", u"hi");

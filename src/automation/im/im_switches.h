@@ -1,7 +1,7 @@
 #pragma once
 // Switching the receipt of instant messages on and off, for everyone or for one member. Each sends "=)"
 // through SendIM to the client's switch names: "$IM_ON" or "$IM_OFF", alone or followed by ", " and the
-// screen name.
+// screen name. Each returns as SendIM does.
 
 #include <string>
 

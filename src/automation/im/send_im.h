@@ -11,7 +11,8 @@ namespace AolAutomation {
 // `message` and clicks that icon. Then waits until the window has gone (the client sent it) or the client
 // shows its "America Online" dialog; then posts a space-bar press to the dialog's first button and
 // WM_CLOSE to the window. Delivers messages in every pass. At the library's wait limit it returns: having
-// clicked nothing when the window never became ready, leaving the windows as they are after the click.
+// clicked nothing when the window never became ready (so also without a client), leaving the windows as
+// they are after the click.
 void SendIM(const std::u16string& screenName, const std::u16string& message);
 
 // Types `reply` into the topmost instant-message window's reply box (its second "RICHCNTL"), delivers
