@@ -298,6 +298,7 @@ WindowHandle ClientModel::ShowWelcome(const std::string& screenName) {
 
 void ClientModel::CloseWindow(WindowHandle window) {
     rooms_.erase(window);
+    ForgetIMWindow(window);
     host_.DestroyWindow(window);
 }
 

@@ -128,6 +128,7 @@ class ClientModel final : public Scenario {
     void SendFrom(WindowHandle window);
     void AskAvailability(WindowHandle window);
     void AddIMLine(WindowHandle window, const std::string& speaker, const std::string& message);
+    void ForgetIMWindow(WindowHandle window);
     InstantMessaging im_;
 };
 

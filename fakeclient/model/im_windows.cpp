@@ -70,11 +70,17 @@ WindowHandle ClientModel::OpenIM(const std::string& sender, const std::string& c
         });
     }
     Handle(window, [this](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-        if (m.message == WM_CLOSE) im_.conversations.erase(w);
+        if (m.message == WM_CLOSE) ForgetIMWindow(w);
         return std::nullopt;
     });
     im_.conversations[window] = std::move(conversation);
     return window;
+}
+
+void ClientModel::ForgetIMWindow(WindowHandle window) {
+    // A window that goes takes its state with it: the window system may give its handle to a new one.
+    im_.conversations.erase(window);
+    im_.sendWindows.erase(window);
 }
 
 void ClientModel::IMArrives(WindowHandle window, const std::string& message) {
@@ -126,7 +132,7 @@ void ClientModel::OpenSendIMWindow(const std::string& recipient, SendIMReaction 
     controls.to = Make(CN::kAolEdit, recipient, window);
     im_.sendWindows[window] = controls;
     Handle(window, [this](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-        if (m.message == WM_CLOSE) im_.sendWindows.erase(w);
+        if (m.message == WM_CLOSE) ForgetIMWindow(w);
         return std::nullopt;
     });
     host_.After(reaction.stepSeconds, [this, window, reaction] { AddSendIMControl(window, reaction); });
@@ -155,7 +161,7 @@ void ClientModel::SendFrom(WindowHandle window) {
     const std::string message = host_.WindowText(it->second.message);
     // The window closes as soon as the message has gone or a switch is set.
     const auto close = [this, window] {
-        im_.sendWindows.erase(window);
+        ForgetIMWindow(window);
         host_.DestroyWindow(window);
     };
 
