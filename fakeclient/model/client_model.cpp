@@ -205,6 +205,7 @@ void ClientModel::OpenMemberWindow(WindowHandle room, std::size_t index) {
 }
 
 void ClientModel::GoToKeyword(const std::string& keyword) {
+    if (GoToIMLink(keyword)) return;
     if (!roomLinkReaction_ || keyword.rfind(kRoomLinkPrefix, 0) != 0) return;
     std::size_t at = kRoomLinkPrefix.size();
     while (at < keyword.size() && keyword[at] >= '0' && keyword[at] <= '9')
@@ -304,6 +305,7 @@ WindowHandle ClientModel::ShowWelcome(const std::string& screenName) {
 
 void ClientModel::CloseWindow(WindowHandle window) {
     rooms_.erase(window);
+    ForgetIMWindow(window);
     host_.DestroyWindow(window);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fakeclient/model/client_host.h"
+#include "fakeclient/model/im_windows.h"
 #include "fakeclient/model/list_box_model.h"
 #include "fakeclient/model/scenario.h"
 
@@ -44,6 +45,14 @@ class ClientModel final : public Scenario {
     WindowHandle Frame() override { return frame_; }
     WindowHandle InputBox(WindowHandle room) override;
     WindowHandle KeywordBox() override { return keywordBox_; }
+
+    // Instant messages (im_windows.cpp).
+    WindowHandle OpenIM(const std::string& sender, const std::string& captionPrefix) override;
+    void IMArrives(WindowHandle window, const std::string& message) override;
+    std::vector<std::string> IMConversation(WindowHandle window) override;
+    void SetSendIMReaction(const SendIMReaction& reaction) override { im_.reaction = reaction; }
+    std::vector<SentIM> IMsSent() override { return im_.sent; }
+    IMSwitches IMSwitchState() override { return im_.switches; }
 
     WindowHandle MdiArea() const { return mdi_; }
     WindowHandle Toolbar() const { return toolbar_; }
@@ -115,6 +124,18 @@ class ClientModel final : public Scenario {
     std::function<void(WindowHandle, const std::string&)> transcriptListener_;
     std::function<void(WindowHandle, const RoomLine&)> roomLineListener_;
     std::string screenName_;
+
+    // Instant messages (im_windows.cpp).
+    bool GoToIMLink(const std::string& keyword);
+    void OpenSendIMWindow(const std::string& recipient, SendIMReaction reaction);
+    void AddSendIMControl(WindowHandle window, SendIMReaction reaction);
+    void HandleIcon(WindowHandle icon, std::function<void()> onClick);
+    void EndsDialogOnSpace(WindowHandle button, WindowHandle dialog);
+    void SendFrom(WindowHandle window);
+    void AskAvailability(WindowHandle window);
+    void AddIMLine(WindowHandle window, const std::string& speaker, const std::string& message);
+    void ForgetIMWindow(WindowHandle window);
+    InstantMessaging im_;
 };
 
 }  // namespace AolAutomation::FakeClient

@@ -56,6 +56,42 @@ struct RoomLinkReaction {
     std::vector<Member> members;
 };
 
+// ---- Instant messages ----
+
+// What the client does when it is taken to the Send Instant Message link ("aol://9293:" + screen name).
+struct SendIMReaction {
+    // From the link to the window, and from each of its controls to the next: the message box first, then
+    // the icons one by one.
+    double delaySeconds = 0;
+    double stepSeconds = 0;
+    // How many "_AOL_Icon" children the window ends up with: the ninth sends, the tenth asks whether the
+    // member can receive IMs.
+    std::int32_t icons = 10;
+    // The members signed on, and those of them who take no IMs. Sending to anyone else, or while the user's
+    // IMs are off (for everyone or for that member), brings the "America Online" dialog instead.
+    std::vector<std::string> signedOn;
+    std::vector<std::string> refusing;
+    // What the availability dialog's answer shows before the answer itself: it is empty when the dialog
+    // comes, then shows each of these texts answerStepSeconds after the one before, and the answer
+    // answerStepSeconds after the last.
+    std::vector<std::string> answerFirst;
+    double answerStepSeconds = 0;
+};
+
+// An instant message the Send Instant Message window sent.
+struct SentIM {
+    std::string to;
+    std::string message;
+    friend bool operator==(const SentIM&, const SentIM&) = default;
+};
+
+// The user's IM switches: on or off for everyone, and the members they are off for.
+struct IMSwitches {
+    bool on = true;
+    std::vector<std::string> offFor;
+    friend bool operator==(const IMSwitches&, const IMSwitches&) = default;
+};
+
 class Scenario {
   public:
     virtual ~Scenario() = default;
@@ -86,6 +122,19 @@ class Scenario {
     virtual WindowHandle Frame() = 0;
     virtual WindowHandle InputBox(WindowHandle room) = 0;
     virtual WindowHandle KeywordBox() = 0;
+
+    // Instant messages.
+    // An instant-message window on top of the MDI children, captioned `captionPrefix` + "Instant Message
+    // From: " + sender, with an empty conversation, a reply box and ten icons (the ninth sends the reply).
+    virtual WindowHandle OpenIM(const std::string& sender, const std::string& captionPrefix) = 0;
+    // A message from the window's sender joins the end of its conversation.
+    virtual void IMArrives(WindowHandle window, const std::string& message) = 0;
+    // The conversation's lines as the window shows them ("Bob:\t hello"), oldest first.
+    virtual std::vector<std::string> IMConversation(WindowHandle window) = 0;
+    // How the client answers the Send Instant Message link from now on; before this, it ignores it.
+    virtual void SetSendIMReaction(const SendIMReaction& reaction) = 0;
+    virtual std::vector<SentIM> IMsSent() = 0;
+    virtual IMSwitches IMSwitchState() = 0;
 };
 
 }  // namespace AolAutomation::FakeClient

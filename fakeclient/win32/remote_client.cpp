@@ -191,4 +191,28 @@ void RemoteClient::ReleaseStalls() {
     impl_->release.Release();
 }
 
+WindowHandle RemoteClient::OpenIM(const std::string& sender, const std::string& captionPrefix) {
+    return impl_->CallForNumber(Command::OpenIM, Wire::Writer().Text(sender).Text(captionPrefix).Done());
+}
+
+void RemoteClient::IMArrives(WindowHandle window, const std::string& message) {
+    impl_->Call(Command::IMArrives, Wire::Writer().Number(window).Text(message).Done());
+}
+
+std::vector<std::string> RemoteClient::IMConversation(WindowHandle window) {
+    return Wire::Reader(impl_->Call(Command::IMConversation, Wire::Writer().Number(window).Done())).Texts();
+}
+
+void RemoteClient::SetSendIMReaction(const SendIMReaction& reaction) {
+    impl_->Call(Command::SetSendIMReaction, Wire::Writer().SendIM(reaction).Done());
+}
+
+std::vector<SentIM> RemoteClient::IMsSent() {
+    return Wire::Reader(impl_->Call(Command::IMsSent, {})).Sent();
+}
+
+IMSwitches RemoteClient::IMSwitchState() {
+    return Wire::Reader(impl_->Call(Command::IMSwitchState, {})).Switches();
+}
+
 }  // namespace AolAutomation::FakeClient

@@ -4,6 +4,48 @@
 
 namespace AolAutomation::FakeClient {
 
+namespace {
+
+// The instant-message requests.
+std::optional<std::string> ServeIM(ClientModel& model, Wire::Command command, Wire::Reader& in) {
+    using Wire::Command;
+    Wire::Writer out;
+    switch (command) {
+        case Command::OpenIM: {
+            const std::string sender = in.Text();
+            const std::string prefix = in.Text();
+            if (!in.Whole()) return std::nullopt;
+            return out.Number(model.OpenIM(sender, prefix)).Done();
+        }
+        case Command::IMArrives: {
+            const WindowHandle window = in.Number();
+            const std::string message = in.Text();
+            if (!in.Whole()) return std::nullopt;
+            model.IMArrives(window, message);
+            return out.Done();
+        }
+        case Command::IMConversation: {
+            const WindowHandle window = in.Number();
+            if (!in.Whole()) return std::nullopt;
+            return out.Texts(model.IMConversation(window)).Done();
+        }
+        case Command::SetSendIMReaction: {
+            const SendIMReaction reaction = in.SendIM();
+            if (!in.Whole()) return std::nullopt;
+            model.SetSendIMReaction(reaction);
+            return out.Done();
+        }
+        case Command::IMsSent:
+            return out.Sent(model.IMsSent()).Done();
+        case Command::IMSwitchState:
+            return out.Switches(model.IMSwitchState()).Done();
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 std::optional<std::string> Serve(ClientSide& side, std::uint32_t command, const std::string& payload) {
     using Wire::Command;
     Wire::Reader in(payload);
@@ -75,7 +117,7 @@ std::optional<std::string> Serve(ClientSide& side, std::uint32_t command, const 
         case Command::KeywordBox:
             return out.Number(model.KeywordBox()).Done();
         default:
-            return std::nullopt;
+            return ServeIM(model, static_cast<Command>(command), in);
     }
 }
 

@@ -92,4 +92,28 @@ WindowHandle ThreadClient::OpenStallingWindow() {
     return OnClient([&](ClientSide& side) { return side.OpenStallingWindow(release_.Next()); });
 }
 
+WindowHandle ThreadClient::OpenIM(const std::string& sender, const std::string& captionPrefix) {
+    return OnClient([&](ClientSide& side) { return side.Model().OpenIM(sender, captionPrefix); });
+}
+
+void ThreadClient::IMArrives(WindowHandle window, const std::string& message) {
+    Run([&](ClientSide& side) { side.Model().IMArrives(window, message); });
+}
+
+std::vector<std::string> ThreadClient::IMConversation(WindowHandle window) {
+    return OnClient([&](ClientSide& side) { return side.Model().IMConversation(window); });
+}
+
+void ThreadClient::SetSendIMReaction(const SendIMReaction& reaction) {
+    Run([&](ClientSide& side) { side.Model().SetSendIMReaction(reaction); });
+}
+
+std::vector<SentIM> ThreadClient::IMsSent() {
+    return OnClient([&](ClientSide& side) { return side.Model().IMsSent(); });
+}
+
+IMSwitches ThreadClient::IMSwitchState() {
+    return OnClient([&](ClientSide& side) { return side.Model().IMSwitchState(); });
+}
+
 }  // namespace AolAutomation::FakeClient

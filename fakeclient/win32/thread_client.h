@@ -36,6 +36,12 @@ class ThreadClient final : public ClientDriver {
     WindowHandle Frame() override;
     WindowHandle InputBox(WindowHandle room) override;
     WindowHandle KeywordBox() override;
+    WindowHandle OpenIM(const std::string& sender, const std::string& captionPrefix) override;
+    void IMArrives(WindowHandle window, const std::string& message) override;
+    std::vector<std::string> IMConversation(WindowHandle window) override;
+    void SetSendIMReaction(const SendIMReaction& reaction) override;
+    std::vector<SentIM> IMsSent() override;
+    IMSwitches IMSwitchState() override;
 
     void Settle() override;
     std::uint32_t PlantMemory(const std::vector<std::uint8_t>& bytes) override;

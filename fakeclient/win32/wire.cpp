@@ -49,6 +49,35 @@ Writer& Writer::RoomLink(const RoomLinkReaction& reaction) {
         .Members(reaction.members);
 }
 
+namespace {
+
+std::uint32_t Milliseconds(double seconds) {
+    return static_cast<std::uint32_t>(std::clamp(std::round(seconds * 1000.0), 0.0, 4.0e9));
+}
+
+}  // namespace
+
+Writer& Writer::SendIM(const SendIMReaction& reaction) {
+    return Number(Milliseconds(reaction.delaySeconds))
+        .Number(Milliseconds(reaction.stepSeconds))
+        .Number(static_cast<std::uint32_t>(reaction.icons))
+        .Texts(reaction.signedOn)
+        .Texts(reaction.refusing)
+        .Texts(reaction.answerFirst)
+        .Number(Milliseconds(reaction.answerStepSeconds));
+}
+
+Writer& Writer::Sent(const std::vector<SentIM>& sent) {
+    Number(static_cast<std::uint32_t>(sent.size()));
+    for (const SentIM& im : sent)
+        Text(im.to).Text(im.message);
+    return *this;
+}
+
+Writer& Writer::Switches(const IMSwitches& switches) {
+    return Number(switches.on ? 1 : 0).Texts(switches.offFor);
+}
+
 bool Reader::Take(std::size_t count, std::string& out) {
     if (!whole_ || bytes_.size() - at_ < count) {
         whole_ = false;
@@ -120,6 +149,36 @@ RoomLinkReaction Reader::RoomLink() {
     reaction.full = Number() != 0;
     reaction.members = Members();
     return reaction;
+}
+
+SendIMReaction Reader::SendIM() {
+    SendIMReaction reaction;
+    reaction.delaySeconds = Number() / 1000.0;
+    reaction.stepSeconds = Number() / 1000.0;
+    reaction.icons = static_cast<std::int32_t>(Number());
+    reaction.signedOn = Texts();
+    reaction.refusing = Texts();
+    reaction.answerFirst = Texts();
+    reaction.answerStepSeconds = Number() / 1000.0;
+    return reaction;
+}
+
+std::vector<SentIM> Reader::Sent() {
+    std::vector<SentIM> sent;
+    for (std::uint32_t n = Number(); n > 0 && whole_; --n) {
+        std::string to = Text();
+        std::string message = Text();
+        sent.push_back(SentIM{std::move(to), std::move(message)});
+    }
+    if (!whole_) sent.clear();
+    return sent;
+}
+
+IMSwitches Reader::Switches() {
+    IMSwitches switches;
+    switches.on = Number() != 0;
+    switches.offFor = Texts();
+    return switches;
 }
 
 }  // namespace AolAutomation::FakeClient::Wire

@@ -27,6 +27,13 @@ enum class Command : std::uint32_t {
     OpenStallingWindow,
     ShowDialog,
     SetRoomLinkReaction,
+    // Instant messages.
+    OpenIM,
+    IMArrives,
+    IMConversation,
+    SetSendIMReaction,
+    IMsSent,
+    IMSwitchState,
 };
 
 class Writer {
@@ -39,6 +46,10 @@ class Writer {
     // A member as name, record kind and ticked state; a room link's delay in milliseconds.
     Writer& Members(const std::vector<Member>& members);
     Writer& RoomLink(const RoomLinkReaction& reaction);
+    // Instant messages: delays in milliseconds as for a room link.
+    Writer& SendIM(const SendIMReaction& reaction);
+    Writer& Sent(const std::vector<SentIM>& sent);
+    Writer& Switches(const IMSwitches& switches);
     const std::string& Done() const { return bytes_; }
 
   private:
@@ -55,6 +66,9 @@ class Reader {
     std::vector<Received> Messages();
     std::vector<Member> Members();
     RoomLinkReaction RoomLink();
+    SendIMReaction SendIM();
+    std::vector<SentIM> Sent();
+    IMSwitches Switches();
     // Whether every read so far found its bytes.
     bool Whole() const { return whole_; }
 

@@ -1,0 +1,65 @@
+#include "automation/im/im_availability.h"
+
+#include "automation/im/send_im_window.h"
+#include "client/backend.h"
+#include "client/client_names.h"
+#include "client/nth_child.h"
+#include "client/wait.h"
+#include "client/window_primitives.h"
+
+namespace AolAutomation {
+
+namespace {
+
+constexpr std::int32_t kAvailabilityIcon = 10;
+constexpr std::int32_t kAnswerStatic = 2;
+// The answer is taken as written once its text is this long; shorter texts are the dialog still filling.
+constexpr std::size_t kShortestAnswer = 16;
+constexpr std::u16string_view kAvailable = u"is online and able to receive";
+
+// Ends the check: the window found is closed, so a check leaves nothing open.
+bool Close(WindowHandle window, bool answer) {
+    if (window != 0) CloseWin(window);
+    return answer;
+}
+
+}  // namespace
+
+bool CheckIMAvailable(const std::u16string& screenName) {
+    WindowSystem& win = Win();
+    const WindowHandle area = SendIMWindow::OpenFor(screenName);
+
+    WindowHandle window = 0, icon = 0;
+    const bool ready = WaitUntil([&] {
+        DeliverMessages();
+        window = SendIMWindow::In(area);
+        const WindowHandle box = SendIMWindow::MessageBoxOf(window);
+        icon = NthChild(window, ClientNames::kIcon, kAvailabilityIcon);
+        return window != 0 && box != 0 && icon != 0;
+    });
+    if (!ready) return Close(window, false);
+    DeliverMessages();
+    ClickWin(icon);
+
+    WindowHandle dialog = 0, ok = 0;
+    const bool shown = WaitUntil([&] {
+        DeliverMessages();
+        dialog = win.FindWindowA(ClientNames::kDialog, ClientNames::kDialogCaption);
+        ok = win.FindWindowExA(dialog, 0, ClientNames::kButton, ClientNames::kOkButton);
+        return dialog != 0 && ok != 0;
+    });
+    if (!shown) return Close(window, false);
+
+    std::u16string answer;
+    const bool written = WaitUntil([&] {
+        DeliverMessages();
+        const WindowHandle text = NthChild(dialog, ClientNames::kPlainStatic, kAnswerStatic);
+        answer = GetText(text);
+        return text != 0 && answer.size() >= kShortestAnswer;
+    });
+    const bool available = written && answer.find(kAvailable) != std::u16string::npos;
+    PressSpace(ok);
+    return Close(window, available);
+}
+
+}  // namespace AolAutomation

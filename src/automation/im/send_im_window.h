@@ -1,0 +1,20 @@
+#pragma once
+// The client's Send Instant Message window, as sending and the availability check find it.
+
+#include <string>
+
+#include "client/window_handle.h"
+
+namespace AolAutomation::SendIMWindow {
+
+// Takes the client to the Send Instant Message link for `screenName` and gives the MDI area the window
+// will open in (looked up before the link is typed).
+WindowHandle OpenFor(const std::u16string& screenName);
+
+// The area's "AOL Child" captioned "Send Instant Message"; 0 if none.
+WindowHandle In(WindowHandle area);
+
+// The window's message box: its first "RICHCNTL".
+WindowHandle MessageBoxOf(WindowHandle window);
+
+}  // namespace AolAutomation::SendIMWindow

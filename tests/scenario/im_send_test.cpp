@@ -1,0 +1,313 @@
+// Sending an instant message through the Send Instant Message window, the IM switches sent the same way,
+// and replying in an open instant-message window.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "automation/im/im_switches.h"
+#include "automation/im/send_im.h"
+#include "client/ansi_text.h"
+#include "client/backend.h"
+#include "client/wait.h"
+#include "client/window_primitives.h"
+#include "support/expect_sequence.h"
+#include "support/expected_calls.h"
+#include "support/im_expected_calls.h"
+#include "support/tier.h"
+#include "support/trace_names.h"
+#include "support/wait_passes.h"
+#include "support/window_names.h"
+
+namespace AolAutomation {
+namespace {
+
+using FakeClient::IMSwitches;
+using FakeClient::SendIMReaction;
+using FakeClient::SentIM;
+using Testing::SameSequence;
+using namespace Testing::IMRows;
+
+// The client opens the window a while after the link and builds it over several passes.
+SendIMReaction Reaction(std::vector<std::string> signedOn, std::int32_t icons = 10) {
+    SendIMReaction reaction;
+    reaction.delaySeconds = 0.2;
+    reaction.stepSeconds = 0.1;
+    reaction.icons = icons;
+    reaction.signedOn = std::move(signedOn);
+    return reaction;
+}
+
+// After the wait found the window ready: the message typed in, the ninth icon clicked.
+std::vector<std::string> TypedAndClicked(const std::string& quotedMessage) {
+    return {
+        "SendMessageA(box, WM_SETTEXT, 0, " + quotedMessage + ") = 1",
+        "SendMessageA(icon9, WM_LBUTTONDOWN, 0, 0) = 0",
+        "SendMessageA(icon9, WM_LBUTTONUP, 0, 0) = 0",
+    };
+}
+
+// The pass after the click that finds the window gone and no dialog.
+const std::vector<std::string> kWindowGone = {
+    "DeliverPendingMessages()",
+    "FindWindowA(\"#32770\", \"America Online\") = 0",
+    "FindWindowExA(" + kArea + ", 0, \"AOL Child\", \"Send Instant Message\") = 0",
+};
+
+class IMSendTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Fresh(); }
+    void Fresh() {
+        tier.reset();
+        tier = Testing::MakeTier();
+        // Windows that never come cost this much of a test's time.
+        SetWaitLimitSeconds(2.0);
+    }
+    void NameTree() {
+        Testing::NameWindowTree(trace(), client().Frame(), "frame", tier->Plain());
+        trace().Clear();
+    }
+    // The calls so far, each state a wait saw once, new windows named in order of appearance.
+    std::vector<std::string> Calls(const std::vector<std::string>& names) {
+        return Testing::NameHexValues(
+            Testing::WithoutRepeatedPasses(Testing::WithoutClockReads(trace().Calls())), names);
+    }
+    // Lets the client catch up until `done` holds, within the wait limit.
+    bool Eventually(const std::function<bool()>& done) {
+        return WaitUntil([&] {
+            tier->Settle();
+            return done();
+        });
+    }
+    // Seconds on the window system's clock that `f` takes.
+    double Seconds(const std::function<void()>& f) {
+        const double start = tier->Plain().SecondsSinceMidnight();
+        f();
+        return tier->Plain().SecondsSinceMidnight() - start;
+    }
+    WindowHandle SendWindow() {
+        return tier->Plain().FindWindowExA(Area(), 0, "AOL Child", "Send Instant Message");
+    }
+    WindowHandle Dialog() { return tier->Plain().FindWindowA("#32770", "America Online"); }
+    WindowHandle Area() {
+        return tier->Plain().FindWindowExA(client().Frame(), 0, "MDIClient", std::nullopt);
+    }
+    FakeClient::Scenario& client() { return tier->Client(); }
+    TracingWindowSystem& trace() { return tier->Trace(); }
+    std::unique_ptr<Testing::Tier> tier;
+};
+
+TEST_F(IMSendTest, ToAMemberSignedOnTheMessageGoesOnTheNinthIconAndTheWindowClosesByItself) {
+    client().SetSendIMReaction(Reaction({"Bob"}));
+    NameTree();
+
+    SendIM(u"Bob", u"hello there");
+
+    EXPECT_TRUE(SameSequence(Testing::Rows({AreaThenLink("Bob"), SendWindowBuilt(9, 9),
+                                            TypedAndClicked("\"hello there\""), kWindowGone}),
+                             Calls(SendWindowNames(9, {}))));
+    EXPECT_EQ(client().IMsSent(), (std::vector<SentIM>{{"Bob", "hello there"}}));
+    EXPECT_EQ(client().KeywordsReceived(), std::vector<std::string>{"aol://9293:Bob"});
+}
+
+TEST_F(IMSendTest, WhenTheClientAnswersWithItsDialogTheFirstButtonGetsASpacePressAndTheWindowAClose) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> signedOn, refusing;
+        void (*before)();  // the user's switches set first, if any
+        std::string says;
+    };
+    const Case cases[] = {
+        {"not signed on", {"Ann"}, {}, nullptr, "Bob is not currently signed on."},
+        {"takes no IMs", {"Ann", "Bob"}, {"Bob"}, nullptr, "Bob cannot currently receive Instant Messages."},
+        {"the user's IMs off for him",
+         {"Bob"},
+         {},
+         [] { TurnIMsOffFor(u"Bob"); },
+         "Your Instant Messages are turned off for Bob."},
+        {"the user's IMs off", {"Bob"}, {}, [] { TurnIMsOff(); }, "Your Instant Messages are turned off."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        SendIMReaction reaction = Reaction(c.signedOn);
+        reaction.refusing = c.refusing;
+        client().SetSendIMReaction(reaction);
+        if (c.before != nullptr) c.before();
+        NameTree();
+
+        SendIM(u"Bob", u"hi");
+
+        const std::vector<std::string> calls = Calls(SendWindowNames(9, {"dialog", "button"}));
+        const WindowHandle dialog = Dialog();
+        ASSERT_NE(dialog, 0u);
+        EXPECT_EQ(GetText(tier->Plain().FindWindowExA(dialog, 0, "Static", std::nullopt)), FromAnsi(c.says));
+        EXPECT_TRUE(SameSequence(Testing::Rows({AreaThenLink("Bob"),
+                                                SendWindowBuilt(9, 9),
+                                                TypedAndClicked("\"hi\""),
+                                                {
+                                                    "DeliverPendingMessages()",
+                                                    "FindWindowA(\"#32770\", \"America Online\") = dialog",
+                                                    "FindWindowExA(" + kArea +
+                                                        ", 0, \"AOL Child\", \"Send Instant Message\") = im",
+                                                    "FindWindowExA(dialog, 0, \"Button\", none) = button",
+                                                    "PostMessageA(button, WM_KEYDOWN, 32, 0) = 1",
+                                                    "PostMessageA(button, WM_KEYUP, 32, 0) = 1",
+                                                    "PostMessageA(im, WM_CLOSE, 0, 0) = 1",
+                                                }}),
+                                 calls));
+        EXPECT_TRUE(Eventually([&] { return Dialog() == 0 && SendWindow() == 0; }));
+        EXPECT_TRUE(client().IMsSent().empty());
+    }
+}
+
+TEST_F(IMSendTest, AWindowThatNeverHasANinthIconIsWaitedForToTheLimitAndNothingIsClicked) {
+    // With four or seven icons a chain of nine lookups that starts again after the last icon would come
+    // back to an earlier one; no icon but a ninth is ever clicked.
+    for (const int icons : {-1, 4, 7, 8}) {
+        SCOPED_TRACE(icons < 0 ? "no window" : std::to_string(icons) + " icons");
+        Fresh();
+        if (icons >= 0) client().SetSendIMReaction(Reaction({"Bob"}, icons));
+        NameTree();
+
+        EXPECT_GE(Seconds([] { SendIM(u"Bob", u"hi"); }), 2.0);
+
+        const std::vector<std::string> waited =
+            icons < 0 ? SendWindowPass(false, false, 0, 9) : SendWindowBuilt(icons, 9);
+        EXPECT_TRUE(
+            SameSequence(Testing::Rows({AreaThenLink("Bob"), waited}), Calls(SendWindowNames(9, {}))));
+        EXPECT_EQ(SendWindow() != 0, icons >= 0);
+        EXPECT_TRUE(client().IMsSent().empty());
+    }
+}
+
+TEST_F(IMSendTest, AWindowAlreadyOpenIsUsedAtOnceAndOneThatNeitherClosesNorAnswersIsLeftAtTheLimit) {
+    std::vector<std::string> classes = {"RICHCNTL"};
+    classes.insert(classes.end(), 9, "_AOL_Icon");
+    const WindowHandle window = client().OpenChild("Send Instant Message", classes);
+    NameTree();
+
+    EXPECT_GE(Seconds([] { SendIM(u"Bob", u"anyone?"); }), 2.0);
+
+    const std::string w = kArea + ".AOL Child";
+    std::vector<std::string> expected = AreaThenLink("Bob");
+    expected.push_back("DeliverPendingMessages()");
+    expected.push_back("FindWindowExA(" + kArea + ", 0, \"AOL Child\", \"Send Instant Message\") = " + w);
+    expected.push_back("FindWindowExA(" + w + ", 0, \"RICHCNTL\", none) = " + w + ".RICHCNTL");
+    std::string after = "0";
+    for (int i = 1; i <= 9; ++i) {
+        const std::string icon = w + "._AOL_Icon" + (i > 1 ? "#" + std::to_string(i) : "");
+        expected.push_back("FindWindowExA(" + w + ", " + after + ", \"_AOL_Icon\", none) = " + icon);
+        after = icon;
+    }
+    expected.insert(expected.end(),
+                    {
+                        "SendMessageA(" + w + ".RICHCNTL, WM_SETTEXT, 0, \"anyone?\") = 1",
+                        "SendMessageA(" + after + ", WM_LBUTTONDOWN, 0, 0) = 0",
+                        "SendMessageA(" + after + ", WM_LBUTTONUP, 0, 0) = 0",
+                        "DeliverPendingMessages()",
+                        "FindWindowA(\"#32770\", \"America Online\") = 0",
+                        "FindWindowExA(" + kArea + ", 0, \"AOL Child\", \"Send Instant Message\") = " + w,
+                    });
+    EXPECT_TRUE(SameSequence(expected, Calls({})));
+    EXPECT_EQ(SendWindow(), window);
+}
+
+TEST_F(IMSendTest, TheSwitchesSendASmileToTheirNamesAndTheClientSetsItsStateAndClosesTheWindow) {
+    struct Case {
+        std::function<void()> turn;
+        std::string name;
+        IMSwitches state;
+    };
+    const Case cases[] = {
+        {[] { TurnIMsOffFor(u"Bob"); }, "$IM_OFF, Bob", {true, {"Bob"}}},
+        {[] { TurnIMsOff(); }, "$IM_OFF", {false, {"Bob"}}},
+        {[] { TurnIMsOffFor(u"Jos\u00E9 Q"); }, "$IM_OFF, Jos\xE9 Q", {false, {"Bob", "Jos\xE9 Q"}}},
+        {[] { TurnIMsOnFor(u"Bob"); }, "$IM_ON, Bob", {false, {"Jos\xE9 Q"}}},
+        {[] { TurnIMsOn(); }, "$IM_ON", {true, {"Jos\xE9 Q"}}},
+    };
+    client().SetSendIMReaction(Reaction({}));
+    NameTree();
+    std::vector<std::string> links;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace().Clear();
+
+        c.turn();
+
+        EXPECT_TRUE(SameSequence(Testing::Rows({AreaThenLink(c.name), SendWindowBuilt(9, 9),
+                                                TypedAndClicked("\"=)\""), kWindowGone}),
+                                 Calls(SendWindowNames(9, {}))));
+        EXPECT_EQ(client().IMSwitchState(), c.state);
+        links.push_back("aol://9293:" + c.name);
+    }
+    EXPECT_EQ(client().KeywordsReceived(), links);
+    EXPECT_TRUE(client().IMsSent().empty());
+}
+
+TEST_F(IMSendTest, AReplyGoesIntoTheSecondRichTextAndTheNinthIconSendsItIntoTheConversation) {
+    client().ShowWelcome("Idler");
+    const WindowHandle im = client().OpenIM("Bob", "");
+    client().IMArrives(im, "hi");
+    NameTree();
+
+    ReplyIM(u"hey back");
+
+    const std::string w = kArea + ".AOL Child";
+    std::vector<std::string> expected = {
+        "FindWindowA(\"AOL Frame25\", none) = frame",
+        "FindWindowExA(frame, 0, \"MDIClient\", none) = " + kArea,
+        "FindWindowExA(" + kArea + ", 0, \"AOL Child\", none) = " + w,
+        "GetWindowTextLengthA(" + w + ") = 25",
+        "GetWindowTextA(" + w + ", 26) = 25 \"Instant Message From: Bob\"",
+        "FindWindowExA(" + w + ", 0, \"RICHCNTL\", none) = " + w + ".RICHCNTL",
+        "FindWindowExA(" + w + ", " + w + ".RICHCNTL, \"RICHCNTL\", none) = " + w + ".RICHCNTL#2",
+    };
+    std::string after = "0";
+    for (int i = 1; i <= 9; ++i) {
+        const std::string icon = w + "._AOL_Icon" + (i > 1 ? "#" + std::to_string(i) : "");
+        expected.push_back("FindWindowExA(" + w + ", " + after + ", \"_AOL_Icon\", none) = " + icon);
+        after = icon;
+    }
+    expected.insert(expected.end(), {
+                                        "SendMessageA(" + w + ".RICHCNTL#2, WM_SETTEXT, 0, \"hey back\") = 1",
+                                        "DeliverPendingMessages()",
+                                        "SendMessageA(" + after + ", WM_LBUTTONDOWN, 0, 0) = 0",
+                                        "SendMessageA(" + after + ", WM_LBUTTONUP, 0, 0) = 0",
+                                    });
+    EXPECT_TRUE(SameSequence(expected, Testing::WithoutClockReads(trace().Calls())));
+    EXPECT_EQ(client().IMConversation(im), (std::vector<std::string>{"Bob:\t hi", "Idler:\t hey back"}));
+}
+
+TEST_F(IMSendTest, WithNoInstantMessageOpenAReplySendsNothingAndWithoutANinthIconItClicksNoWindow) {
+    client().OpenChild("Send Instant Message", {"RICHCNTL", "RICHCNTL", "_AOL_Icon"});
+    NameTree();
+
+    ReplyIM(u"anyone?");
+
+    EXPECT_TRUE(SameSequence(
+        {
+            "FindWindowA(\"AOL Frame25\", none) = frame",
+            "FindWindowExA(frame, 0, \"MDIClient\", none) = " + kArea,
+            "FindWindowExA(" + kArea + ", 0, \"AOL Child\", none) = " + kArea + ".AOL Child",
+            "GetWindowTextLengthA(" + kArea + ".AOL Child) = 20",
+            "GetWindowTextA(" + kArea + ".AOL Child, 21) = 20 \"Send Instant Message\"",
+            "FindWindowExA(" + kArea + ", " + kArea + ".AOL Child, \"AOL Child\", none) = 0",
+        },
+        Testing::WithoutClockReads(trace().Calls())));
+
+    std::vector<std::string> classes = {"RICHCNTL", "RICHCNTL"};
+    classes.insert(classes.end(), 8, "_AOL_Icon");
+    client().OpenChild("Instant Message From: Bob", classes);
+    trace().Clear();
+
+    ReplyIM(u"anyone?");
+
+    const auto sent = Testing::CallsStartingWith(trace().Calls(), {"SendMessageA(", "PostMessageA("});
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1], "SendMessageA(0, WM_LBUTTONDOWN, 0, 0) = 0");
+    EXPECT_EQ(sent[2], "SendMessageA(0, WM_LBUTTONUP, 0, 0) = 0");
+}
+
+}  // namespace
+}  // namespace AolAutomation

@@ -1,0 +1,86 @@
+#pragma once
+// Rows of the expected call tables of the instant-message routines, for a client whose tree is named by
+// NameWindowTree from "frame" and whose new windows are named in order of appearance.
+
+#include <string>
+#include <vector>
+
+#include "client/tracing_window_system.h"
+
+namespace AolAutomation::Testing::IMRows {
+
+inline const std::string kArea = "frame.MDIClient";
+
+// The MDI area looked up, then Keyword typing the Send Instant Message link for `screenName` (bytes).
+inline std::vector<std::string> AreaThenLink(const std::string& screenName) {
+    const std::string toolbar = "frame.AOL Toolbar._AOL_Toolbar";
+    const std::string box = toolbar + "._AOL_Combobox.Edit";
+    return {
+        "FindWindowA(\"AOL Frame25\", none) = frame",
+        "FindWindowExA(frame, 0, \"MDIClient\", none) = " + kArea,
+        "FindWindowA(\"AOL Frame25\", none) = frame",
+        "FindWindowExA(frame, 0, \"AOL Toolbar\", none) = frame.AOL Toolbar",
+        "FindWindowExA(frame.AOL Toolbar, 0, \"_AOL_Toolbar\", none) = " + toolbar,
+        "FindWindowExA(" + toolbar + ", 0, \"_AOL_Combobox\", none) = " + toolbar + "._AOL_Combobox",
+        "FindWindowExA(" + toolbar + "._AOL_Combobox, 0, \"Edit\", none) = " + box,
+        "SendMessageA(" + box + ", WM_SETTEXT, 0, " + QuoteBytes("aol://9293:" + screenName) + ") = 1",
+        "SendMessageA(" + box + ", WM_CHAR, 32, 0) = 0",
+        "SendMessageA(" + box + ", WM_CHAR, 13, 0) = 0",
+    };
+}
+
+// The chain of lookups of the `wanted`-th child of class `className` under `parent` while it has
+// `present` of them, named `name` + number: it stops at the first lookup that finds none.
+inline std::vector<std::string> NthChildChain(const std::string& parent, const std::string& className,
+                                              int present, int wanted, const std::string& name) {
+    std::vector<std::string> rows;
+    std::string after = "0";
+    for (int i = 1; i <= wanted; ++i) {
+        const std::string found = i <= present ? name + std::to_string(i) : "0";
+        rows.push_back("FindWindowExA(" + parent + ", " + after + ", \"" + className +
+                       "\", none) = " + found);
+        if (found == "0") break;
+        after = found;
+    }
+    return rows;
+}
+
+// One pass of the wait for the Send Instant Message window "im" (0 when `window` is false), its message
+// box "box" and the `wanted`-th of its `icons` icons ("icon1", ...).
+inline std::vector<std::string> SendWindowPass(bool window, bool box, int icons, int wanted) {
+    const std::string im = window ? "im" : "0";
+    std::vector<std::string> rows = {
+        "DeliverPendingMessages()",
+        "FindWindowExA(" + kArea + ", 0, \"AOL Child\", \"Send Instant Message\") = " + im,
+        "FindWindowExA(" + im + ", 0, \"RICHCNTL\", none) = " + (box ? "box" : "0"),
+    };
+    const auto chain = NthChildChain(im, "_AOL_Icon", icons, wanted, "icon");
+    rows.insert(rows.end(), chain.begin(), chain.end());
+    return rows;
+}
+
+// The passes of that wait as the client builds the window: none, the window alone, its box, then each
+// icon up to `ready` of them.
+inline std::vector<std::string> SendWindowBuilt(int ready, int wanted) {
+    std::vector<std::string> rows;
+    auto add = [&](const std::vector<std::string>& pass) {
+        rows.insert(rows.end(), pass.begin(), pass.end());
+    };
+    add(SendWindowPass(false, false, 0, wanted));
+    add(SendWindowPass(true, false, 0, wanted));
+    for (int icons = 0; icons <= ready; ++icons)
+        add(SendWindowPass(true, true, icons, wanted));
+    return rows;
+}
+
+// The names of the windows a Send Instant Message window brings, as far as its `icons`-th icon, and then
+// `more`, in the order the calls first show them.
+inline std::vector<std::string> SendWindowNames(int icons, std::initializer_list<std::string> more) {
+    std::vector<std::string> names = {"im", "box"};
+    for (int i = 1; i <= icons; ++i)
+        names.push_back("icon" + std::to_string(i));
+    names.insert(names.end(), more);
+    return names;
+}
+
+}  // namespace AolAutomation::Testing::IMRows
