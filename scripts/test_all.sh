@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The whole test suite: the simulated tier with warnings as errors, the same with the address and
-# undefined-behaviour sanitizers, and the Windows tier under Wine when it can be had.
+# The whole test suite: the source layout check (clang-format), the simulated tier with warnings as errors,
+# the same built by clang (build only), the same with the address and undefined-behaviour sanitizers, and the
+# Windows tier under Wine when it can be had.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build"
@@ -33,6 +34,20 @@ run_tier() {  # name, build folder, cmake options...
 }
 
 status=0
+echo "=== clang-format ==="
+# Every C and C++ file of the tree as the repo's .clang-format lays it out; build folders are not sources.
+if ! find "$root" \( -path "$root/build" -o -path "$root/.git" \) -prune -o -type f \
+    \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print0 | xargs -0 clang-format --dry-run --Werror; then
+    echo "clang-format: files above differ from the repo's layout (clang-format -i fixes them)" >&2
+    status=1
+fi
+echo "=== clang build ==="
+# A second compiler's warnings, as errors; the tests run in the tiers below.
+if ! { cmake -S "$root" -B "$out/clang" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON \
+    -DCMAKE_CXX_COMPILER=clang++ >/dev/null && cmake --build "$out/clang" -j"$jobs"; }; then
+    echo "clang build: failed" >&2
+    status=1
+fi
 run_tier "simulated tier" "$out/werror" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON || status=1
 run_tier "simulated tier, sanitizers" "$out/sanitize" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON -DAOL_SANITIZE=ON \
     -DAOL_BUILD_BENCH=OFF || status=1
