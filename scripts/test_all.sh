@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole test suite: the source layout check (clang-format), the simulated tier with warnings as errors,
-# the same built by clang (build only), the same with the address and undefined-behaviour sanitizers, and the
+# the same with the address and undefined-behaviour sanitizers, built by GCC and again by clang, and the
 # Windows tier under Wine when it can be had.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -41,16 +41,13 @@ if ! find "$root" \( -path "$root/build" -o -path "$root/.git" \) -prune -o -typ
     echo "clang-format: files above differ from the repo's layout (clang-format -i fixes them)" >&2
     status=1
 fi
-echo "=== clang build ==="
-# A second compiler's warnings, as errors; the tests run in the tiers below.
-if ! { cmake -S "$root" -B "$out/clang" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON \
-    -DCMAKE_CXX_COMPILER=clang++ >/dev/null && cmake --build "$out/clang" -j"$jobs"; }; then
-    echo "clang build: failed" >&2
-    status=1
-fi
 run_tier "simulated tier" "$out/werror" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON || status=1
 run_tier "simulated tier, sanitizers" "$out/sanitize" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON -DAOL_SANITIZE=ON \
     -DAOL_BUILD_BENCH=OFF || status=1
+# A second compiler: its own warnings as errors, and its undefined-behaviour checks (clang reports signed
+# overflow where GCC's folding hides it).
+run_tier "simulated tier, clang with sanitizers" "$out/clang" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON \
+    -DAOL_SANITIZE=ON -DAOL_BUILD_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ || status=1
 if [ -f "$root/scripts/run_windows_tier.sh" ]; then
     echo "=== Windows tier ==="
     wstatus=0
