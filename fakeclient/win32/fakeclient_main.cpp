@@ -14,6 +14,7 @@
 
 #include "fakeclient/win32/client_side.h"
 #include "fakeclient/win32/control_channel.h"
+#include "fakeclient/win32/kernel_object.h"
 #include "fakeclient/win32/remote_server.h"
 #include "fakeclient/win32/wire.h"
 
@@ -22,8 +23,8 @@ int main(int argc, char** argv) {
     if (argc != 3) return 2;
     const auto replyTo = static_cast<AolAutomation::WindowHandle>(std::strtoul(argv[1], nullptr, 10));
     const auto testProcessId = static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10));
-    HANDLE testProcess = ::OpenProcess(SYNCHRONIZE, FALSE, testProcessId);
-    if (testProcess == nullptr) return 3;
+    const UniqueKernelObject testProcess(::OpenProcess(SYNCHRONIZE, FALSE, testProcessId));
+    if (!testProcess) return 3;
 
     int status = 0;
     {
@@ -33,11 +34,10 @@ int main(int argc, char** argv) {
         });
         if (SendReply(replyTo, control.Handle(), static_cast<std::uint32_t>(Wire::Command::Ready), {},
                       30000)) {
-            side.Host().RunMessageLoop(testProcess);
+            side.Host().RunMessageLoop(testProcess.get());
         } else {
             status = 4;
         }
     }
-    ::CloseHandle(testProcess);
     return status;
 }

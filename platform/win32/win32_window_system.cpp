@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/backend.h"
+#include "client/unique_handle.h"
 
 namespace AolAutomation::Win32 {
 
@@ -50,6 +51,18 @@ constexpr int kMostDispatchedPerDelivery = 10000;
 std::size_t Spare(std::size_t size) {
     return size * 2 + 16;
 }
+
+// A device context taken with GetDC, given back with ReleaseDC as resolved by name, on the window it came
+// from.
+struct WindowDcTraits {
+    using Value = HDC;
+    decltype(&::ReleaseDC) release = nullptr;
+    HWND window = nullptr;
+    static Value Invalid() noexcept { return nullptr; }
+    void Close(Value dc) const noexcept {
+        if (release != nullptr) release(window, dc);
+    }
+};
 
 template <typename F>
 F Resolve(HMODULE module, const char* name) {
@@ -281,10 +294,9 @@ std::int32_t Win32WindowSystem::GetSystemMetrics(std::int32_t index) {
 
 std::int32_t Win32WindowSystem::ScreenDotsPerInch() {
     if (api_->GetDC == nullptr || api_->GetDeviceCaps == nullptr) return 96;
-    HDC screen = api_->GetDC(nullptr);
-    if (screen == nullptr) return 96;
-    const int dpi = api_->GetDeviceCaps(screen, LOGPIXELSX);
-    if (api_->ReleaseDC != nullptr) api_->ReleaseDC(nullptr, screen);
+    const UniqueHandle<WindowDcTraits> screen(api_->GetDC(nullptr), WindowDcTraits{api_->ReleaseDC, nullptr});
+    if (!screen) return 96;
+    const int dpi = api_->GetDeviceCaps(screen.get(), LOGPIXELSX);
     return dpi > 0 ? dpi : 96;
 }
 
