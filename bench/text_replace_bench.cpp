@@ -62,19 +62,32 @@ std::u16string PlainReplace(std::u16string_view text, std::u16string_view find,
     return out;
 }
 
+// The find and replacement texts as ReplaceText receives them: values known only at run time. Given as
+// constants, the yardstick, compiled beside its call, would be specialised for them and flattered.
+struct RunTimeTexts {
+    RunTimeTexts() {
+        benchmark::DoNotOptimize(find);
+        benchmark::DoNotOptimize(replacement);
+    }
+    std::u16string find{kFind};
+    std::u16string replacement{kReplacement};
+};
+
 // Both loops copy the text first, since ReplaceText works on the caller's variable.
 void RunReplaceText(benchmark::State& state, const std::u16string& text) {
+    const RunTimeTexts texts;
     for (auto _ : state) {
         std::u16string work = text;
-        benchmark::DoNotOptimize(ReplaceText(work, kFind, kReplacement));
+        benchmark::DoNotOptimize(ReplaceText(work, texts.find, texts.replacement));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size() * sizeof(char16_t)));
 }
 
 void RunPlainReplace(benchmark::State& state, const std::u16string& text) {
+    const RunTimeTexts texts;
     for (auto _ : state) {
         std::u16string work = text;
-        benchmark::DoNotOptimize(PlainReplace(work, kFind, kReplacement));
+        benchmark::DoNotOptimize(PlainReplace(work, texts.find, texts.replacement));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size() * sizeof(char16_t)));
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The whole test suite: the simulated tier with warnings as errors, the same with the address and
-# undefined-behaviour sanitizers, and the Windows tier under Wine when it can be had (it installs its tools
-# the first time: see the README). WINDOWS_TIER_SKIP=1 leaves the Windows tier out, install and all.
+# The whole test suite: the source layout check (clang-format), the include arrows, the simulated tier with
+# warnings as errors, the same with the address and undefined-behaviour sanitizers, built by GCC and again by
+# clang, the Windows tier under Wine when it can be had (it installs its tools the first time: see the
+# README), and the library as an installed package. WINDOWS_TIER_SKIP=1 leaves the Windows tier out,
+# install and all.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build"
@@ -34,11 +36,22 @@ run_tier() {  # name, build folder, cmake options...
 }
 
 status=0
+echo "=== clang-format ==="
+# Every C and C++ file of the tree as the repo's .clang-format lays it out; build folders are not sources.
+if ! find "$root" \( -path "$root/build" -o -path "$root/.git" \) -prune -o -type f \
+    \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print0 | xargs -0 clang-format --dry-run --Werror; then
+    echo "clang-format: files above differ from the repo's layout (clang-format -i fixes them)" >&2
+    status=1
+fi
 echo "=== include arrows ==="
 bash "$root/scripts/check_include_arrows.sh" "$root" || status=1
 run_tier "simulated tier" "$out/werror" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON || status=1
 run_tier "simulated tier, sanitizers" "$out/sanitize" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON -DAOL_SANITIZE=ON \
     -DAOL_BUILD_BENCH=OFF || status=1
+# A second compiler: its own warnings as errors, and its undefined-behaviour checks (clang reports signed
+# overflow where GCC's folding hides it).
+run_tier "simulated tier, clang with sanitizers" "$out/clang" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON \
+    -DAOL_SANITIZE=ON -DAOL_BUILD_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ || status=1
 if [ "${WINDOWS_TIER_SKIP:-0}" = 1 ]; then
     # For those who want only the Linux tiers: no Wine, no cross compiler, nothing installed for them.
     echo "=== Windows tier ==="
@@ -59,7 +72,7 @@ if [ -f "$out/werror/build.ninja" ]; then
     tally "$out/package-host.log"
     [ $pstatus -eq 0 ] || status=1
 fi
-if [ -f "$out/win32/libaolautomation.a" ]; then
+if [ "${WINDOWS_TIER_SKIP:-0}" != 1 ] && [ -f "$out/win32/libaolautomation.a" ]; then
     pstatus=0
     bash "$root/scripts/test_package.sh" win32 "$out/win32" 2>&1 | tee "$out/package-win32.log" || pstatus=$?
     tally "$out/package-win32.log"

@@ -19,15 +19,12 @@ constexpr DWORD kLongestStallMilliseconds = 30000;
 
 ClientSide::ClientSide() : model_(host_) {}
 
-ClientSide::~ClientSide() {
-    for (void* event : releaseEvents_)
-        ::CloseHandle(static_cast<HANDLE>(event));
-}
+ClientSide::~ClientSide() = default;
 
 WindowHandle ClientSide::OpenStallingWindow(const std::string& releaseEventName) {
     HANDLE release = ::OpenEventA(SYNCHRONIZE, FALSE, releaseEventName.c_str());
     if (release == nullptr) return 0;
-    releaseEvents_.push_back(release);
+    releaseEvents_.emplace_back(release);
     const WindowHandle window = host_.CreateWindow(ClientNames::kStatic, "Stalling", model_.Frame());
     host_.SetHandler(window, [release](WindowHandle, const HostMessage&) -> std::optional<std::int32_t> {
         ::WaitForSingleObject(release, kLongestStallMilliseconds);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fakeclient/model/client_model.h"
+#include "fakeclient/win32/kernel_object.h"
 #include "fakeclient/win32/win32_client_host.h"
 
 namespace AolAutomation::FakeClient {
@@ -28,7 +29,7 @@ class ClientSide {
   private:
     Win32ClientHost host_;
     ClientModel model_;
-    std::vector<void*> releaseEvents_;
+    std::vector<UniqueKernelObject> releaseEvents_;
 };
 
 }  // namespace AolAutomation::FakeClient

@@ -17,6 +17,7 @@
 
 #include "fakeclient/win32/client_side.h"
 #include "fakeclient/win32/control_channel.h"
+#include "fakeclient/win32/kernel_object.h"
 #include "fakeclient/win32/remote_server.h"
 #include "fakeclient/win32/standalone_client.h"
 #include "fakeclient/win32/wire.h"
@@ -45,8 +46,8 @@ std::optional<std::uint32_t> Decimal(std::string_view text) {
 
 int ServeTest(AolAutomation::WindowHandle replyTo, DWORD testProcessId) {
     using namespace AolAutomation::FakeClient;
-    HANDLE testProcess = ::OpenProcess(SYNCHRONIZE, FALSE, testProcessId);
-    if (testProcess == nullptr) return 3;
+    const UniqueKernelObject testProcess(::OpenProcess(SYNCHRONIZE, FALSE, testProcessId));
+    if (!testProcess) return 3;
 
     int status = 0;
     {
@@ -56,12 +57,11 @@ int ServeTest(AolAutomation::WindowHandle replyTo, DWORD testProcessId) {
         });
         if (SendReply(replyTo, control.Handle(), static_cast<std::uint32_t>(Wire::Command::Ready), {},
                       30000)) {
-            side.Host().RunMessageLoop(testProcess);
+            side.Host().RunMessageLoop(testProcess.get());
         } else {
             status = 4;
         }
     }
-    ::CloseHandle(testProcess);
     return status;
 }
 

@@ -6,6 +6,7 @@
 #include "fakeclient/win32/remote_client.h"
 
 #include "fakeclient/win32/control_channel.h"
+#include "fakeclient/win32/kernel_object.h"
 #include "fakeclient/win32/stall_release.h"
 #include "fakeclient/win32/wire.h"
 
@@ -32,6 +33,9 @@ struct RemoteClient::Impl {
     ReplyWindow replies;
     StallRelease release;
     PROCESS_INFORMATION process{};
+    // The two handles CreateProcessA gave, closed when the client is done with.
+    UniqueKernelObject processOwner;
+    UniqueKernelObject threadOwner;
     WindowHandle control = 0;
     std::string error;
 
@@ -55,6 +59,8 @@ void RemoteClient::Impl::Start() {
         error = "could not start fakeclient.exe (error " + std::to_string(::GetLastError()) + ")";
         return;
     }
+    processOwner.reset(process.hProcess);
+    threadOwner.reset(process.hThread);
     // fakeclient.exe tells it is up by a notice to the reply window; this thread takes it while it waits.
     const ULONGLONG deadline = ::GetTickCount64() + kStartLimitMilliseconds;
     while (control == 0) {
@@ -112,8 +118,6 @@ RemoteClient::~RemoteClient() {
         ::TerminateProcess(remote.process.hProcess, 9);
         ::WaitForSingleObject(remote.process.hProcess, kEndLimitMilliseconds);
     }
-    ::CloseHandle(remote.process.hThread);
-    ::CloseHandle(remote.process.hProcess);
 }
 
 const std::string& RemoteClient::Error() const {

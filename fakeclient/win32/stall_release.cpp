@@ -11,8 +11,6 @@ namespace AolAutomation::FakeClient {
 
 StallRelease::~StallRelease() {
     Release();
-    for (void* event : events_)
-        ::CloseHandle(static_cast<HANDLE>(event));
 }
 
 std::string StallRelease::Next() {
@@ -20,14 +18,14 @@ std::string StallRelease::Next() {
     const std::string name =
         "AolFakeClientRelease_" + std::to_string(::GetCurrentProcessId()) + "_" + std::to_string(++made);
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (HANDLE event = ::CreateEventA(nullptr, TRUE, FALSE, name.c_str())) events_.push_back(event);
+    if (HANDLE event = ::CreateEventA(nullptr, TRUE, FALSE, name.c_str())) events_.emplace_back(event);
     return name;
 }
 
 void StallRelease::Release() {
     const std::lock_guard<std::mutex> lock(mutex_);
-    for (void* event : events_)
-        ::SetEvent(static_cast<HANDLE>(event));
+    for (const UniqueKernelObject& event : events_)
+        ::SetEvent(static_cast<HANDLE>(event.get()));
 }
 
 }  // namespace AolAutomation::FakeClient

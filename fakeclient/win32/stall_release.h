@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "fakeclient/win32/kernel_object.h"
+
 namespace AolAutomation::FakeClient {
 
 class StallRelease {
@@ -23,7 +25,7 @@ class StallRelease {
 
   private:
     std::mutex mutex_;
-    std::vector<void*> events_;
+    std::vector<UniqueKernelObject> events_;
 };
 
 }  // namespace AolAutomation::FakeClient

@@ -116,10 +116,13 @@ class SimDesktop final : public WindowSystem {
     // next task when nothing is pending.
     void RunFor(double seconds);
 
-    // Other processes' memory. A read is refused unless it lies wholly inside one mapped region.
+    // Other processes' memory. A read succeeds when every byte it asks for is mapped, across neighbouring
+    // regions too, and is refused otherwise. Bytes mapped over mapped ones take their place.
     void MapMemory(std::uint32_t process, std::uint32_t address, std::vector<std::uint8_t> bytes);
     // Maps bytes at a fresh address of that process and returns the address.
     std::uint32_t AllocateMemory(std::uint32_t process, std::vector<std::uint8_t> bytes);
+    // OpenProcess succeeds for a process that owns a window (an id without one names no process here) and
+    // has not been made unopenable.
     void SetProcessOpenable(std::uint32_t process, bool openable);
     std::size_t OpenProcessHandles() const { return processHandles_.size(); }
 
@@ -175,7 +178,6 @@ class SimDesktop final : public WindowSystem {
     struct Window;
     struct Menu;
     struct Task;
-    struct Region;
 
     Window* Find(WindowHandle window);
     const Window* Find(WindowHandle window) const;
@@ -203,7 +205,8 @@ class SimDesktop final : public WindowSystem {
     std::int64_t clockMicros_ = 36000LL * 1000000;
     std::int64_t stepMicros_ = 10000;
     bool deliveredSinceRead_ = true;
-    std::map<std::uint32_t, std::vector<Region>> memory_;
+    // Per process, the mapped regions by their first address.
+    std::map<std::uint32_t, std::map<std::uint32_t, std::vector<std::uint8_t>>> memory_;
     std::map<std::uint32_t, std::uint32_t> nextAddress_;
     std::map<std::uint32_t, bool> openable_;
     std::map<ProcessHandle, std::uint32_t> processHandles_;

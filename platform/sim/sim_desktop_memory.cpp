@@ -12,7 +12,34 @@ namespace AolAutomation::Sim {
 using namespace Detail;
 
 void SimDesktop::MapMemory(std::uint32_t process, std::uint32_t address, std::vector<std::uint8_t> bytes) {
-    memory_[process].push_back(Region{address, std::move(bytes)});
+    if (bytes.empty()) return;
+    auto& regions = memory_[process];
+    const std::uint64_t start = address;
+    const std::uint64_t end = start + bytes.size();
+    // Regions the new one overlaps keep only what lies outside it, so regions never overlap.
+    auto it = regions.upper_bound(address);
+    if (it != regions.begin()) --it;
+    while (it != regions.end() && it->first < end) {
+        const std::uint64_t oldStart = it->first;
+        const std::uint64_t oldEnd = oldStart + it->second.size();
+        if (oldEnd <= start) {
+            ++it;
+            continue;
+        }
+        std::vector<std::uint8_t> old = std::move(it->second);
+        it = regions.erase(it);
+        if (oldStart < start)
+            regions.emplace(static_cast<std::uint32_t>(oldStart),
+                            std::vector<std::uint8_t>(
+                                old.begin(), old.begin() + static_cast<std::ptrdiff_t>(start - oldStart)));
+        if (oldEnd > end)
+            it = regions
+                     .emplace(static_cast<std::uint32_t>(end),
+                              std::vector<std::uint8_t>(
+                                  old.begin() + static_cast<std::ptrdiff_t>(end - oldStart), old.end()))
+                     .first;
+    }
+    regions.emplace(address, std::move(bytes));
 }
 
 std::uint32_t SimDesktop::AllocateMemory(std::uint32_t process, std::vector<std::uint8_t> bytes) {
@@ -32,6 +59,10 @@ ProcessHandle SimDesktop::OpenProcess(std::uint32_t, bool, std::uint32_t process
     if (processId == 0) return 0;
     auto it = openable_.find(processId);
     if (it != openable_.end() && !it->second) return 0;
+    const bool ownsWindow = std::any_of(windows_.begin(), windows_.end(), [processId](const auto& window) {
+        return window.second->process == processId;
+    });
+    if (!ownsWindow) return 0;
     const ProcessHandle handle = nextProcessHandle_;
     nextProcessHandle_ += 4;
     processHandles_[handle] = processId;
@@ -43,20 +74,33 @@ bool SimDesktop::ReadProcessMemory(ProcessHandle process, std::uint32_t address,
     if (bytesRead != nullptr) *bytesRead = 0;
     auto handle = processHandles_.find(process);
     if (handle == processHandles_.end()) return false;
-    auto regions = memory_.find(handle->second);
-    if (regions == memory_.end()) return false;
-    const std::uint64_t start = address;
-    const std::uint64_t end = start + buffer.size();
-    for (const Region& region : regions->second) {
-        const std::uint64_t regionEnd = std::uint64_t{region.address} + region.bytes.size();
-        if (start >= region.address && end <= regionEnd) {
-            std::copy_n(region.bytes.begin() + static_cast<std::ptrdiff_t>(start - region.address),
-                        buffer.size(), buffer.begin());
-            if (bytesRead != nullptr) *bytesRead = static_cast<std::uint32_t>(buffer.size());
-            return true;
-        }
+    auto found = memory_.find(handle->second);
+    if (found == memory_.end()) return false;
+    const auto& regions = found->second;
+    // The region holding the first byte; each further one must start where the one before it ends.
+    auto first = regions.upper_bound(address);
+    if (first == regions.begin()) return false;
+    --first;
+    const std::uint64_t end = std::uint64_t{address} + buffer.size();
+    std::uint64_t reached = address;
+    for (auto region = first;; ++region) {
+        if (region == regions.end() || (region != first && region->first != reached)) return false;
+        reached = std::uint64_t{region->first} + region->second.size();
+        if (region == first && reached <= address) return false;
+        if (end <= reached) break;
     }
-    return false;
+    // Every byte is there: only now is the buffer written, so a refused read leaves it as it was.
+    std::uint64_t next = address;
+    for (auto region = first; next < end; ++region) {
+        const std::uint64_t regionStart = region->first;
+        const std::uint64_t upTo = std::min(end, regionStart + region->second.size());
+        std::copy(region->second.begin() + static_cast<std::ptrdiff_t>(next - regionStart),
+                  region->second.begin() + static_cast<std::ptrdiff_t>(upTo - regionStart),
+                  buffer.begin() + static_cast<std::ptrdiff_t>(next - address));
+        next = upTo;
+    }
+    if (bytesRead != nullptr) *bytesRead = static_cast<std::uint32_t>(buffer.size());
+    return true;
 }
 
 bool SimDesktop::CloseHandle(ProcessHandle handle) {

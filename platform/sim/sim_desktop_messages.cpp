@@ -23,16 +23,23 @@ WindowHandle SimDesktop::FindWindowA(MatchText className, MatchText caption) {
 
 WindowHandle SimDesktop::FindWindowExA(WindowHandle parent, WindowHandle after, MatchText className,
                                        MatchText caption) {
-    const Window* p = Find(parent);
+    Window* p = Find(parent);
     if (p == nullptr) return 0;
-    auto it = p->children.begin();
+    std::size_t from = 0;
     if (after != 0) {
-        it = std::find(p->children.begin(), p->children.end(), after);
-        if (it == p->children.end()) return 0;
-        ++it;
+        Window* previous = Find(after);
+        if (previous == nullptr || previous->parent != parent) return 0;
+        std::vector<WindowHandle>& siblings = p->children;
+        // The position kept with the window, renewed for all siblings once the order has changed, so a
+        // walk over many children costs each step the same.
+        if (previous->siblingPosition >= siblings.size() || siblings[previous->siblingPosition] != after) {
+            for (std::size_t i = 0; i < siblings.size(); ++i)
+                Find(siblings[i])->siblingPosition = i;
+        }
+        from = previous->siblingPosition + 1;
     }
-    for (; it != p->children.end(); ++it) {
-        const Window& w = *Find(*it);
+    for (std::size_t i = from; i < p->children.size(); ++i) {
+        const Window& w = *Find(p->children[i]);
         if (className && !SameIgnoringCase(w.className, *className)) continue;
         if (caption && !SameIgnoringCase(w.text, *caption)) continue;
         return w.handle;
@@ -100,7 +107,9 @@ std::int32_t SimDesktop::SendMessageA(WindowHandle window, std::uint32_t message
 std::int32_t SimDesktop::SendMessageTextA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                                           const std::string& text) {
     if (Find(window) == nullptr) return 0;
-    return Deliver(window, Message{message, wParam, 0, &text, {}, false});
+    // The receiver gets a NUL-terminated string: whatever follows the first NUL never reaches it.
+    const std::string received = text.substr(0, text.find('\0'));
+    return Deliver(window, Message{message, wParam, 0, &received, {}, false});
 }
 
 std::int32_t SimDesktop::SendMessageBufferA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,

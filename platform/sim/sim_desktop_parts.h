@@ -48,6 +48,8 @@ struct SimDesktop::Window {
     bool enabled = true;
     Rect rect{};
     std::vector<WindowHandle> children;
+    // Where the window last stood among its siblings; checked before it is trusted, renewed when stale.
+    std::size_t siblingPosition = 0;
     WindowProc proc;
     MenuHandle menu = 0;
 };
@@ -65,11 +67,6 @@ struct SimDesktop::Task {
     TaskId id;
     std::int64_t due;
     std::function<void()> run;
-};
-
-struct SimDesktop::Region {
-    std::uint32_t address;
-    std::vector<std::uint8_t> bytes;
 };
 
 }  // namespace AolAutomation::Sim

@@ -1,7 +1,10 @@
 #include "client/client_tree.h"
 
+#include <unordered_set>
+
 #include "client/backend.h"
 #include "client/client_names.h"
+#include "client/wait.h"
 
 namespace AolAutomation {
 
@@ -16,12 +19,21 @@ WindowHandle MdiClientArea() {
 WindowHandle FindMdiChild(const std::function<bool(WindowHandle)>& test) {
     WindowSystem& win = Win();
     const WindowHandle area = MdiClientArea();
+    // The client may reorder or add its windows between two lookups: a window seen before ends the walk,
+    // and so does the wait limit.
+    std::unordered_set<WindowHandle> visited;
     WindowHandle candidate = win.FindWindowExA(area, 0, ClientNames::kChild, std::nullopt);
-    while (candidate != 0) {
-        if (test(candidate)) return candidate;
+    WindowHandle found = 0;
+    WaitUntil([&] {
+        if (candidate == 0 || !visited.insert(candidate).second) return true;
+        if (test(candidate)) {
+            found = candidate;
+            return true;
+        }
         candidate = win.FindWindowExA(area, candidate, ClientNames::kChild, std::nullopt);
-    }
-    return 0;
+        return false;
+    });
+    return found;
 }
 
 WindowHandle ClientToolbar() {

@@ -14,7 +14,8 @@ WindowHandle ClientFrame();
 // The frame's MDI client area.
 WindowHandle MdiClientArea();
 
-// The first "AOL Child" of the MDI area, topmost first, for which `test` holds; 0 if none.
+// The first "AOL Child" of the MDI area, topmost first, for which `test` holds; 0 if none. The walk ends
+// at a window it has already seen and at the library's wait limit, giving 0 there.
 WindowHandle FindMdiChild(const std::function<bool(WindowHandle)>& test);
 
 // The toolbar inside the frame's "AOL Toolbar".

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace AolAutomation {
 
@@ -15,5 +16,8 @@ std::int32_t LineCount(std::u16string_view text);
 // or the end, with every LF among them removed. A text without CR is one line and comes back whole, LF
 // characters included. A line number below 1 or beyond LineCount gives the empty text.
 std::u16string GetLine(std::u16string_view text, std::int32_t lineNumber);
+
+// Every line of the text, in order, as GetLine gives it: LineCount(text) lines, taken in one pass.
+std::vector<std::u16string> AllLines(std::u16string_view text);
 
 }  // namespace AolAutomation

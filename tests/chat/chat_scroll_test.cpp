@@ -108,14 +108,15 @@ TEST(ChatScrollWithoutRoom, ReturnsAtOnceWithoutPausingWhateverTheText) {
         if (withRoom) tier.Model().OpenRoom("Lobby", {});
         tier.Model().OpenChild("Not a room", {"RICHCNTL", "RICHCNTL"});
         tier.Trace().Clear();
+        const double before = tier.Desktop().Now();
 
         ChatScroll(withRoom ? u"" : u"a long line\r\nand another one\r\nand more");
 
+        // The room search may look at the clock for its limit; no pause lets time pass.
         const auto calls = tier.Trace().Calls();
-        EXPECT_TRUE(Testing::CallsStartingWith(
-                        calls, {"SecondsSinceMidnight", "DeliverPendingMessages", "SendMessageA"})
-                        .empty())
+        EXPECT_TRUE(Testing::CallsStartingWith(calls, {"DeliverPendingMessages", "SendMessageA"}).empty())
             << (withRoom ? "empty text" : "no room");
+        EXPECT_LT(tier.Desktop().Now() - before, 0.001);
         ASSERT_FALSE(calls.empty());
     }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "client/win_constants.h"
 #include "platform/sim/sim_desktop.h"
 
@@ -117,7 +120,8 @@ TEST_F(SimDesktopTest, TasksRunExactlyWhenDueOnTheVirtualClock) {
     EXPECT_DOUBLE_EQ(desktop.Now(), 160.015);
 }
 
-TEST_F(SimDesktopTest, ProcessMemoryReadsWholeRegionsOnlyAndLeavesTheBufferOnFailure) {
+TEST_F(SimDesktopTest, ProcessMemoryReadsMappedBytesOnlyAndLeavesTheBufferOnFailure) {
+    desktop.CreateWindow(Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
     const std::uint32_t address = desktop.AllocateMemory(Sim::kClientProcess, {1, 2, 3, 4, 5, 6});
     const ProcessHandle process = desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess);
     ASSERT_NE(process, 0u);
@@ -135,6 +139,118 @@ TEST_F(SimDesktopTest, ProcessMemoryReadsWholeRegionsOnlyAndLeavesTheBufferOnFai
         << "a closed handle reads nothing";
     desktop.SetProcessOpenable(Sim::kClientProcess, false);
     EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess), 0u);
+}
+
+TEST_F(SimDesktopTest, AReadMaySpanNeighbouringRegionsButNoGap) {
+    desktop.CreateWindow(Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
+    desktop.CreateWindow(Spec("ThunderRT6FormDC", "Form1"));
+    desktop.MapMemory(Sim::kClientProcess, 0x1000, {1, 2, 3, 4});
+    desktop.MapMemory(Sim::kClientProcess, 0x1004, {5, 6, 7, 8});
+    desktop.MapMemory(Sim::kClientProcess, 0x100A, {9, 10});
+    // Mapped over the end of the first region and the start of the second: it takes their place there.
+    desktop.MapMemory(Sim::kClientProcess, 0x1003, {0xD3, 0xD4});
+    desktop.MapMemory(Sim::kProgramProcess, 0x1008, {0xEE, 0xEE});
+    const ProcessHandle process = desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess);
+    struct Case {
+        std::uint32_t address;
+        std::size_t size;
+        std::vector<std::uint8_t> expected;  // empty: refused
+    };
+    const Case cases[] = {
+        {0x1000, 8, {1, 2, 3, 0xD3, 0xD4, 6, 7, 8}},
+        {0x1002, 4, {3, 0xD3, 0xD4, 6}},
+        {0x1004, 1, {0xD4}},
+        {0x100A, 2, {9, 10}},
+        {0x1006, 4, {}},  // 0x1008 is not mapped in this process
+        {0x1007, 4, {}},
+        {0x0FFF, 2, {}},
+        {0x100B, 2, {}},
+        {0xFFFFFFFF, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        std::vector<std::uint8_t> buffer(c.size, 0x99);
+        std::uint32_t read = 7;
+        const bool ok = desktop.ReadProcessMemory(process, c.address, buffer, &read);
+        EXPECT_EQ(ok, !c.expected.empty());
+        EXPECT_EQ(buffer, c.expected.empty() ? std::vector<std::uint8_t>(c.size, 0x99) : c.expected);
+        EXPECT_EQ(read, ok ? c.size : 0u);
+    }
+}
+
+TEST_F(SimDesktopTest, OnlyAProcessThatOwnsAWindowCanBeOpened) {
+    EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess), 0u) << "no window yet";
+    const WindowHandle frame =
+        desktop.CreateWindow(Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
+    const WindowHandle child = desktop.CreateWindow(Spec("MDIClient", "", frame, Sim::kClientProcess));
+    EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kProgramProcess), 0u) << "another process";
+    const ProcessHandle process = desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess);
+    EXPECT_NE(process, 0u);
+    EXPECT_TRUE(desktop.CloseHandle(process));
+    desktop.DestroyWindow(frame);
+    EXPECT_FALSE(desktop.IsWindow(child));
+    EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess), 0u)
+        << "its windows are gone";
+    EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, 0), 0u);
+}
+
+TEST_F(SimDesktopTest, ATextSentEndsAtItsFirstNul) {
+    const WindowHandle box = desktop.CreateWindow(Spec("Edit", "old"));
+    struct Case {
+        std::string sent;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {std::string("ab\0cd", 5), "ab"},
+        {std::string("\0abc", 4), ""},
+        {std::string("abc\0", 4), "abc"},
+        {"plain", "plain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        desktop.SendMessageTextA(box, WM_SETTEXT, 0, c.sent);
+        EXPECT_EQ(desktop.WindowText(box), c.kept);
+        EXPECT_EQ(desktop.GetWindowTextLengthA(box), static_cast<std::int32_t>(c.kept.size()));
+        EXPECT_EQ(desktop.Received(box).back().text, c.kept) << "what the window procedure saw";
+    }
+}
+
+TEST_F(SimDesktopTest, TheChildAfterAGivenOneFollowsEveryChangeOfOrder) {
+    const WindowHandle parent = desktop.CreateWindow(Spec("MDIClient"));
+    const WindowHandle stranger = desktop.CreateWindow(Spec("AOL Child"));
+    std::vector<WindowHandle> made;
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    for (int step = 0; step < 300; ++step) {
+        const std::uint32_t what = made.empty() ? 0 : next(5);
+        if (what <= 1) {
+            made.push_back(desktop.CreateWindow(Spec(next(2) == 0 ? "AOL Child" : "Other", "", parent)));
+        } else {
+            const WindowHandle w = made[next(static_cast<std::uint32_t>(made.size()))];
+            if (what == 2) desktop.BringToTop(w);
+            if (what == 3) desktop.SetWindowPos(w, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            if (what == 4) {
+                desktop.DestroyWindow(w);
+                made.erase(std::find(made.begin(), made.end(), w));
+            }
+        }
+        // Every child, and every "AOL Child", found after each of its siblings as the order stands now.
+        const std::vector<WindowHandle> order = desktop.Children(parent);
+        ASSERT_EQ(order.size(), made.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const WindowHandle expected = i + 1 < order.size() ? order[i + 1] : 0;
+            ASSERT_EQ(desktop.FindWindowExA(parent, order[i], std::nullopt, std::nullopt), expected) << step;
+            WindowHandle nextChild = 0;
+            for (std::size_t j = i + 1; j < order.size() && nextChild == 0; ++j) {
+                if (desktop.ClassName(order[j]) == "AOL Child") nextChild = order[j];
+            }
+            ASSERT_EQ(desktop.FindWindowExA(parent, order[i], "AOL Child", std::nullopt), nextChild) << step;
+        }
+        EXPECT_EQ(desktop.FindWindowExA(parent, stranger, std::nullopt, std::nullopt), 0u) << "not a child";
+    }
 }
 
 TEST_F(SimDesktopTest, MenusAnswerAsTheWindowSystemDoes) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "text/text_assertions.h"
 
@@ -61,6 +62,29 @@ TEST(GetLine, TakesTheCharactersBetweenCarriageReturnsWithoutLineFeeds) {
     for (const Case& c : cases) {
         EXPECT_TRUE(SameText(GetLine(c.text, c.lineNumber), c.expected))
             << "text " << Escaped(c.text) << " line " << c.lineNumber;
+    }
+}
+
+TEST(AllLines, GivesEveryLineAsGetLineDoes) {
+    // Texts built of the characters that matter: CR, LF and a letter, every arrangement up to five long.
+    const std::u16string_view alphabet = u"\r\nx";
+    std::vector<std::u16string> texts = {u""};
+    for (std::size_t from = 0, length = 0; length < 5; ++length) {
+        const std::size_t to = texts.size();
+        for (std::size_t i = from; i < to; ++i) {
+            for (const char16_t c : alphabet)
+                texts.push_back(texts[i] + c);
+        }
+        from = to;
+    }
+    texts.push_back(u"first line\r\nsecond\r\n\r\nfourth\nwith a LF\rfifth");
+    for (const std::u16string& text : texts) {
+        const std::vector<std::u16string> lines = AllLines(text);
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(LineCount(text))) << "text " << Escaped(text);
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            EXPECT_TRUE(SameText(lines[j], GetLine(text, static_cast<std::int32_t>(j + 1))))
+                << "text " << Escaped(text) << " line " << j + 1;
+        }
     }
 }
 

@@ -16,7 +16,6 @@ namespace {
 struct Run {
     std::u16string text;
     Style style;
-    friend bool operator==(const Run&, const Run&) = default;
 };
 using Rows = std::vector<std::vector<Run>>;
 

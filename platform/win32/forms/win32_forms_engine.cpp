@@ -10,6 +10,7 @@
 #include <string>
 
 #include "client/ansi_text.h"
+#include "client/unique_handle.h"
 
 namespace AolIdle::Win32 {
 
@@ -35,6 +36,33 @@ HWND ToHwnd(WindowHandle window) {
 }
 WindowHandle FromHwnd(HWND window) {
     return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
+}
+
+// A GDI object (font, brush, pen) the program made: DeleteObject.
+template <typename Object>
+struct GdiObjectTraits {
+    using Value = Object;
+    static Value Invalid() noexcept { return nullptr; }
+    void Close(Value object) const noexcept { ::DeleteObject(object); }
+};
+using UniqueFont = AolAutomation::UniqueHandle<GdiObjectTraits<HFONT>>;
+using UniqueBrush = AolAutomation::UniqueHandle<GdiObjectTraits<HBRUSH>>;
+using UniquePen = AolAutomation::UniqueHandle<GdiObjectTraits<HPEN>>;
+
+// The device context of a paint: EndPaint with the window and what BeginPaint filled in.
+struct PaintDcTraits {
+    using Value = HDC;
+    HWND window = nullptr;
+    PAINTSTRUCT paint{};
+    static Value Invalid() noexcept { return nullptr; }
+    void Close(Value) const noexcept { ::EndPaint(window, &paint); }
+};
+using UniquePaintDc = AolAutomation::UniqueHandle<PaintDcTraits>;
+
+UniquePaintDc BeginPaintOf(HWND window) {
+    PaintDcTraits traits{window, {}};
+    HDC dc = ::BeginPaint(window, &traits.paint);
+    return UniquePaintDc(dc, traits);
 }
 
 HINSTANCE Instance() {
@@ -63,13 +91,10 @@ std::string WindowTextOf(HWND window) {
 
 struct Win32FormsEngine::Native {
     explicit Native(Win32FormsEngine& owner) : engine(owner) {}
+    // The window goes before the fonts and the brush it uses.
     ~Native() {
         tearingDown = true;
         if (form != nullptr) ::DestroyWindow(form);
-        for (HGDIOBJ object : {static_cast<HGDIOBJ>(arial), static_cast<HGDIOBJ>(msSansSerif),
-                               static_cast<HGDIOBJ>(backBrush)}) {
-            if (object != nullptr) ::DeleteObject(object);
-        }
     }
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
@@ -96,9 +121,9 @@ struct Win32FormsEngine::Native {
     HWND form = nullptr;
     std::array<HWND, kForm1Controls.size()> controls{};
     std::array<WNDPROC, kForm1Controls.size()> controlProcs{};
-    HFONT arial = nullptr;
-    HFONT msSansSerif = nullptr;
-    HBRUSH backBrush = nullptr;
+    UniqueFont arial;
+    UniqueFont msSansSerif;
+    UniqueBrush backBrush;
     // The control that had the focus when the window was last deactivated; it gets it back.
     HWND lastFocus = nullptr;
     bool tearingDown = false;
@@ -125,8 +150,8 @@ void Win32FormsEngine::Native::RegisterFormClass() {
 
 void Win32FormsEngine::Native::Create() {
     RegisterFormClass();
-    arial = MakeFont(kArial);
-    msSansSerif = MakeFont(kMsSansSerif);
+    arial.reset(MakeFont(kArial));
+    msSansSerif.reset(MakeFont(kMsSansSerif));
 
     // The layout places the client area; the frame goes around it.
     RECT frame{TwipsToPixels(kForm1.left), TwipsToPixels(kForm1.top),
@@ -162,7 +187,7 @@ void Win32FormsEngine::Native::Create() {
                 style |= SS_LEFT;
                 break;
         }
-        if (control.backColour && backBrush == nullptr) backBrush = ::CreateSolidBrush(*control.backColour);
+        if (control.backColour && !backBrush) backBrush.reset(::CreateSolidBrush(*control.backColour));
         const std::string caption = ToAnsi(control.caption);
         HWND window = ::CreateWindowExA(
             exStyle, className, caption.c_str(), style, TwipsToPixels(control.left),
@@ -170,9 +195,10 @@ void Win32FormsEngine::Native::Create() {
             reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(kFirstControlId + i)), Instance(), nullptr);
         controls[i] = window;
         if (window == nullptr) continue;
-        ::SendMessageA(window, WM_SETFONT,
-                       reinterpret_cast<WPARAM>(control.font.face == kArial.face ? arial : msSansSerif),
-                       FALSE);
+        ::SendMessageA(
+            window, WM_SETFONT,
+            reinterpret_cast<WPARAM>(control.font.face == kArial.face ? arial.get() : msSansSerif.get()),
+            FALSE);
         ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         controlProcs[i] = reinterpret_cast<WNDPROC>(
             ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlProc)));
@@ -227,10 +253,8 @@ LRESULT Win32FormsEngine::Native::OnForm(UINT message, WPARAM wParam, LPARAM lPa
             if (wParam != FALSE) Raise([](FormEvents& events) { events.CloseRequest(); });
             return 0;
         case WM_PAINT: {
-            PAINTSTRUCT paint{};
-            HDC dc = ::BeginPaint(form, &paint);
-            Paint(dc);
-            ::EndPaint(form, &paint);
+            const UniquePaintDc dc = BeginPaintOf(form);
+            if (dc) Paint(dc.get());
             return 0;
         }
         case WM_PRINTCLIENT:
@@ -327,8 +351,8 @@ void Win32FormsEngine::Native::MoveFocus(HWND from, bool backwards) {
 
 void Win32FormsEngine::Native::Paint(HDC dc) {
     const COLORREF colour = ::GetSysColor(COLOR_WINDOWTEXT);
-    HPEN pen = ::CreatePen(PS_SOLID, kLineWidthPixels, colour);
-    HGDIOBJ previous = ::SelectObject(dc, pen);
+    const UniquePen pen(::CreatePen(PS_SOLID, kLineWidthPixels, colour));
+    HGDIOBJ previous = ::SelectObject(dc, pen.get());
     for (const LineLayout& line : kForm1Lines) {
         const int x1 = TwipsToPixels(line.x1), y1 = TwipsToPixels(line.y1);
         const int x2 = TwipsToPixels(line.x2), y2 = TwipsToPixels(line.y2);
@@ -337,8 +361,8 @@ void Win32FormsEngine::Native::Paint(HDC dc) {
         // LineTo stops short of its end point; a line covers both of its ends.
         ::SetPixel(dc, x2, y2, colour);
     }
+    // Put back before the pen goes, so the context never holds a deleted pen.
     ::SelectObject(dc, previous);
-    ::DeleteObject(pen);
 }
 
 void Win32FormsEngine::Native::DrawColouredButton(const DRAWITEMSTRUCT& item) {
@@ -347,7 +371,7 @@ void Win32FormsEngine::Native::DrawColouredButton(const DRAWITEMSTRUCT& item) {
     RECT inside = item.rcItem;
     // The raised or pressed edge of a push button around the back colour.
     ::DrawEdge(dc, &inside, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
-    ::FillRect(dc, &inside, backBrush);
+    ::FillRect(dc, &inside, backBrush.get());
 
     const std::string caption = WindowTextOf(item.hwndItem);
     HGDIOBJ previousFont =

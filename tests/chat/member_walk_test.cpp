@@ -1,0 +1,168 @@
+// The member-list walk against a client whose answers lie: counts far beyond the list or below zero, a
+// list that never runs out, and a walk left by an exception; the process handle is closed every time.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+
+#include "automation/chat/member_list.h"
+#include "client/backend.h"
+#include "client/win_constants.h"
+#include "support/expect_sequence.h"
+#include "support/memory_controls.h"
+#include "support/sim_tier.h"
+
+namespace AolAutomation {
+namespace {
+
+using FakeClient::Member;
+
+constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+
+class MemberWalkTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tier().Model().ShowWelcome("Idler");
+        room = tier().Model().OpenRoom("Lobby", {"Ann", "Idler", "Bob"});
+        list = tier().Model().MemberList(room);
+        for (std::uint32_t i = 0; i < 3; ++i)
+            records.push_back(tier().Desktop().SendMessageA(list, LB_GETITEMDATA, i, 0));
+    }
+    // The list answers LB_GETCOUNT with `count`, and LB_GETITEMDATA with the real entries' values, or,
+    // when `endless`, with them over and over for every index.
+    void Lie(std::int32_t count, bool endless) {
+        tier().Desktop().SetWindowProc(
+            list, [this, count, endless](Sim::SimDesktop& desktop, WindowHandle w, const Sim::Message& m) {
+                if (m.message == LB_GETCOUNT) return count;
+                if (m.message == LB_GETITEMDATA) {
+                    if (endless) return records[m.wParam % records.size()];
+                    return m.wParam < records.size() ? records[m.wParam] : LB_ERR;
+                }
+                return desktop.DefaultWindowProc(w, m);
+            });
+    }
+    std::size_t ItemValueQueries() {
+        return Testing::CallsStartingWith(tier().Trace().Calls(),
+                                          {"SendMessageA(" + Hex(list) + ", LB_GETITEMDATA"})
+            .size();
+    }
+    static std::string Hex(std::uint32_t value) {
+        char text[16];
+        std::snprintf(text, sizeof text, "0x%X", value);
+        return text;
+    }
+    Testing::SimTier& tier() { return tier_; }
+
+    Testing::SimTier tier_;
+    WindowHandle room = 0;
+    WindowHandle list = 0;
+    std::vector<std::int32_t> records;
+};
+
+TEST_F(MemberWalkTest, ACountBeyondTheListEndsAtTheFirstEntryTheListDoesNotHave) {
+    struct Case {
+        std::int32_t count;
+        std::vector<std::u16string> names;
+        std::size_t queries;
+    };
+    for (const Case& c : {Case{kMost, {u"Ann", u"Idler", u"Bob"}, 4}, Case{4, {u"Ann", u"Idler", u"Bob"}, 4},
+                          Case{2, {u"Ann", u"Idler"}, 2}, Case{kLeast, {}, 0}}) {
+        SCOPED_TRACE(c.count);
+        Lie(c.count, false);
+        tier().Trace().Clear();
+
+        Testing::MemoryList names;
+        MemberNamesToList(names, true);
+        TickMemberByName(u"nobody");
+
+        EXPECT_EQ(names.Items(), c.names);
+        EXPECT_EQ(ItemValueQueries(), 2 * c.queries);
+        EXPECT_EQ(tier().Desktop().OpenProcessHandles(), 0u);
+    }
+}
+
+TEST_F(MemberWalkTest, AListThatNeverRunsOutIsWalkedUntilTheWaitLimit) {
+    Lie(kMost, true);
+    SetWaitLimitSeconds(0.01);
+    const double start = tier().Desktop().Now();
+
+    Testing::MemoryList names;
+    MemberNamesToList(names, false);
+
+    const double took = tier().Desktop().Now() - start;
+    EXPECT_GE(took, 0.01);
+    EXPECT_LT(took, 0.011);
+    ASSERT_GE(names.Items().size(), 3u);
+    EXPECT_EQ(names.Items()[0], u"Ann");
+    EXPECT_EQ(names.Items()[1], u"Bob");
+    EXPECT_EQ(names.Items()[2], u"Ann");
+    EXPECT_EQ(tier().Desktop().OpenProcessHandles(), 0u);
+}
+
+TEST_F(MemberWalkTest, AnIndexIsComparedWithTheCountWithoutOverflowing) {
+    struct Case {
+        std::int32_t count;
+        std::int32_t index;
+        bool selected;
+    };
+    for (const Case& c :
+         {Case{kLeast, 0, false}, Case{kLeast, kMost, false}, Case{kLeast + 1, 0, false}, Case{0, 0, false},
+          Case{3, 2, true}, Case{kMost, kMost, false}, Case{kMost, kMost - 1, true}}) {
+        SCOPED_TRACE(std::to_string(c.count) + " " + std::to_string(c.index));
+        Lie(c.count, false);
+        SetWaitLimitSeconds(0.5);
+        tier().Trace().Clear();
+
+        TickMemberByIndex(c.index);
+
+        const auto selections = Testing::CallsStartingWith(tier().Trace().Calls(),
+                                                           {"SendMessageA(" + Hex(list) + ", LB_SETCURSEL"});
+        EXPECT_EQ(selections.size(), c.selected ? 1u : 0u);
+        tier().Desktop().RunFor(2);
+    }
+}
+
+TEST_F(MemberWalkTest, TheProcessHandleIsClosedWhenAnExceptionLeavesTheWalk) {
+    struct Case {
+        const char* what;
+        bool fromDelivery;
+    };
+    struct Ended : std::runtime_error {
+        Ended() : std::runtime_error("the program ended") {}
+    };
+    // A list of the program's own that cannot take the second name.
+    class FullList final : public Testing::MemoryList {
+      public:
+        void AddItem(const std::u16string& text) override {
+            if (ItemCount() == 1) throw Ended();
+            MemoryList::AddItem(text);
+        }
+    };
+    for (const Case& c :
+         {Case{"an event run by a delivery inside the tick", true}, Case{"the caller's list box", false}}) {
+        SCOPED_TRACE(c.what);
+        // An event of the program, waiting in its queue, that ends the program when it runs.
+        const WindowHandle program = tier().Desktop().CreateWindow(Sim::Spec("ThunderRT6FormDC", "Form1"));
+        tier().Desktop().SetWindowProc(
+            program, [](Sim::SimDesktop&, WindowHandle, const Sim::Message& m) -> std::int32_t {
+                if (m.message == WM_TIMER) throw Ended();
+                return 0;
+            });
+
+        if (c.fromDelivery) {
+            tier().Desktop().PostMessageA(program, WM_TIMER, 1, 0);
+            EXPECT_THROW(TickMemberByName(u"bob"), Ended);
+            EXPECT_EQ(tier().Desktop().Received(program).size(), 1u) << "the event ran inside the tick";
+        } else {
+            FullList names;
+            EXPECT_THROW(MemberNamesToList(names, true), Ended);
+        }
+        EXPECT_EQ(tier().Desktop().OpenProcessHandles(), 0u);
+        tier().Desktop().DestroyWindow(program);
+    }
+}
+
+}  // namespace
+}  // namespace AolAutomation
