@@ -3,8 +3,8 @@
 
 #include <cstdio>
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "client/backend.h"
@@ -38,7 +38,8 @@ void Check(const char* what, const T& expected, const T& actual) {
     if (expected == actual) return;
     ++failures;
     if constexpr (std::is_same_v<T, Lines>) {
-        std::printf("FAILED %s\n  expected %s\n  actual   %s\n", what, Show(expected).c_str(), Show(actual).c_str());
+        std::printf("FAILED %s\n  expected %s\n  actual   %s\n", what, Show(expected).c_str(),
+                    Show(actual).c_str());
     } else {
         std::printf("FAILED %s\n  expected %d\n  actual   %d\n", what, static_cast<int>(expected),
                     static_cast<int>(actual));
@@ -62,7 +63,8 @@ class RealDesk final : public Desk {
         client_.Run([&](FC::ClientSide& side) {
             if (seconds == 0) return side.Model().MemberEnters(room, FC::Member(name));
             FC::ClientSide* at = &side;
-            side.Host().After(seconds, [at, room, name] { at->Model().MemberEnters(room, FC::Member(name)); });
+            side.Host().After(seconds,
+                              [at, room, name] { at->Model().MemberEnters(room, FC::Member(name)); });
         });
     }
 

@@ -23,6 +23,9 @@ class ForwardingWindowSystem : public WindowSystem {
     std::int32_t GetWindowTextA(WindowHandle window, std::span<char> buffer) override {
         return inner_->GetWindowTextA(window, buffer);
     }
+    std::int32_t GetClassNameA(WindowHandle window, std::span<char> buffer) override {
+        return inner_->GetClassNameA(window, buffer);
+    }
     bool IsWindowVisible(WindowHandle window) override { return inner_->IsWindowVisible(window); }
     std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override {
         return inner_->GetWindowThreadProcessId(window, processId);
