@@ -4,7 +4,8 @@ set -euo pipefail
 
 need=()
 have_pkg() { dpkg -s "$1" >/dev/null 2>&1; }
-for pkg in cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux; do
+for pkg in cmake ninja-build g++ clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev \
+    libncurses-dev tmux doxygen python3; do
     have_pkg "$pkg" || need+=("$pkg")
 done
 
