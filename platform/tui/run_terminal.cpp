@@ -1,9 +1,11 @@
 #include "platform/tui/run_terminal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "client/ansi_text.h"
 #include "fakeclient/model/room_chatter.h"
@@ -64,7 +66,13 @@ int RunTerminal(const TerminalOptions& options, AolAutomation::Sim::SimDesktop& 
     IdleScreen view(engine, client, room);
     try {
         CursesTerminal terminal;
-        TerminalLoop loop(desktop, view, terminal);
+        // The status line counts the seconds to the next announcement, rounded up: it changes each time the
+        // time left passes a whole second.
+        TerminalLoop loop(desktop, view, terminal, [&engine]() -> std::optional<double> {
+            const std::optional<double> next = engine.Sim().SecondsToNextTick();
+            if (!next) return std::nullopt;
+            return std::fmod(*next, 1.0) + 0.001;
+        });
         engine.Run(form);
     } catch (const std::exception& error) {
         CursesTerminal::Restore();

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,13 +17,21 @@ namespace AolAutomation::Win32 {
 
 namespace {
 
-HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)); }
+HWND ToHwnd(WindowHandle window) {
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
+}
 WindowHandle FromHwnd(HWND window) {
     return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
 }
-HMENU ToMenu(MenuHandle menu) { return reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(menu)); }
-MenuHandle FromMenu(HMENU menu) { return static_cast<MenuHandle>(reinterpret_cast<std::uintptr_t>(menu)); }
-HANDLE ToHandle(ProcessHandle handle) { return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(handle)); }
+HMENU ToMenu(MenuHandle menu) {
+    return reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(menu));
+}
+MenuHandle FromMenu(HMENU menu) {
+    return static_cast<MenuHandle>(reinterpret_cast<std::uintptr_t>(menu));
+}
+HANDLE ToHandle(ProcessHandle handle) {
+    return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(handle));
+}
 ProcessHandle FromHandle(HANDLE handle) {
     return static_cast<ProcessHandle>(reinterpret_cast<std::uintptr_t>(handle));
 }
@@ -39,11 +48,14 @@ constexpr int kMostDispatchedPerDelivery = 10000;
 
 // Room to spare for a buffer another window writes into: twice the size (an ANSI list text from another
 // process arrives as UTF-16 under some window systems) and a little more.
-std::size_t Spare(std::size_t size) { return size * 2 + 16; }
+std::size_t Spare(std::size_t size) {
+    return size * 2 + 16;
+}
 
 template <typename F>
 F Resolve(HMODULE module, const char* name) {
-    return module == nullptr ? nullptr : reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
+    return module == nullptr ? nullptr
+                             : reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
 }
 
 }  // namespace
@@ -77,13 +89,15 @@ struct Win32WindowSystem::Api {
     AOL_RESOLVE(user32, TranslateMessage);
     AOL_RESOLVE(user32, DispatchMessageA);
     AOL_RESOLVE(user32, PostQuitMessage);
-    AOL_RESOLVE(user32, MsgWaitForMultipleObjects);
+    AOL_RESOLVE(user32, MsgWaitForMultipleObjectsEx);
     AOL_RESOLVE(user32, GetDC);
     AOL_RESOLVE(user32, ReleaseDC);
     AOL_RESOLVE(kernel32, OpenProcess);
     AOL_RESOLVE(kernel32, ReadProcessMemory);
     AOL_RESOLVE(kernel32, CloseHandle);
     AOL_RESOLVE(kernel32, GetLocalTime);
+    AOL_RESOLVE(kernel32, QueryPerformanceCounter);
+    AOL_RESOLVE(kernel32, QueryPerformanceFrequency);
     AOL_RESOLVE(gdi32, GetDeviceCaps);
 #undef AOL_RESOLVE
 
@@ -95,22 +109,39 @@ struct Win32WindowSystem::Api {
 
     bool Complete() const {
         const void* all[] = {
-            reinterpret_cast<const void*>(FindWindowA),          reinterpret_cast<const void*>(FindWindowExA),
-            reinterpret_cast<const void*>(GetWindowTextLengthA), reinterpret_cast<const void*>(GetWindowTextA),
-            reinterpret_cast<const void*>(IsWindowVisible),      reinterpret_cast<const void*>(GetWindowThreadProcessId),
-            reinterpret_cast<const void*>(SendMessageTimeoutA),  reinterpret_cast<const void*>(PostMessageA),
-            reinterpret_cast<const void*>(GetMenu),              reinterpret_cast<const void*>(GetSubMenu),
-            reinterpret_cast<const void*>(GetMenuItemCount),     reinterpret_cast<const void*>(GetMenuItemID),
-            reinterpret_cast<const void*>(GetMenuStringA),       reinterpret_cast<const void*>(GetCursorPos),
-            reinterpret_cast<const void*>(SetCursorPos),         reinterpret_cast<const void*>(GetSystemMetrics),
-            reinterpret_cast<const void*>(SetWindowPos),         reinterpret_cast<const void*>(ShowWindow),
-            reinterpret_cast<const void*>(ReleaseCapture),       reinterpret_cast<const void*>(PeekMessageA),
-            reinterpret_cast<const void*>(TranslateMessage),     reinterpret_cast<const void*>(DispatchMessageA),
-            reinterpret_cast<const void*>(PostQuitMessage),      reinterpret_cast<const void*>(MsgWaitForMultipleObjects),
-            reinterpret_cast<const void*>(GetDC),                reinterpret_cast<const void*>(ReleaseDC),
-            reinterpret_cast<const void*>(OpenProcess),          reinterpret_cast<const void*>(ReadProcessMemory),
-            reinterpret_cast<const void*>(CloseHandle),          reinterpret_cast<const void*>(GetLocalTime),
+            reinterpret_cast<const void*>(FindWindowA),
+            reinterpret_cast<const void*>(FindWindowExA),
+            reinterpret_cast<const void*>(GetWindowTextLengthA),
+            reinterpret_cast<const void*>(GetWindowTextA),
+            reinterpret_cast<const void*>(IsWindowVisible),
+            reinterpret_cast<const void*>(GetWindowThreadProcessId),
+            reinterpret_cast<const void*>(SendMessageTimeoutA),
+            reinterpret_cast<const void*>(PostMessageA),
+            reinterpret_cast<const void*>(GetMenu),
+            reinterpret_cast<const void*>(GetSubMenu),
+            reinterpret_cast<const void*>(GetMenuItemCount),
+            reinterpret_cast<const void*>(GetMenuItemID),
+            reinterpret_cast<const void*>(GetMenuStringA),
+            reinterpret_cast<const void*>(GetCursorPos),
+            reinterpret_cast<const void*>(SetCursorPos),
+            reinterpret_cast<const void*>(GetSystemMetrics),
+            reinterpret_cast<const void*>(SetWindowPos),
+            reinterpret_cast<const void*>(ShowWindow),
+            reinterpret_cast<const void*>(ReleaseCapture),
+            reinterpret_cast<const void*>(PeekMessageA),
+            reinterpret_cast<const void*>(TranslateMessage),
+            reinterpret_cast<const void*>(DispatchMessageA),
+            reinterpret_cast<const void*>(PostQuitMessage),
+            reinterpret_cast<const void*>(MsgWaitForMultipleObjectsEx),
+            reinterpret_cast<const void*>(GetDC),
+            reinterpret_cast<const void*>(ReleaseDC),
+            reinterpret_cast<const void*>(OpenProcess),
+            reinterpret_cast<const void*>(ReadProcessMemory),
+            reinterpret_cast<const void*>(CloseHandle),
+            reinterpret_cast<const void*>(GetLocalTime),
             reinterpret_cast<const void*>(GetDeviceCaps),
+            reinterpret_cast<const void*>(QueryPerformanceCounter),
+            reinterpret_cast<const void*>(QueryPerformanceFrequency),
         };
         return std::all_of(std::begin(all), std::end(all), [](const void* f) { return f != nullptr; });
     }
@@ -132,7 +163,9 @@ Win32WindowSystem::Win32WindowSystem() : api_(std::make_unique<Api>()) {}
 
 Win32WindowSystem::~Win32WindowSystem() = default;
 
-bool Win32WindowSystem::Complete() const { return api_->Complete(); }
+bool Win32WindowSystem::Complete() const {
+    return api_->Complete();
+}
 
 WindowHandle Win32WindowSystem::FindWindowA(MatchText className, MatchText caption) {
     if (api_->FindWindowA == nullptr) return 0;
@@ -144,7 +177,8 @@ WindowHandle Win32WindowSystem::FindWindowExA(WindowHandle parent, WindowHandle 
                                               MatchText caption) {
     if (parent == 0 || api_->FindWindowExA == nullptr) return 0;
     std::string c, t;
-    return FromHwnd(api_->FindWindowExA(ToHwnd(parent), ToHwnd(after), Optional(className, c), Optional(caption, t)));
+    return FromHwnd(
+        api_->FindWindowExA(ToHwnd(parent), ToHwnd(after), Optional(className, c), Optional(caption, t)));
 }
 
 std::int32_t Win32WindowSystem::GetWindowTextLengthA(WindowHandle window) {
@@ -158,7 +192,8 @@ std::int32_t Win32WindowSystem::GetWindowTextA(WindowHandle window, std::span<ch
     if (window == 0 || api_->GetWindowTextA == nullptr) return 0;
     std::vector<char> spare(Spare(buffer.size()), '\0');
     const int copied = api_->GetWindowTextA(ToHwnd(window), spare.data(), static_cast<int>(buffer.size()));
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(copied, 0)), buffer.size() - 1);
+    const std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(copied, 0)), buffer.size() - 1);
     std::memcpy(buffer.data(), spare.data(), n);
     buffer[n] = '\0';
     return static_cast<std::int32_t>(n);
@@ -183,13 +218,14 @@ std::int32_t Win32WindowSystem::SendMessageA(WindowHandle window, std::uint32_t 
     return static_cast<std::int32_t>(api_->Send(window, message, wParam, lParam));
 }
 
-std::int32_t Win32WindowSystem::SendMessageTextA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
-                                                 const std::string& text) {
-    return static_cast<std::int32_t>(api_->Send(window, message, wParam, reinterpret_cast<LPARAM>(text.c_str())));
+std::int32_t Win32WindowSystem::SendMessageTextA(WindowHandle window, std::uint32_t message,
+                                                 std::uint32_t wParam, const std::string& text) {
+    return static_cast<std::int32_t>(
+        api_->Send(window, message, wParam, reinterpret_cast<LPARAM>(text.c_str())));
 }
 
-std::int32_t Win32WindowSystem::SendMessageBufferA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
-                                                   std::span<char> buffer) {
+std::int32_t Win32WindowSystem::SendMessageBufferA(WindowHandle window, std::uint32_t message,
+                                                   std::uint32_t wParam, std::span<char> buffer) {
     if (window == 0) return 0;
     // The receiver writes into a buffer with room to spare; the caller gets at most its own size back.
     std::vector<char> spare(Spare(buffer.size()), '\0');
@@ -257,10 +293,11 @@ std::int32_t Win32WindowSystem::ScreenDotsPerInch() {
     return dpi > 0 ? dpi : 96;
 }
 
-bool Win32WindowSystem::SetWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
-                                     std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
+bool Win32WindowSystem::SetWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x,
+                                     std::int32_t y, std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
     if (window == 0 || api_->SetWindowPos == nullptr) return false;
-    const HWND after = reinterpret_cast<HWND>(static_cast<std::intptr_t>(static_cast<std::int32_t>(insertAfter)));
+    const HWND after =
+        reinterpret_cast<HWND>(static_cast<std::intptr_t>(static_cast<std::int32_t>(insertAfter)));
     return api_->SetWindowPos(ToHwnd(window), after, x, y, cx, cy, flags) != FALSE;
 }
 
@@ -269,22 +306,25 @@ bool Win32WindowSystem::ShowWindow(WindowHandle window, std::int32_t command) {
     return api_->ShowWindow(ToHwnd(window), command) != FALSE;
 }
 
-bool Win32WindowSystem::ReleaseCapture() { return api_->ReleaseCapture != nullptr && api_->ReleaseCapture() != FALSE; }
+bool Win32WindowSystem::ReleaseCapture() {
+    return api_->ReleaseCapture != nullptr && api_->ReleaseCapture() != FALSE;
+}
 
 ProcessHandle Win32WindowSystem::OpenProcess(std::uint32_t access, bool inherit, std::uint32_t processId) {
     if (api_->OpenProcess == nullptr) return 0;
     return FromHandle(api_->OpenProcess(access, inherit ? TRUE : FALSE, processId));
 }
 
-bool Win32WindowSystem::ReadProcessMemory(ProcessHandle process, std::uint32_t address, std::span<std::uint8_t> buffer,
-                                          std::uint32_t* bytesRead) {
+bool Win32WindowSystem::ReadProcessMemory(ProcessHandle process, std::uint32_t address,
+                                          std::span<std::uint8_t> buffer, std::uint32_t* bytesRead) {
     if (bytesRead != nullptr) *bytesRead = 0;
     if (process == 0 || api_->ReadProcessMemory == nullptr) return false;
     // Read aside, so a read that fails part-way leaves the caller's buffer as it was.
     std::vector<std::uint8_t> aside(buffer.size());
     SIZE_T count = 0;
-    const BOOL ok = api_->ReadProcessMemory(ToHandle(process), reinterpret_cast<LPCVOID>(std::uintptr_t{address}),
-                                            aside.data(), aside.size(), &count);
+    const BOOL ok =
+        api_->ReadProcessMemory(ToHandle(process), reinterpret_cast<LPCVOID>(std::uintptr_t{address}),
+                                aside.data(), aside.size(), &count);
     if (ok == FALSE || count != aside.size()) return false;
     std::copy(aside.begin(), aside.end(), buffer.begin());
     if (bytesRead != nullptr) *bytesRead = static_cast<std::uint32_t>(count);
@@ -299,7 +339,8 @@ void Win32WindowSystem::DeliverPendingMessages() {
     if (api_->PeekMessageA == nullptr) return;
     MSG message{};
     int dispatched = 0;
-    while (dispatched < kMostDispatchedPerDelivery && api_->PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (dispatched < kMostDispatchedPerDelivery &&
+           api_->PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         ++dispatched;
         if (message.message == WM_QUIT) {
             // Left for the program's own message loop to see.
@@ -309,16 +350,34 @@ void Win32WindowSystem::DeliverPendingMessages() {
         api_->TranslateMessage(&message);
         api_->DispatchMessageA(&message);
     }
-    // Nothing was waiting: give the processor back for at most a millisecond, or until a message comes.
-    if (dispatched == 0 && api_->MsgWaitForMultipleObjects != nullptr) {
-        api_->MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
-    }
+}
+
+void Win32WindowSystem::WaitForMessage(double seconds) {
+    if (!(seconds > 0) || api_->MsgWaitForMultipleObjectsEx == nullptr) return;
+    // Whole milliseconds rounded up, so a wait never ends just short of its time and spins on; a message
+    // already in the queue, seen or not, ends it at once.
+    const double milliseconds = std::min(std::ceil(seconds * 1000.0), 4.0e9);
+    api_->MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(milliseconds), QS_ALLINPUT,
+                                      MWMO_INPUTAVAILABLE);
 }
 
 double Win32WindowSystem::SecondsSinceMidnight() {
     SYSTEMTIME now{};
     if (api_->GetLocalTime != nullptr) api_->GetLocalTime(&now);
     return now.wHour * 3600.0 + now.wMinute * 60.0 + now.wSecond + now.wMilliseconds / 1000.0;
+}
+
+double Win32WindowSystem::SteadySeconds() {
+    LARGE_INTEGER count{}, frequency{};
+    if (api_->QueryPerformanceCounter == nullptr || api_->QueryPerformanceFrequency == nullptr ||
+        api_->QueryPerformanceFrequency(&frequency) == FALSE || frequency.QuadPart <= 0 ||
+        api_->QueryPerformanceCounter(&count) == FALSE) {
+        return 0;
+    }
+    // Whole seconds and the rest apart, so the division keeps its precision after days of running.
+    const LONGLONG whole = count.QuadPart / frequency.QuadPart;
+    const LONGLONG rest = count.QuadPart % frequency.QuadPart;
+    return static_cast<double>(whole) + static_cast<double>(rest) / static_cast<double>(frequency.QuadPart);
 }
 
 }  // namespace AolAutomation::Win32

@@ -13,7 +13,7 @@
 namespace AolAutomation::Win32 {
 
 class Win32WindowSystem final : public WindowSystem {
-public:
+  public:
     Win32WindowSystem();
     ~Win32WindowSystem() override;
     Win32WindowSystem(const Win32WindowSystem&) = delete;
@@ -47,8 +47,8 @@ public:
     bool SetCursorPos(std::int32_t x, std::int32_t y) override;
     std::int32_t GetSystemMetrics(std::int32_t index) override;
     std::int32_t ScreenDotsPerInch() override;
-    bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y, std::int32_t cx,
-                      std::int32_t cy, std::uint32_t flags) override;
+    bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
+                      std::int32_t cx, std::int32_t cy, std::uint32_t flags) override;
     bool ShowWindow(WindowHandle window, std::int32_t command) override;
     bool ReleaseCapture() override;
     ProcessHandle OpenProcess(std::uint32_t access, bool inherit, std::uint32_t processId) override;
@@ -56,9 +56,13 @@ public:
                            std::uint32_t* bytesRead) override;
     bool CloseHandle(ProcessHandle handle) override;
     void DeliverPendingMessages() override;
+    // MsgWaitForMultipleObjectsEx on this thread's queue alone.
+    void WaitForMessage(double seconds) override;
     double SecondsSinceMidnight() override;
+    // QueryPerformanceCounter.
+    double SteadySeconds() override;
 
-private:
+  private:
     struct Api;
     std::unique_ptr<Api> api_;
 };
