@@ -14,7 +14,18 @@ socket="aolidle-test-$$-$RANDOM"
 session=""
 work=$(mktemp -d)
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tm kill-server >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+# A program that froze ignores the hang-up that ending tmux sends: the ones this script started end for sure.
+plain=""
+stop_all() {
+    tm kill-server >/dev/null 2>&1 || true
+    local pid
+    for pid in $plain $(cat "$work"/*.pid 2>/dev/null); do
+        # Only while it is still this program: a process id is given again once its process has ended.
+        [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$program")" ] && kill -KILL "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap stop_all EXIT
 
 screen() { tm capture-pane -p -S - -t "$session"; }
 fail() {
@@ -63,11 +74,11 @@ transcript() {
         sed -E 's/^│//; s/ *│[^│]*│$//; s/ +$//' | grep -vE '^(Ann|Bob): |^$'
 }
 
-start() {  # session name, then the program's arguments
+start() {  # session name, then the program's arguments; $program_env, if set, goes into its environment
     session=$1
     shift
     local command
-    command="sh -c 'echo \$\$ > $work/$session.pid; exec env LANG=C.UTF-8 \"\$0\" \"\$@\"' $(printf '%q ' "$program" "$@")"
+    command="sh -c 'echo \$\$ > $work/$session.pid; exec env LANG=C.UTF-8 ${program_env:-} \"\$0\" \"\$@\"' $(printf '%q ' "$program" "$@")"
     command="$command; echo \"[exited \$?]\"; sleep 60"
     tm start-server \; set-option -g default-terminal screen-256color \; \
         new-session -d -s "$session" -x 120 -y 40 "$command" || fail "tmux could not start the program"
@@ -148,5 +159,47 @@ tm send-keys -t "$session" C-c
 wait_for_end
 expect_terminal_restored
 screen | grep -qF "No chat room was open" || fail "no word that no room was open"
+
+# ---- local midnight seconds away: keys are still shown after it, the countdown runs on, the line view
+# answers, and a close request ends both ----
+midnight_in=8
+utc=$(( $(date -u +%s) % 86400 ))
+offset=$(( (utc - (86400 - midnight_in) + 86400) % 86400 ))  # local = UTC - offset
+zone=$(printf 'MID+%02d:%02d:%02d' $((offset / 3600)) $((offset / 60 % 60)) $((offset % 60)))
+[ "$(TZ=$zone date +%H)" = 23 ] || fail "could not make a zone just before midnight: $zone"
+
+mkfifo "$work/plain.in"
+TZ=$zone "$program" --plain <"$work/plain.in" >"$work/plain.out" 2>&1 &
+plain=$!
+exec 3>"$work/plain.in"
+
+program_env="TZ=$zone" start midnight
+wait_for " mossydrumz idle 1.0 by Drumz"
+tm send-keys -t "$session" Tab Enter
+wait_for "count 1"
+wait_for " idle: on   next announcement in"
+until [ "$(TZ=$zone date +%H)" = 00 ]; do sleep 0.2; done
+sleep 1
+tm send-keys -t "$session" BTab
+tm send-keys -t "$session" -l "after midnight"
+wait_for "│  after midnight" 3
+before=$(screen | grep -oE 'next announcement in [0-9]+ s')
+sleep 2.2
+after=$(screen | grep -oE 'next announcement in [0-9]+ s')
+[ -n "$after" ] && [ "$before" != "$after" ] || fail "the countdown stopped after midnight: $before, then $after"
+kill -TERM "$(program_pid)"
+wait_for_end
+expect_terminal_restored
+
+# The line view writes its state lines unflushed: they are looked at once it has ended.
+echo state >&3
+echo exit >&3
+for _ in $(seq 100); do kill -0 "$plain" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$plain" 2>/dev/null && fail "the line view did not end after midnight"
+exec 3>&-
+[ "$(grep -c '^\[window\] idle off' "$work/plain.out")" -ge 2 ] ||
+    fail "the line view did not answer state after midnight: $(cat "$work/plain.out")"
+grep -qF "[window] the program has ended" "$work/plain.out" ||
+    fail "the line view did not end as it should: $(cat "$work/plain.out")"
 
 echo "PASS"
