@@ -77,7 +77,7 @@ void Measure(const Server& server, const char* what, const std::function<void()>
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     const double cpu = ProcessorSeconds() - cpuBefore;
     const std::optional<double> serverAfter = server.ProcessorSeconds();
-    auto share = [wall](double seconds) { return wall > 0 ? 100.0 * seconds / wall : 0.0; };
+    auto share = [wall](double seconds) { return wall > 0 && seconds > 0 ? 100.0 * seconds / wall : 0.0; };
     std::printf("%-48s wall %6.3f s   program %5.2f %%", what, wall, share(cpu));
     if (serverBefore && serverAfter) {
         const double serverCpu = *serverAfter - *serverBefore;
@@ -100,15 +100,23 @@ int main(int argc, char** argv) {
     }
     Win32::Win32WindowSystem win;
     ScopedWindowSystem guard(win);
+    // Two yardsticks: what the prefix costs with this program asleep (Wine's helper processes start with
+    // the program, hence the wait before), and what waking a hundred times a second costs by itself.
+    ::Sleep(5000);
+    Measure(server, "Sleep, 10 s (the floor)", [] { ::Sleep(10000); });
+    Measure(server, "Sleep(10), 500 times (waking alone)", [] {
+        for (int i = 0; i < 500; ++i)
+            ::Sleep(10);
+    });
     // Pause starts at the clock rounded to the second; after this one, each Pause(1) lasts a whole second.
     Pause(1);
-    Measure(server, "Pause(1), five times", [] {
-        for (int i = 0; i < 5; ++i)
+    Measure(server, "Pause(1), 20 times", [] {
+        for (int i = 0; i < 20; ++i)
             Pause(1);
     });
     SetWaitLimitSeconds(3);
-    Measure(server, "a window that never comes, 3 s limit, twice", [] {
-        for (int i = 0; i < 2; ++i) {
+    Measure(server, "a window that never comes, 3 s limit, 5 times", [] {
+        for (int i = 0; i < 5; ++i) {
             WaitUntil([] {
                 DeliverMessages();
                 return Win().FindWindowA("AolNeverMade", std::nullopt) != 0;
