@@ -160,36 +160,58 @@ wait_for_end
 expect_terminal_restored
 screen | grep -qF "No chat room was open" || fail "no word that no room was open"
 
-# ---- local midnight seconds away: keys are still shown after it, the countdown runs on, the line view
-# answers, and a close request ends both ----
-midnight_in=8
-utc=$(( $(date -u +%s) % 86400 ))
-offset=$(( (utc - (86400 - midnight_in) + 86400) % 86400 ))  # local = UTC - offset
-zone=$(printf 'MID+%02d:%02d:%02d' $((offset / 3600)) $((offset / 60 % 60)) $((offset % 60)))
-[ "$(TZ=$zone date +%H)" = 23 ] || fail "could not make a zone just before midnight: $zone"
+# ---- the time of day stepping seconds from now, at local midnight and as daylight saving falls back an
+# hour: keys are still shown after it, the countdown runs on, the line view answers, and a close request
+# ends both. Each zone is made for the moment: midnight 8 s away, or the end of summer time 8 s away. ----
+step_in=8
+# A zone whose local midnight is $step_in seconds away.
+midnight_zone() {
+    local utc offset
+    utc=$(( $(date -u +%s) % 86400 ))
+    offset=$(( (utc - (86400 - step_in) + 86400) % 86400 ))  # local = UTC - offset
+    printf 'MID+%02d:%02d:%02d' $((offset / 3600)) $((offset / 60 % 60)) $((offset % 60))
+}
+# A zone on summer time, an hour ahead of UTC, from the year's first day until $step_in seconds from now,
+# in its own time; the days counted without 29 February, as the rule's Jn does.
+fallback_zone() {
+    local day end_time
+    read -r day end_time < <(date -u -d "@$(( $(date +%s) + step_in + 3600 ))" '+%j %H:%M:%S')
+    day=$((10#$day))
+    if [ "$(date -u +%m%d)" \> 0228 ] && date -u -d "$(date -u +%Y)-02-29" >/dev/null 2>&1; then day=$((day - 1)); fi
+    echo "WIN0SUM-1,J1/0,J$day/$end_time"
+}
 
+zone=$(midnight_zone)
+[ "$(TZ=$zone date +%H)" = 23 ] || fail "could not make a zone just before midnight: $zone"
 mkfifo "$work/plain.in"
 TZ=$zone "$program" --plain <"$work/plain.in" >"$work/plain.out" 2>&1 &
 plain=$!
 exec 3>"$work/plain.in"
 
-program_env="TZ=$zone" start midnight
-wait_for " mossydrumz idle 1.0 by Drumz"
-tm send-keys -t "$session" Tab Enter
-wait_for "count 1"
-wait_for " idle: on   next announcement in"
-until [ "$(TZ=$zone date +%H)" = 00 ]; do sleep 0.2; done
-sleep 1
-tm send-keys -t "$session" BTab
-tm send-keys -t "$session" -l "after midnight"
-wait_for "│  after midnight" 3
-before=$(screen | grep -oE 'next announcement in [0-9]+ s')
-sleep 2.2
-after=$(screen | grep -oE 'next announcement in [0-9]+ s')
-[ -n "$after" ] && [ "$before" != "$after" ] || fail "the countdown stopped after midnight: $before, then $after"
-kill -TERM "$(program_pid)"
-wait_for_end
-expect_terminal_restored
+for step in midnight fallback; do
+    [ $step = fallback ] && zone=$(fallback_zone)
+    before_step=$(TZ=$zone date +%Z%H)
+    [ $step = midnight ] || [ "${before_step:0:3}" = SUM ] || fail "could not make a zone on summer time: $zone"
+    program_env="TZ=$zone" start "$step"
+    wait_for " mossydrumz idle 1.0 by Drumz"
+    tm send-keys -t "$session" Tab Enter
+    wait_for "count 1"
+    wait_for " idle: on   next announcement in"
+    for _ in $(seq 100); do [ "$(TZ=$zone date +%Z%H)" != "$before_step" ] && break; sleep 0.2; done
+    [ "$(TZ=$zone date +%Z%H)" != "$before_step" ] || fail "the clock did not step in $zone"
+    sleep 1
+    tm send-keys -t "$session" BTab
+    tm send-keys -t "$session" -l "after the $step"
+    wait_for "│  after the $step" 3
+    before=$(screen | grep -oE 'next announcement in [0-9]+ s')
+    sleep 2.2
+    after=$(screen | grep -oE 'next announcement in [0-9]+ s')
+    [ -n "$after" ] && [ "$before" != "$after" ] || fail "the countdown stopped after the $step: $before, then $after"
+    kill -TERM "$(program_pid)"
+    wait_for_end
+    expect_terminal_restored
+    tm kill-session -t "$session"
+done
 
 # The line view writes its state lines unflushed: they are looked at once it has ended.
 echo state >&3
