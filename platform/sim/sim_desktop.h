@@ -95,12 +95,25 @@ class SimDesktop final : public WindowSystem {
     void SetEnabled(WindowHandle window, bool enabled);
     const std::vector<ReceivedMessage>& Received(WindowHandle window) const;
 
-    // Time. The virtual clock starts at 36000 (10 a.m.) and moves one step (10 ms) per delivery, never
-    // past the next scheduled task, so tasks run exactly when due. Two clock reads with no delivery between
-    // them move it by a microsecond, so that a loop that never delivers still sees time pass.
+    // Time. Two clocks, as the window system has them: a steady one, on which tasks are scheduled and
+    // waits measured, and the time of day. The virtual clock's time of day starts at 36000 (10 a.m.); it
+    // moves one step (10 ms) per delivery, never past the next scheduled task, so tasks run exactly when
+    // due. Two clock reads with no delivery between them move it by a microsecond, so that a loop that
+    // never delivers still sees time pass. Waiting for a message does not move it: each pass's own step
+    // stands for the time a pass takes. On the real clock, a wait for a message sleeps until a message is
+    // posted, a task comes due, the idle wait returns, or its time is up.
+    // Sets the time of day, as a person or daylight saving does; the steady clock and the tasks stay.
     void SetClock(double seconds);
-    // The clock as SecondsSinceMidnight gives it, read without moving it.
+    // Time passes, as in an event that runs that long: both clocks move on; tasks due meanwhile run at the
+    // next delivery.
+    void Advance(double seconds);
+    // The time of day as SecondsSinceMidnight gives it, read without moving it.
     double Now() const;
+    // The steady clock as SteadySeconds gives it, read without moving it.
+    double SteadyNow() const;
+    // What a wait on the real clock does when nothing is pending: blocks for at most the given seconds
+    // and returns early when something happened (a terminal's input). None: it sleeps.
+    void SetIdleWait(std::function<void(double seconds)> wait) { idleWait_ = std::move(wait); }
     void SetStep(double seconds);
     ClockMode Mode() const { return mode_; }
     using TaskId = std::uint64_t;
@@ -172,7 +185,9 @@ class SimDesktop final : public WindowSystem {
                            std::uint32_t* bytesRead) override;
     bool CloseHandle(ProcessHandle handle) override;
     void DeliverPendingMessages() override;
+    void WaitForMessage(double seconds) override;
     double SecondsSinceMidnight() override;
+    double SteadySeconds() override;
 
   private:
     struct Window;
@@ -202,7 +217,10 @@ class SimDesktop final : public WindowSystem {
     std::vector<Posted> queue_;
     std::vector<Task> tasks_;
     TaskId nextTask_ = 1;
+    // The virtual steady clock, and what the time of day is ahead of it.
     std::int64_t clockMicros_ = 36000LL * 1000000;
+    std::int64_t dayOffsetMicros_ = 0;
+    std::function<void(double)> idleWait_;
     std::int64_t stepMicros_ = 10000;
     bool deliveredSinceRead_ = true;
     // Per process, the mapped regions by their first address.

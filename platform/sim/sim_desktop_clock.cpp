@@ -14,13 +14,19 @@ namespace AolAutomation::Sim {
 
 using namespace Detail;
 
+// The steady clock, on which tasks are due.
 std::int64_t SimDesktop::NowMicros() const {
-    if (mode_ == ClockMode::Real) return ToMicros(RealSecondsSinceMidnight());
+    if (mode_ == ClockMode::Real) return ToMicros(RealSteadySeconds());
     return clockMicros_;
 }
 
 void SimDesktop::SetClock(double seconds) {
-    clockMicros_ = ToMicros(seconds);
+    dayOffsetMicros_ = ToMicros(seconds) - clockMicros_;
+    deliveredSinceRead_ = true;
+}
+
+void SimDesktop::Advance(double seconds) {
+    clockMicros_ += std::max<std::int64_t>(0, ToMicros(seconds));
     deliveredSinceRead_ = true;
 }
 
@@ -94,6 +100,8 @@ void SimDesktop::RunFor(double seconds) {
             clockMicros_ = std::max(clockMicros_, next);
             deliveredSinceRead_ = true;
             RunDueTasks();
+        } else if (mode_ == ClockMode::Real && !HasPending()) {
+            WaitForMessage(static_cast<double>(end - NowMicros()) / 1e6);
         } else {
             DeliverPendingMessages();
         }
@@ -122,8 +130,18 @@ void SimDesktop::DeliverPendingMessages() {
             throw;
         }
     }
-    if (mode_ == ClockMode::Real && queue_.empty() && !HasPending()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void SimDesktop::WaitForMessage(double seconds) {
+    // On the virtual clock each pass's own step is the time it takes; a wait adds none.
+    if (mode_ == ClockMode::Virtual || HasPending()) return;
+    double wait = seconds;
+    if (const std::optional<double> next = NextTaskIn()) wait = std::min(wait, *next);
+    if (!(wait > 0)) return;
+    if (idleWait_) {
+        idleWait_(wait);
+    } else {
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
 }
 
@@ -136,9 +154,22 @@ double SimDesktop::SecondsSinceMidnight() {
     return Now();
 }
 
+double SimDesktop::SteadySeconds() {
+    if (mode_ == ClockMode::Virtual) {
+        if (!deliveredSinceRead_) AdvanceVirtual(1);
+        deliveredSinceRead_ = false;
+    }
+    return SteadyNow();
+}
+
 double SimDesktop::Now() const {
-    const std::int64_t now = ((NowMicros() % kDayMicros) + kDayMicros) % kDayMicros;
+    if (mode_ == ClockMode::Real) return RealSecondsSinceMidnight();
+    const std::int64_t now = (((clockMicros_ + dayOffsetMicros_) % kDayMicros) + kDayMicros) % kDayMicros;
     return static_cast<double>(now) / 1e6;
+}
+
+double SimDesktop::SteadyNow() const {
+    return static_cast<double>(NowMicros()) / 1e6;
 }
 
 }  // namespace AolAutomation::Sim

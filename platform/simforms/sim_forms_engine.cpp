@@ -281,6 +281,8 @@ void SimFormsEngine::WaitForBox(WindowHandle box) {
             waited += *next;
             desktop_.RunFor(*next);
         } else {
+            // On the real clock, asleep until something comes that may close it.
+            desktop_.WaitForMessage(kLongestBoxWaitSeconds);
             desktop_.DeliverPendingMessages();
         }
     }

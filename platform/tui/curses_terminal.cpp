@@ -3,10 +3,16 @@
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
 #endif
+#include <fcntl.h>
 #include <langinfo.h>
 #include <ncursesw/curses.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -23,10 +29,26 @@ volatile std::sig_atomic_t taken = 0;
 // What was painted last and where the cursor was left, to write only the rows that changed.
 std::optional<Screen> painted;
 std::optional<CellPoint> paintedCursor;
+// A close signal also writes a byte here, so a sleep in poll wakes for it.
+int signalPipe[2] = {-1, -1};
+// Set once the terminal has hung up: its input is not waited on any more.
+bool inputGone = false;
 std::map<std::pair<int, int>, short> pairs;
 
 void OnCloseSignal(int) {
     closeSignals = 1;
+    const int saved = errno;
+    if (signalPipe[1] >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t n = write(signalPipe[1], &byte, 1);
+    }
+    errno = saved;
+}
+
+void DrainSignalPipe() {
+    char bytes[64];
+    while (signalPipe[0] >= 0 && read(signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
 }
 
 void OnFatalSignal(int signal) {
@@ -81,6 +103,8 @@ void PaintCell(int x, int y, const Cell& cell) {
 }  // namespace
 
 void CatchCloseSignals() {
+    if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        signalPipe[0] = signalPipe[1] = -1;
     struct sigaction action {};
     action.sa_handler = OnCloseSignal;
     sigemptyset(&action.sa_mask);
@@ -132,8 +156,24 @@ int CursesTerminal::Height() const {
     return LINES;
 }
 
+bool CursesTerminal::WaitForInput(double seconds) {
+    pollfd watched[2] = {{signalPipe[0], POLLIN, 0}, {inputGone ? -1 : STDIN_FILENO, POLLIN, 0}};
+    // Whole milliseconds rounded up, so a sleep never ends just short of a task and spins on.
+    const double milliseconds = std::ceil(std::clamp(seconds, 0.0, 86400.0) * 1000.0);
+    const int woke = poll(watched, 2, static_cast<int>(milliseconds));
+    // Interrupted by a signal: a close request, or a resize that ncurses reports as a key.
+    if (woke < 0) return errno == EINTR;
+    if ((watched[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        // The terminal is gone: as when it is closed, a close request.
+        inputGone = true;
+        closeSignals = 1;
+    }
+    return woke > 0;
+}
+
 std::vector<InputEvent> CursesTerminal::ReadInput() {
     std::vector<InputEvent> events;
+    DrainSignalPipe();
     if (closeSignals != 0) {
         closeSignals = 0;
         events.push_back(InputEvent{InputEvent::Kind::CloseRequest});

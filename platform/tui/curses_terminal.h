@@ -23,13 +23,16 @@ class CursesTerminal final : public Terminal {
     // What is waiting, without blocking; first a close request if an interrupt, terminate or hang-up
     // signal came since the last call.
     std::vector<InputEvent> ReadInput() override;
+    // Sleeps in poll on the terminal and the close signals.
+    bool WaitForInput(double seconds) override;
     // Paints what has changed since the last paint.
     void Paint(const Screen& screen) override;
     // Gives the terminal back; again, or with no terminal taken, it does nothing.
     static void Restore();
 };
 
-// SIGINT, SIGTERM and SIGHUP become close requests that ReadInput reports, instead of ending the process.
+// SIGINT, SIGTERM and SIGHUP become close requests that ReadInput reports, instead of ending the process;
+// each also wakes WaitForInput.
 void CatchCloseSignals();
 
 }  // namespace AolIdle::Tui

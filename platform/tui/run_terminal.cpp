@@ -1,7 +1,9 @@
 #include "platform/tui/run_terminal.h"
 
+#include <cmath>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "frontend/form1.h"
 #include "platform/tui/curses_terminal.h"
@@ -18,7 +20,13 @@ int RunTerminal(const Settings& settings, AolAutomation::Sim::SimDesktop& deskto
     IdleScreen view(engine, room);
     try {
         CursesTerminal terminal;
-        TerminalLoop loop(desktop, view, terminal);
+        // The status line counts the seconds to the next announcement, rounded up: it changes each time the
+        // time left passes a whole second.
+        TerminalLoop loop(desktop, view, terminal, [&engine]() -> std::optional<double> {
+            const std::optional<double> next = engine.Sim().SecondsToNextTick();
+            if (!next) return std::nullopt;
+            return std::fmod(*next, 1.0) + 0.001;
+        });
         engine.Run(form);
     } catch (const std::exception& error) {
         CursesTerminal::Restore();

@@ -1,24 +1,46 @@
 #include "platform/tui/terminal_loop.h"
 
+#include <algorithm>
+
 namespace AolIdle::Tui {
 
-TerminalLoop::TerminalLoop(AolAutomation::Sim::SimDesktop& desktop, IdleScreen& view, Terminal& terminal)
-    : desktop_(desktop), view_(view), terminal_(terminal) {
+using AolAutomation::Sim::ClockMode;
+
+TerminalLoop::TerminalLoop(AolAutomation::Sim::SimDesktop& desktop, IdleScreen& view, Terminal& terminal,
+                           NextChange nextChange)
+    : desktop_(desktop), view_(view), terminal_(terminal), nextChange_(std::move(nextChange)) {
+    if (desktop_.Mode() == ClockMode::Real) desktop_.SetIdleWait([this](double seconds) { Sleep(seconds); });
     task_ = desktop_.ScheduleAfter(0, [this] { Run(); });
 }
 
 TerminalLoop::~TerminalLoop() {
     desktop_.Cancel(task_);
+    if (desktop_.Mode() == ClockMode::Real) desktop_.SetIdleWait({});
 }
 
 void TerminalLoop::Run() {
+    task_ = 0;
     // The next run is scheduled first: what the input leads to runs later, on delivery, never inside here.
-    task_ = desktop_.ScheduleAfter(kIntervalSeconds, [this] { Run(); });
+    if (desktop_.Mode() == ClockMode::Virtual)
+        task_ = desktop_.ScheduleAfter(kIntervalSeconds, [this] { Run(); });
     for (const InputEvent& event : terminal_.ReadInput())
         view_.Handle(event);
+    Paint();
+}
+
+void TerminalLoop::Paint() {
     Screen screen(terminal_.Width(), terminal_.Height());
     view_.Draw(screen);
     terminal_.Paint(screen);
+}
+
+void TerminalLoop::Sleep(double seconds) {
+    // Whatever ran since the last sleep is shown before this one.
+    Paint();
+    if (nextChange_) {
+        if (const std::optional<double> change = nextChange_()) seconds = std::min(seconds, *change);
+    }
+    if (terminal_.WaitForInput(seconds) && task_ == 0) task_ = desktop_.ScheduleAfter(0, [this] { Run(); });
 }
 
 }  // namespace AolIdle::Tui

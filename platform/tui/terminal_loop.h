@@ -1,9 +1,16 @@
 #pragma once
-// Input and drawing between messages. A terminal gives what a person did and shows a screen; the loop is a
-// task the desktop runs every few hundredths of a second that takes the waiting input, hands it to the
-// view and paints the view. Since the desktop runs its tasks whenever it delivers messages, keys and
-// clicks are handled inside pauses and message boxes too, as the window system would deliver them.
+// Input and drawing between messages. A terminal gives what a person did and shows a screen; the loop
+// takes the waiting input, hands it to the view and paints the view, as a task the desktop runs, so keys
+// and clicks are handled inside pauses and message boxes too, as the window system would deliver them.
+// On the real clock the program sleeps whenever nothing is due: the loop is the desktop's idle wait, which
+// paints what changed and then sleeps in the terminal until input comes, the next task is due or the
+// picture would change by itself; input wakes it and runs the loop's task. On the virtual clock a test's
+// terminal is read on a schedule instead, every few hundredths of a second.
 
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/sim/sim_desktop.h"
@@ -21,24 +28,37 @@ class Terminal {
     // What is waiting, without blocking.
     virtual std::vector<InputEvent> ReadInput() = 0;
     virtual void Paint(const Screen& screen) = 0;
+    // Sleeps until input may be waiting (a key, the mouse, a close signal, a resize) or `seconds` have
+    // passed; true when it woke for input. Only a terminal on the real clock is asked. One that cannot
+    // tell when input comes sleeps the whole time and is read after it.
+    virtual bool WaitForInput(double seconds) {
+        if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        return true;
+    }
 };
 
 class TerminalLoop {
   public:
     static constexpr double kIntervalSeconds = 0.03;
+    // Seconds until what the screen shows changes by itself (a countdown), if it does.
+    using NextChange = std::function<std::optional<double>()>;
 
-    // Runs first at once, then every interval, until the loop is gone.
-    TerminalLoop(AolAutomation::Sim::SimDesktop& desktop, IdleScreen& view, Terminal& terminal);
+    // Runs first at once, then on every input (on the virtual clock: every interval), until the loop is gone.
+    TerminalLoop(AolAutomation::Sim::SimDesktop& desktop, IdleScreen& view, Terminal& terminal,
+                 NextChange nextChange = {});
     ~TerminalLoop();
     TerminalLoop(const TerminalLoop&) = delete;
     TerminalLoop& operator=(const TerminalLoop&) = delete;
 
   private:
     void Run();
+    void Paint();
+    void Sleep(double seconds);
 
     AolAutomation::Sim::SimDesktop& desktop_;
     IdleScreen& view_;
     Terminal& terminal_;
+    NextChange nextChange_;
     AolAutomation::Sim::SimDesktop::TaskId task_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -102,13 +103,15 @@ struct Win32WindowSystem::Api {
     AOL_RESOLVE(user32, TranslateMessage);
     AOL_RESOLVE(user32, DispatchMessageA);
     AOL_RESOLVE(user32, PostQuitMessage);
-    AOL_RESOLVE(user32, MsgWaitForMultipleObjects);
+    AOL_RESOLVE(user32, MsgWaitForMultipleObjectsEx);
     AOL_RESOLVE(user32, GetDC);
     AOL_RESOLVE(user32, ReleaseDC);
     AOL_RESOLVE(kernel32, OpenProcess);
     AOL_RESOLVE(kernel32, ReadProcessMemory);
     AOL_RESOLVE(kernel32, CloseHandle);
     AOL_RESOLVE(kernel32, GetLocalTime);
+    AOL_RESOLVE(kernel32, QueryPerformanceCounter);
+    AOL_RESOLVE(kernel32, QueryPerformanceFrequency);
     AOL_RESOLVE(gdi32, GetDeviceCaps);
 #undef AOL_RESOLVE
 
@@ -144,7 +147,7 @@ struct Win32WindowSystem::Api {
             reinterpret_cast<const void*>(TranslateMessage),
             reinterpret_cast<const void*>(DispatchMessageA),
             reinterpret_cast<const void*>(PostQuitMessage),
-            reinterpret_cast<const void*>(MsgWaitForMultipleObjects),
+            reinterpret_cast<const void*>(MsgWaitForMultipleObjectsEx),
             reinterpret_cast<const void*>(GetDC),
             reinterpret_cast<const void*>(ReleaseDC),
             reinterpret_cast<const void*>(OpenProcess),
@@ -152,6 +155,8 @@ struct Win32WindowSystem::Api {
             reinterpret_cast<const void*>(CloseHandle),
             reinterpret_cast<const void*>(GetLocalTime),
             reinterpret_cast<const void*>(GetDeviceCaps),
+            reinterpret_cast<const void*>(QueryPerformanceCounter),
+            reinterpret_cast<const void*>(QueryPerformanceFrequency),
         };
         return std::all_of(std::begin(all), std::end(all), [](const void* f) { return f != nullptr; });
     }
@@ -371,16 +376,34 @@ void Win32WindowSystem::DeliverPendingMessages() {
         api_->TranslateMessage(&message);
         api_->DispatchMessageA(&message);
     }
-    // Nothing was waiting: give the processor back for at most a millisecond, or until a message comes.
-    if (dispatched == 0 && api_->MsgWaitForMultipleObjects != nullptr) {
-        api_->MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
-    }
+}
+
+void Win32WindowSystem::WaitForMessage(double seconds) {
+    if (!(seconds > 0) || api_->MsgWaitForMultipleObjectsEx == nullptr) return;
+    // Whole milliseconds rounded up, so a wait never ends just short of its time and spins on; a message
+    // already in the queue, seen or not, ends it at once.
+    const double milliseconds = std::min(std::ceil(seconds * 1000.0), 4.0e9);
+    api_->MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(milliseconds), QS_ALLINPUT,
+                                      MWMO_INPUTAVAILABLE);
 }
 
 double Win32WindowSystem::SecondsSinceMidnight() {
     SYSTEMTIME now{};
     if (api_->GetLocalTime != nullptr) api_->GetLocalTime(&now);
     return now.wHour * 3600.0 + now.wMinute * 60.0 + now.wSecond + now.wMilliseconds / 1000.0;
+}
+
+double Win32WindowSystem::SteadySeconds() {
+    LARGE_INTEGER count{}, frequency{};
+    if (api_->QueryPerformanceCounter == nullptr || api_->QueryPerformanceFrequency == nullptr ||
+        api_->QueryPerformanceFrequency(&frequency) == FALSE || frequency.QuadPart <= 0 ||
+        api_->QueryPerformanceCounter(&count) == FALSE) {
+        return 0;
+    }
+    // Whole seconds and the rest apart, so the division keeps its precision after days of running.
+    const LONGLONG whole = count.QuadPart / frequency.QuadPart;
+    const LONGLONG rest = count.QuadPart % frequency.QuadPart;
+    return static_cast<double>(whole) + static_cast<double>(rest) / static_cast<double>(frequency.QuadPart);
 }
 
 }  // namespace AolAutomation::Win32

@@ -57,7 +57,11 @@ class Win32WindowSystem final : public WindowSystem {
                            std::uint32_t* bytesRead) override;
     bool CloseHandle(ProcessHandle handle) override;
     void DeliverPendingMessages() override;
+    // MsgWaitForMultipleObjectsEx on this thread's queue alone.
+    void WaitForMessage(double seconds) override;
     double SecondsSinceMidnight() override;
+    // QueryPerformanceCounter.
+    double SteadySeconds() override;
 
   private:
     struct Api;

@@ -1,5 +1,8 @@
 #include "client/null_window_system.h"
 
+#include <chrono>
+#include <thread>
+
 #include "client/real_clock.h"
 
 namespace AolAutomation {
@@ -25,8 +28,16 @@ bool NullWindowSystem::ReadProcessMemory(ProcessHandle, std::uint32_t, std::span
     return false;
 }
 
+void NullWindowSystem::WaitForMessage(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
 double NullWindowSystem::SecondsSinceMidnight() {
     return RealSecondsSinceMidnight();
+}
+
+double NullWindowSystem::SteadySeconds() {
+    return RealSteadySeconds();
 }
 
 }  // namespace AolAutomation

@@ -47,7 +47,10 @@ class NullWindowSystem : public WindowSystem {
                            std::uint32_t* bytesRead) override;
     bool CloseHandle(ProcessHandle) override { return false; }
     void DeliverPendingMessages() override {}
+    // No message ever comes: sleeps the whole time.
+    void WaitForMessage(double seconds) override;
     double SecondsSinceMidnight() override;
+    double SteadySeconds() override;
 };
 
 }  // namespace AolAutomation

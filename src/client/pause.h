@@ -5,10 +5,11 @@
 
 namespace AolAutomation {
 
-// Waits until the clock reaches the start time plus `seconds`, where the start time is the clock at entry
-// rounded to the nearest second (a tie to the even one). Delivers pending messages on every pass, so other
-// events of the program run meanwhile. Returns at once, delivering nothing, when that already holds at entry.
-// A wait across midnight ends the same number of seconds after its start time.
+// Waits until `seconds` have passed since the start time, the time of day at entry rounded to the nearest
+// second (a tie to the even one): a pause of n lasts from n - 0.5 to n + 0.5 seconds. Between entry and its
+// end it sleeps until a message comes and delivers it, so other events of the program run meanwhile.
+// Returns at once, delivering nothing, when its time is up at entry. The time is measured on the steady
+// clock: midnight, a change of the clock or daylight saving neither stretches nor cuts a pause.
 void Pause(std::int32_t seconds);
 
 }  // namespace AolAutomation

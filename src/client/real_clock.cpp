@@ -21,3 +21,12 @@ double RealSecondsSinceMidnight() {
 }
 
 }  // namespace AolAutomation
+
+namespace AolAutomation {
+
+double RealSteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace AolAutomation

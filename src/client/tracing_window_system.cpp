@@ -23,6 +23,13 @@ std::string Bool(bool value) {
     return value ? "1" : "0";
 }
 
+// Seconds with three decimals, as clock readings and waits are recorded.
+std::string Seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
 std::string Num(std::int64_t value) {
     return std::to_string(value);
 }
@@ -311,13 +318,20 @@ void TracingWindowSystem::DeliverPendingMessages() {
     inner_->DeliverPendingMessages();
 }
 
+void TracingWindowSystem::WaitForMessage(double seconds) {
+    if (recordClockAndDelivery_) Record("WaitForMessage(" + Seconds(seconds) + ")");
+    inner_->WaitForMessage(seconds);
+}
+
 double TracingWindowSystem::SecondsSinceMidnight() {
     const double result = inner_->SecondsSinceMidnight();
-    if (recordClockAndDelivery_) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.3f", result);
-        Record(std::string("SecondsSinceMidnight() = ") + text);
-    }
+    if (recordClockAndDelivery_) Record("SecondsSinceMidnight() = " + Seconds(result));
+    return result;
+}
+
+double TracingWindowSystem::SteadySeconds() {
+    const double result = inner_->SteadySeconds();
+    if (recordClockAndDelivery_) Record("SteadySeconds() = " + Seconds(result));
     return result;
 }
 

@@ -20,7 +20,7 @@ class TracingWindowSystem final : public WindowSystem {
     void NameHandle(WindowHandle window, std::string name);
     // Also hands every line to `sink` as it is recorded (a user watching what the program does).
     void SetSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
-    // Leaves clock reads and message delivery out of the record.
+    // Leaves clock reads, waits for a message and message delivery out of the record.
     void SetRecordClockAndDelivery(bool record) { recordClockAndDelivery_ = record; }
 
     WindowHandle FindWindowA(MatchText className, MatchText caption) override;
@@ -58,7 +58,9 @@ class TracingWindowSystem final : public WindowSystem {
                            std::uint32_t* bytesRead) override;
     bool CloseHandle(ProcessHandle handle) override;
     void DeliverPendingMessages() override;
+    void WaitForMessage(double seconds) override;
     double SecondsSinceMidnight() override;
+    double SteadySeconds() override;
 
   private:
     std::string Handle(WindowHandle window) const;

@@ -79,9 +79,17 @@ class WindowSystem {
 
     // Dispatches every message waiting for this thread once, then returns.
     virtual void DeliverPendingMessages() = 0;
+    // Blocks until a message is waiting for this thread or `seconds` have passed on the steady clock,
+    // whichever comes first; dispatches nothing. Returns at once when a message is already waiting or
+    // `seconds` is not above 0. A loop that lets messages through sleeps here between its passes.
+    virtual void WaitForMessage(double seconds) = 0;
 
-    // Seconds since local midnight, with fraction: 0 <= t < 86400.
+    // The time of day: seconds since local midnight, with fraction: 0 <= t < 86400. It returns to 0 at
+    // midnight and steps when the clock is set or daylight saving begins or ends.
     virtual double SecondsSinceMidnight() = 0;
+    // Seconds on a steady clock from an arbitrary origin: it only moves forward, at one second a second,
+    // whatever happens to the time of day. Waits, their limit and schedules are measured on it.
+    virtual double SteadySeconds() = 0;
 };
 
 }  // namespace AolAutomation

@@ -26,9 +26,8 @@ class ChatScrollTest : public ::testing::Test {
     }
     // An event of the program that runs inside a pause and takes `lasting` seconds.
     void SlowEventAt(double clock, double lasting) {
-        tier.Desktop().ScheduleAfter(clock - tier.Desktop().Now(), [this, lasting] {
-            tier.Desktop().SetClock(tier.Desktop().Now() + lasting);
-        });
+        tier.Desktop().ScheduleAfter(clock - tier.Desktop().Now(),
+                                     [this, lasting] { tier.Desktop().Advance(lasting); });
     }
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;

@@ -79,7 +79,9 @@ class ForwardingWindowSystem : public WindowSystem {
     }
     bool CloseHandle(ProcessHandle handle) override { return inner_->CloseHandle(handle); }
     void DeliverPendingMessages() override { inner_->DeliverPendingMessages(); }
+    void WaitForMessage(double seconds) override { inner_->WaitForMessage(seconds); }
     double SecondsSinceMidnight() override { return inner_->SecondsSinceMidnight(); }
+    double SteadySeconds() override { return inner_->SteadySeconds(); }
 
   private:
     WindowSystem* inner_;

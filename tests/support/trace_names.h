@@ -45,11 +45,13 @@ inline std::vector<std::string> NameHexValues(const std::vector<std::string>& ca
     return out;
 }
 
-// The calls without the clock reads, keeping message deliveries.
+// The calls without the clock reads and the sleeps until a message comes, keeping message deliveries.
 inline std::vector<std::string> WithoutClockReads(const std::vector<std::string>& calls) {
     std::vector<std::string> kept;
     for (const std::string& call : calls) {
-        if (call.rfind("SecondsSinceMidnight(", 0) != 0) kept.push_back(call);
+        const bool clock = call.rfind("SecondsSinceMidnight(", 0) == 0 ||
+                           call.rfind("SteadySeconds(", 0) == 0 || call.rfind("WaitForMessage(", 0) == 0;
+        if (!clock) kept.push_back(call);
     }
     return kept;
 }

@@ -14,7 +14,18 @@ socket="aolidle-test-$$-$RANDOM"
 session=""
 work=$(mktemp -d)
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tm kill-server >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+# A program that froze ignores the hang-up that ending tmux sends: the ones this script started end for sure.
+plain=""
+stop_all() {
+    tm kill-server >/dev/null 2>&1 || true
+    local pid
+    for pid in $plain $(cat "$work"/*.pid 2>/dev/null); do
+        # Only while it is still this program: a process id is given again once its process has ended.
+        [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$program")" ] && kill -KILL "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap stop_all EXIT
 
 screen() { tm capture-pane -p -S - -t "$session"; }
 fail() {
@@ -64,11 +75,11 @@ transcript() {
 }
 
 program_env=""  # more of the program's environment, as NAME=VALUE words
-start() {  # session name, then the program's arguments
+start() {  # session name, then the program's arguments; $program_env, if set, goes into its environment
     session=$1
     shift
     local command
-    command="sh -c 'echo \$\$ > $work/$session.pid; exec env LANG=C.UTF-8 $program_env \"\$0\" \"\$@\"' $(printf '%q ' "$program" "$@")"
+    command="sh -c 'echo \$\$ > $work/$session.pid; exec env LANG=C.UTF-8 ${program_env:-} \"\$0\" \"\$@\"' $(printf '%q ' "$program" "$@")"
     command="$command; echo \"[exited \$?]\"; sleep 60"
     tm start-server \; set-option -g default-terminal screen-256color \; \
         new-session -d -s "$session" -x 120 -y 40 "$command" || fail "tmux could not start the program"
@@ -169,5 +180,69 @@ tm send-keys -t "$session" Enter
 wait_for "[window] the program has ended"
 wait_for_end
 program_env=""
+
+# ---- the time of day stepping seconds from now, at local midnight and as daylight saving falls back an
+# hour: keys are still shown after it, the countdown runs on, the line view answers, and a close request
+# ends both. Each zone is made for the moment: midnight 8 s away, or the end of summer time 8 s away. ----
+step_in=8
+# A zone whose local midnight is $step_in seconds away.
+midnight_zone() {
+    local utc offset
+    utc=$(( $(date -u +%s) % 86400 ))
+    offset=$(( (utc - (86400 - step_in) + 86400) % 86400 ))  # local = UTC - offset
+    printf 'MID+%02d:%02d:%02d' $((offset / 3600)) $((offset / 60 % 60)) $((offset % 60))
+}
+# A zone on summer time, an hour ahead of UTC, from the year's first day until $step_in seconds from now,
+# in its own time; the days counted without 29 February, as the rule's Jn does.
+fallback_zone() {
+    local day end_time
+    read -r day end_time < <(date -u -d "@$(( $(date +%s) + step_in + 3600 ))" '+%j %H:%M:%S')
+    day=$((10#$day))
+    if [ "$(date -u +%m%d)" \> 0228 ] && date -u -d "$(date -u +%Y)-02-29" >/dev/null 2>&1; then day=$((day - 1)); fi
+    echo "WIN0SUM-1,J1/0,J$day/$end_time"
+}
+
+zone=$(midnight_zone)
+[ "$(TZ=$zone date +%H)" = 23 ] || fail "could not make a zone just before midnight: $zone"
+mkfifo "$work/plain.in"
+TZ=$zone "$program" --plain <"$work/plain.in" >"$work/plain.out" 2>&1 &
+plain=$!
+exec 3>"$work/plain.in"
+
+for step in midnight fallback; do
+    [ $step = fallback ] && zone=$(fallback_zone)
+    before_step=$(TZ=$zone date +%Z%H)
+    [ $step = midnight ] || [ "${before_step:0:3}" = SUM ] || fail "could not make a zone on summer time: $zone"
+    program_env="TZ=$zone" start "$step"
+    wait_for " mossydrumz idle 1.0 by Drumz"
+    tm send-keys -t "$session" Tab Enter
+    wait_for "count 1"
+    wait_for " idle: on   next announcement in"
+    for _ in $(seq 100); do [ "$(TZ=$zone date +%Z%H)" != "$before_step" ] && break; sleep 0.2; done
+    [ "$(TZ=$zone date +%Z%H)" != "$before_step" ] || fail "the clock did not step in $zone"
+    sleep 1
+    tm send-keys -t "$session" BTab
+    tm send-keys -t "$session" -l "after the $step"
+    wait_for "│  after the $step" 3
+    before=$(screen | grep -oE 'next announcement in [0-9]+ s')
+    sleep 2.2
+    after=$(screen | grep -oE 'next announcement in [0-9]+ s')
+    [ -n "$after" ] && [ "$before" != "$after" ] || fail "the countdown stopped after the $step: $before, then $after"
+    kill -TERM "$(program_pid)"
+    wait_for_end
+    expect_terminal_restored
+    tm kill-session -t "$session"
+done
+
+# The line view writes its state lines unflushed: they are looked at once it has ended.
+echo state >&3
+echo exit >&3
+for _ in $(seq 100); do kill -0 "$plain" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$plain" 2>/dev/null && fail "the line view did not end after midnight"
+exec 3>&-
+[ "$(grep -c '^\[window\] idle off' "$work/plain.out")" -ge 2 ] ||
+    fail "the line view did not answer state after midnight: $(cat "$work/plain.out")"
+grep -qF "[window] the program has ended" "$work/plain.out" ||
+    fail "the line view did not end as it should: $(cat "$work/plain.out")"
 
 echo "PASS"

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# What the idle terminal program costs the processor: runs it in a tmux pseudo-terminal for a given time
+# and prints its share of one core, from the process's user and system time in /proc/PID/stat.
+# Usage: terminal_cpu.sh [--idle-on] [--seconds N] PROGRAM [PROGRAM ARGUMENTS...]
+#   --idle-on    types a reason and presses Start first, so the 50-second timer and the countdown run
+#   --seconds N  how long to measure (60 by default), after the window has settled
+set -euo pipefail
+
+idle_on=0
+seconds=60
+while [ $# -gt 0 ]; do
+    case $1 in
+        --idle-on) idle_on=1; shift ;;
+        --seconds) seconds=$2; shift 2 ;;
+        *) break ;;
+    esac
+done
+[ $# -ge 1 ] || { echo "usage: $0 [--idle-on] [--seconds N] PROGRAM [ARGS...]" >&2; exit 2; }
+program=$1
+shift
+command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed" >&2; exit 2; }
+
+socket="aolidle-cpu-$$"
+work=$(mktemp -d)
+tm() { tmux -L "$socket" -f /dev/null "$@"; }
+trap 'tm kill-server >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+
+screen() { tm capture-pane -p -t cpu; }
+wait_for() {  # a fixed text on the screen, at most 10 s
+    for _ in $(seq 200); do
+        screen | grep -qF -- "$1" && return 0
+        sleep 0.05
+    done
+    echo "\"$1\" did not appear; the screen:" >&2
+    screen >&2
+    exit 1
+}
+
+command="sh -c 'echo \$\$ > $work/pid; exec env LANG=C.UTF-8 \"\$0\" \"\$@\"' $(printf '%q ' "$program" "$@")"
+tm start-server \; set-option -g default-terminal screen-256color \; \
+    new-session -d -s cpu -x 120 -y 40 "$command; sleep 600"
+wait_for "mossydrumz idle 1.0 by Drumz"
+wait_for " idle: off"
+if [ $idle_on = 1 ]; then
+    tm send-keys -t cpu -l "measuring"
+    tm send-keys -t cpu Tab Enter
+    wait_for " idle: on"
+fi
+sleep 2  # Load's and Start's announcements and pauses are over
+pid=$(cat "$work/pid")
+
+ticks() {  # user + system time, in clock ticks; the fields after the command name, which may hold spaces
+    local rest
+    rest=$(sed -E 's/^.*\) //' "/proc/$pid/stat")
+    awk '{ print $12 + $13 }' <<<"$rest"
+}
+hz=$(getconf CLK_TCK)
+before=$(ticks)
+start=$(date +%s.%N)
+sleep "$seconds"
+after=$(ticks)
+end=$(date +%s.%N)
+screen | grep -qF "mossydrumz idle 1.0 by Drumz" || { echo "the program is no longer showing its window" >&2; exit 1; }
+awk -v t=$((after - before)) -v hz="$hz" -v a="$start" -v b="$end" -v idle=$idle_on 'BEGIN {
+    wall = b - a
+    printf "terminal program, idle mode %s: %.2f s of processor in %.1f s = %.3f %% of a core\n",
+        idle ? "on" : "off", t / hz, wall, 100 * t / hz / wall
+}'
