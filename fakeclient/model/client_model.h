@@ -15,6 +15,9 @@
 
 namespace AolAutomation::FakeClient {
 
+class ClientMenus;
+class AccountWindows;
+
 inline constexpr int kToolbarIcons = 12;
 
 // A line of a room as the members there see it: who said it and the bytes said.
@@ -73,6 +76,17 @@ class ClientModel final : public Scenario {
         roomLineListener_ = std::move(listener);
     }
 
+    // --- The menu bar, the toolbar's popup menus and the account windows (client_menus.cpp,
+    // account_windows.cpp).
+    void SetMenuBar(const std::vector<MenuItem>& bar) override;
+    std::vector<std::uint32_t> CommandsRun() override;
+    void SetProfile(const std::string& screenName, const ProfileReaction& reaction) override;
+    void SetParentalControlsReaction(const ParentalControlsReaction& reaction) override;
+    void SetPreferencesReaction(const PreferencesReaction& reaction) override;
+    std::vector<std::vector<bool>> MailPreferencesApplied() override;
+    // The toolbar's icon `n` (from 1), 0 when there is none.
+    WindowHandle ToolbarIcon(int n) const;
+
   private:
     struct Room {
         WindowHandle transcript = 0;
@@ -109,6 +123,12 @@ class ClientModel final : public Scenario {
     std::function<void(WindowHandle, const std::string&)> transcriptListener_;
     std::function<void(WindowHandle, const RoomLine&)> roomLineListener_;
     std::string screenName_;
+
+    friend class ClientMenus;
+    friend class AccountWindows;
+    std::vector<WindowHandle> toolbarIcons_;
+    std::unique_ptr<AccountWindows> account_;
+    std::unique_ptr<ClientMenus> menus_;
 };
 
 }  // namespace AolAutomation::FakeClient
