@@ -229,7 +229,8 @@ void ClientModel::GoToKeyword(const std::string& keyword) {
 }
 
 WindowHandle ClientModel::ShowDialog(const std::string& text, const std::vector<std::string>& buttons) {
-    const WindowHandle dialog = Make(CN::kDialog, CN::kDialogCaption, 0);
+    // Its caption comes last: a dialog is found by it only once its controls are there, as a real one.
+    const WindowHandle dialog = Make(CN::kDialog, "", 0);
     Make(CN::kPlainStatic, text, dialog);
     for (const std::string& caption : buttons) {
         const WindowHandle button = Make(CN::kButton, caption, dialog);
@@ -248,6 +249,7 @@ WindowHandle ClientModel::ShowDialog(const std::string& text, const std::vector<
             return 0;
         });
     }
+    host_.SetWindowText(dialog, CN::kDialogCaption);
     return dialog;
 }
 

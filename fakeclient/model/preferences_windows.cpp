@@ -42,7 +42,8 @@ void AccountWindows::OpenPreferences() {
 
 void AccountWindows::OpenMailPreferences() {
     const std::vector<bool> initial = preferences_.checkBoxes;
-    const WindowHandle modal = model_.Make(CN::kModal, CN::kMailPreferences, 0);
+    // The caption comes last: the window is found by it only once its controls are there.
+    const WindowHandle modal = model_.Make(CN::kModal, "", 0);
     auto states = std::make_shared<std::vector<bool>>(initial);
     for (std::size_t i = 0; i < initial.size(); ++i) {
         const WindowHandle box = model_.Make(CN::kCheckBox, "", modal);
@@ -68,11 +69,12 @@ void AccountWindows::OpenMailPreferences() {
     }
     const WindowHandle ok = model_.Make(CN::kIcon, "", modal);
     model_.Make(CN::kIcon, "", modal);
-    // The icon applies the states; the window goes on the client's next turn, as a modal loop ends.
+    // The icon applies the states and closes the window.
     OnClick(ok, [this, modal, states] {
         applied_.push_back(*states);
-        host_.After(0, [this, modal] { host_.DestroyWindow(modal); });
+        host_.DestroyWindow(modal);
     });
+    host_.SetWindowText(modal, CN::kMailPreferences);
 }
 
 }  // namespace AolAutomation::FakeClient

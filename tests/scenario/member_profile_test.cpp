@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "automation/account/member_profile.h"
 #include "client/ansi_text.h"
 #include "client/backend.h"
@@ -32,6 +35,15 @@ class MemberProfileTest : public ::testing::Test {
     WindowHandle Area() { return plain().FindWindowExA(client().Frame(), 0, "MDIClient", std::nullopt); }
     WindowHandle Child(const char* caption) { return plain().FindWindowExA(Area(), 0, "AOL Child", caption); }
     WindowHandle Dialog() { return plain().FindWindowA("#32770", "America Online"); }
+    // A dismissed dialog goes on the client's next turn: lets the client take its turns until it has
+    // (a few hundred at most).
+    WindowHandle DialogOnceSettled() {
+        for (int turn = 0; turn < 300 && Dialog() != 0; ++turn) {
+            tier->Settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Dialog();
+    }
     // What the routine sent and posted after the popup menu's keys, reading the view's text left out: the
     // name, the click, the dialog's button, the closes.
     std::vector<std::string> Acts(const std::vector<std::string>& names) {
@@ -94,7 +106,7 @@ TEST_F(MemberProfileTest, TheClientsDialogIsDismissedWithTheSpaceBarAndTheAnswer
         },
         Acts({"nameBox", "ask", "ok", "request"})));
     tier->Settle();
-    EXPECT_EQ(Dialog(), 0u);
+    EXPECT_EQ(DialogOnceSettled(), 0u);
     EXPECT_EQ(Child("Get a Member's Profile"), 0u);
 }
 
@@ -109,7 +121,7 @@ TEST_F(MemberProfileTest, WhenTheDialogAndTheProfileCameTogetherTheDialogWinsAnd
     tier->Settle();
     EXPECT_NE(Child("Member Profile"), 0u);
     EXPECT_EQ(Child("Get a Member's Profile"), 0u);
-    EXPECT_EQ(Dialog(), 0u);
+    EXPECT_EQ(DialogOnceSettled(), 0u);
 }
 
 TEST_F(MemberProfileTest, TheNameAndTheProfileGoAsTheyAreWhateverTheirBytes) {

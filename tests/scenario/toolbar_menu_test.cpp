@@ -183,18 +183,19 @@ TEST_F(ToolbarMenuTest, KeysMoveTheHighlightByTheWindowSystemsRulesForPopupMenus
          {VK_UP, VK_RIGHT, kEscape, VK_UP, VK_RETURN},
          {C::kAddressBook}},
         {"Left closes the submenu too", {VK_UP, VK_RIGHT, kLeft, VK_DOWN, VK_RETURN}, {C::kReadMail}},
-        {"Return with nothing highlighted closes the menu", {VK_RETURN, VK_DOWN, VK_RETURN}, {}},
-        {"Escape closes it", {kEscape, VK_DOWN, VK_RETURN}, {}},
+        {"Return with nothing highlighted closes the menu", {VK_RETURN}, {}},
+        {"Escape closes it, and the keys after reach no menu", {kEscape, VK_DOWN, VK_RETURN}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
 
         PickToolbarMenu(3, c.keys);
-        SettleAndCloseMenu();
+        tier->Settle();
 
+        EXPECT_EQ(OpenMenu(), 0u) << "closed by the keys";
         EXPECT_EQ(client().CommandsRun(), c.chosen);
-        EXPECT_EQ(OpenMenu(), 0u);
+        SettleAndCloseMenu();
     }
 }
 
