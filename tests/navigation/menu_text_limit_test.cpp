@@ -62,5 +62,25 @@ TEST(MenuTextLimitTest, ItemTextsOfAnyBytesAndLengthAreReadWithinTheBuffer) {
     EXPECT_EQ(desktop.Received(frame)[0].wParam, 3u);
 }
 
+TEST(MenuTextLimitTest, AMatchOnAnItemWithNoCommandRunsNothingAndEndsTheSearch) {
+    // The submenu's item has identifier -1: asked for by that command the window system gives no text, and
+    // the buffer stays 100 spaces, which a text of spaces matches.
+    Sim::SimDesktop desktop;
+    ScopedWindowSystem guard(desktop);
+    const WindowHandle frame = desktop.CreateWindow(Sim::Spec("AOL Frame25", "America Online"));
+    const MenuHandle bar = desktop.CreateMenu();
+    const MenuHandle dropDown = desktop.CreateMenu();
+    const MenuHandle sub = desktop.CreateMenu();
+    desktop.AppendMenuItem(sub, "Deep", 5);
+    desktop.AppendSubMenu(dropDown, "&More", sub);
+    desktop.AppendMenuItem(dropDown, "Also  spaced", 6);
+    desktop.AppendSubMenu(bar, "&Go", dropDown);
+    desktop.SetMenu(frame, bar);
+
+    RunMenuByText(u"  ");
+
+    EXPECT_TRUE(desktop.Received(frame).empty());
+}
+
 }  // namespace
 }  // namespace AolAutomation

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "automation/navigation/toolbar_menu.h"
 #include "automation/navigation/toolbar_menu3.h"
 #include "client/backend.h"
@@ -45,6 +48,15 @@ class ToolbarMenuTest : public ::testing::Test {
     }
     // The first popup menu on screen, 0 when none.
     WindowHandle OpenMenu() { return plain().FindWindowA("#32768", std::nullopt); }
+    // The menu's windows may go a moment after it has closed: lets the client take its turns until they
+    // have gone (a few hundred at most).
+    WindowHandle MenuOnceSettled() {
+        for (int turn = 0; turn < 300 && OpenMenu() != 0; ++turn) {
+            tier->Settle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return OpenMenu();
+    }
     // Lets the client act on the keys; a menu the keys left open is closed without a choice.
     void SettleAndCloseMenu() {
         tier->Settle();
@@ -193,7 +205,7 @@ TEST_F(ToolbarMenuTest, KeysMoveTheHighlightByTheWindowSystemsRulesForPopupMenus
         PickToolbarMenu(3, c.keys);
         tier->Settle();
 
-        EXPECT_EQ(OpenMenu(), 0u) << "closed by the keys";
+        EXPECT_EQ(MenuOnceSettled(), 0u) << "closed by the keys";
         EXPECT_EQ(client().CommandsRun(), c.chosen);
         SettleAndCloseMenu();
     }
@@ -210,7 +222,7 @@ TEST_F(ToolbarMenuTest, KeysThatChooseNothingLeaveTheMenuOpenWithItsSubmenu) {
     plain().PostMessageA(submenu, WM_KEYDOWN, VK_RETURN, 0);
     tier->Settle();
     EXPECT_EQ(client().CommandsRun(), std::vector<std::uint32_t>{C::kStationery});
-    EXPECT_EQ(OpenMenu(), 0u);
+    EXPECT_EQ(MenuOnceSettled(), 0u);
 }
 
 TEST_F(ToolbarMenuTest, AnIconWithoutAMenuEndsTheWaitAtTheLimitWithNoKeyPostedAndTheCursorBack) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+// The client double's host has operations of these names.
+#undef CreateWindow
+#undef SetWindowText
 
 #include <algorithm>
 
@@ -44,8 +47,8 @@ TEST_P(MenusAcrossTest, TheMenuBarOfAnotherProcessCannotBeReadUnderWine) {
     RunMenuByText(u"&open");
 
     const bool readable = GetParam() == Testing::Where::OtherThread || !Testing::OnWine();
-    EXPECT_EQ(client().CommandsRun(),
-              readable ? std::vector<std::uint32_t>{C::kNew, C::kOpen} : std::vector<std::uint32_t>{});
+    const std::vector<std::uint32_t> both = {C::kNew, C::kOpen};
+    EXPECT_EQ(client().CommandsRun(), readable ? both : std::vector<std::uint32_t>());
     if (!readable) {
         const WindowHandle frame = client().Frame();
         EXPECT_NE(win().GetMenu(frame), 0u) << "the handle comes";
