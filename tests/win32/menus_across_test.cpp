@@ -22,24 +22,32 @@ namespace {
 
 namespace C = FakeClient::Commands;
 
-class MenusAcrossTest : public Testing::ClientTest {
-  protected:
-    // Waits until the client has run at least one command, at most two seconds.
-    std::vector<std::uint32_t> CommandsOnceRun() {
-        std::vector<std::uint32_t> ran;
-        for (int i = 0; i < 200 && ran.empty(); ++i) {
+class MenusAcrossTest : public Testing::ClientTest {};
+
+TEST_P(MenusAcrossTest, ARealPopupMenuTakesPostedKeysWhicheverProcessItBelongsTo) {
+    const struct {
+        void (*run)();
+        std::uint32_t chosen;
+    } cases[] = {
+        {RunToolbarMenu3Item2, C::kReadOldMail},
+        {RunToolbarMenu3Item4, C::kMailCenter},
+        {RunToolbarMenu3Item5, C::kAddressBook},
+        {RunToolbarMenu3LastSubmenu, C::kStationery},
+    };
+    std::vector<std::uint32_t> expected;
+    for (const auto& c : cases) {
+        const std::size_t before = client().CommandsRun().size();
+        c.run();
+        expected.push_back(c.chosen);
+        // Until the command has run and the menu's windows have gone, which may be a moment later.
+        for (int i = 0; i < 200 && (client().CommandsRun().size() == before ||
+                                    win().FindWindowA("#32768", std::nullopt) != 0);
+             ++i) {
             client().Settle();
-            ran = client().CommandsRun();
-            if (ran.empty()) ::Sleep(10);
+            ::Sleep(10);
         }
-        return ran;
     }
-};
-
-TEST_P(MenusAcrossTest, APopupMenuTakesPostedKeysWhicheverProcessItBelongsTo) {
-    RunToolbarMenu3Item4();
-
-    EXPECT_EQ(CommandsOnceRun(), std::vector<std::uint32_t>{C::kMailCenter});
+    EXPECT_EQ(client().CommandsRun(), expected);
 }
 
 TEST_P(MenusAcrossTest, TheMenuBarOfAnotherProcessCannotBeReadUnderWine) {
