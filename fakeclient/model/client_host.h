@@ -51,6 +51,19 @@ class ClientHost {
     // kFirstAllocatable is ever given out, and nothing there can be read from another process, so the model
     // points the records it wants unreadable there.
     virtual std::uint32_t AllocateMemory(const std::vector<std::uint8_t>& bytes) = 0;
+
+    // --- Menus: a menu bar (or, `dropDown`, a menu that drops down or pops up), its items with their
+    // command identifiers, separators and submenus; the frame's menu bar; popup menus.
+    virtual MenuHandle CreateMenu(bool dropDown) = 0;
+    virtual void AppendMenuItem(MenuHandle menu, const std::string& text, std::uint32_t identifier) = 0;
+    virtual void AppendMenuSeparator(MenuHandle menu) = 0;
+    virtual void AppendSubMenu(MenuHandle menu, const std::string& text, MenuHandle subMenu) = 0;
+    virtual void SetMenu(WindowHandle window, MenuHandle menu) = 0;
+    // Shows `menu` as a popup menu at `window`, tracked by the window system's own keyboard handling, and
+    // hands the identifier chosen (0: none) to `chosen` once the menu has closed. On a real window system the
+    // call returns only then; the simulated one returns at once.
+    virtual void TrackPopupMenu(MenuHandle menu, WindowHandle window,
+                                std::function<void(std::uint32_t chosen)> chosen) = 0;
 };
 
 }  // namespace AolAutomation::FakeClient

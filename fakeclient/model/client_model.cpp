@@ -6,6 +6,8 @@
 #include "client/client_names.h"
 #include "client/text_buffer.h"
 #include "client/win_constants.h"
+#include "fakeclient/model/account_windows.h"
+#include "fakeclient/model/client_menus.h"
 
 namespace AolAutomation::FakeClient {
 
@@ -45,7 +47,7 @@ ClientModel::ClientModel(ClientHost& host) : host_(host) {
     const WindowHandle outer = Make(CN::kToolbarOuter, "", frame_);
     toolbar_ = Make(CN::kToolbar, "", outer);
     for (int i = 0; i < kToolbarIcons; ++i)
-        Make(CN::kIcon, "", toolbar_);
+        toolbarIcons_.push_back(Make(CN::kIcon, "", toolbar_));
     const WindowHandle combo = Make(CN::kComboBox, "", toolbar_);
     keywordBox_ = Make(CN::kEdit, "", combo);
     mdi_ = Make(CN::kMdiClient, "", frame_);
@@ -65,6 +67,9 @@ ClientModel::ClientModel(ClientHost& host) : host_(host) {
         }
         return 0;
     });
+
+    account_ = std::make_unique<AccountWindows>(*this, host_);
+    menus_ = std::make_unique<ClientMenus>(*this, host_);
 }
 
 ClientModel::~ClientModel() = default;
@@ -205,6 +210,7 @@ void ClientModel::OpenMemberWindow(WindowHandle room, std::size_t index) {
 }
 
 void ClientModel::GoToKeyword(const std::string& keyword) {
+    if (account_->GoTo(keyword)) return;
     if (GoToIMLink(keyword)) return;
     if (!roomLinkReaction_ || keyword.rfind(kRoomLinkPrefix, 0) != 0) return;
     std::size_t at = kRoomLinkPrefix.size();
@@ -224,7 +230,8 @@ void ClientModel::GoToKeyword(const std::string& keyword) {
 }
 
 WindowHandle ClientModel::ShowDialog(const std::string& text, const std::vector<std::string>& buttons) {
-    const WindowHandle dialog = Make(CN::kDialog, CN::kDialogCaption, 0);
+    // Its caption comes last: a dialog is found by it only once its controls are there, as a real one.
+    const WindowHandle dialog = Make(CN::kDialog, "", 0);
     Make(CN::kPlainStatic, text, dialog);
     for (const std::string& caption : buttons) {
         const WindowHandle button = Make(CN::kButton, caption, dialog);
@@ -243,6 +250,7 @@ WindowHandle ClientModel::ShowDialog(const std::string& text, const std::vector<
             return 0;
         });
     }
+    host_.SetWindowText(dialog, CN::kDialogCaption);
     return dialog;
 }
 

@@ -16,6 +16,9 @@
 
 namespace AolAutomation::FakeClient {
 
+class ClientMenus;
+class AccountWindows;
+
 inline constexpr int kToolbarIcons = 12;
 
 // A line of a room as the members there see it: who said it and the bytes said.
@@ -88,6 +91,17 @@ class ClientModel final : public Scenario {
     std::size_t RoomLineCount(WindowHandle room) const;
     std::vector<RoomLine> RoomLinesFrom(WindowHandle room, std::size_t first) const;
 
+    // --- The menu bar, the toolbar's popup menus and the account windows (client_menus.cpp,
+    // account_windows.cpp).
+    void SetMenuBar(const std::vector<MenuItem>& bar) override;
+    std::vector<std::uint32_t> CommandsRun() override;
+    void SetProfile(const std::string& screenName, const ProfileReaction& reaction) override;
+    void SetParentalControlsReaction(const ParentalControlsReaction& reaction) override;
+    void SetPreferencesReaction(const PreferencesReaction& reaction) override;
+    std::vector<std::vector<bool>> MailPreferencesApplied() override;
+    // The toolbar's icon `n` (from 1), 0 when there is none.
+    WindowHandle ToolbarIcon(int n) const;
+
   private:
     struct Room {
         WindowHandle transcript = 0;
@@ -136,6 +150,11 @@ class ClientModel final : public Scenario {
     void AddIMLine(WindowHandle window, const std::string& speaker, const std::string& message);
     void ForgetIMWindow(WindowHandle window);
     InstantMessaging im_;
+    friend class ClientMenus;
+    friend class AccountWindows;
+    std::vector<WindowHandle> toolbarIcons_;
+    std::unique_ptr<AccountWindows> account_;
+    std::unique_ptr<ClientMenus> menus_;
 };
 
 }  // namespace AolAutomation::FakeClient

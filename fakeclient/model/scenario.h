@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/window_handle.h"
+#include "fakeclient/model/menu_scenario.h"
 
 namespace AolAutomation::FakeClient {
 
@@ -135,6 +136,18 @@ class Scenario {
     virtual void SetSendIMReaction(const SendIMReaction& reaction) = 0;
     virtual std::vector<SentIM> IMsSent() = 0;
     virtual IMSwitches IMSwitchState() = 0;
+    // --- The menu bar, the toolbar's popup menus and the account windows they open.
+    // The frame's menu bar from now on, in place of the client's own.
+    virtual void SetMenuBar(const std::vector<MenuItem>& bar) = 0;
+    // The identifiers of the commands the client ran, from its menu bar or a popup menu, oldest first.
+    virtual std::vector<std::uint32_t> CommandsRun() = 0;
+    // How the client answers a profile request for `screenName`; for a name with none set, the dialog.
+    virtual void SetProfile(const std::string& screenName, const ProfileReaction& reaction) = 0;
+    // How the client answers the Parental Controls link from now on; before this, it ignores it.
+    virtual void SetParentalControlsReaction(const ParentalControlsReaction& reaction) = 0;
+    virtual void SetPreferencesReaction(const PreferencesReaction& reaction) = 0;
+    // The check-box states the Mail Preferences window's icon applied, once per press, oldest first.
+    virtual std::vector<std::vector<bool>> MailPreferencesApplied() = 0;
 };
 
 }  // namespace AolAutomation::FakeClient

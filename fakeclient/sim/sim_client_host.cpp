@@ -27,7 +27,12 @@ void SimClientHost::SetHandler(WindowHandle window, MessageHandler handler) {
 }
 
 void SimClientHost::After(double seconds, std::function<void()> reaction) {
-    desktop_.ScheduleAfter(seconds, std::move(reaction));
+    // The client's own time: it goes on while the program's thread lets no message through.
+    desktop_.ScheduleAfterFor(Sim::kClientProcess, seconds, std::move(reaction));
+}
+
+void SimClientHost::TrackPopupMenu(MenuHandle menu, WindowHandle, std::function<void(std::uint32_t)> chosen) {
+    desktop_.TrackPopupMenu(menu, Sim::kClientProcess, std::move(chosen));
 }
 
 std::uint32_t SimClientHost::AllocateMemory(const std::vector<std::uint8_t>& bytes) {

@@ -22,6 +22,18 @@ class SimClientHost final : public ClientHost {
     void After(double seconds, std::function<void()> reaction) override;
     std::uint32_t AllocateMemory(const std::vector<std::uint8_t>& bytes) override;
 
+    MenuHandle CreateMenu(bool) override { return desktop_.CreateMenu(); }
+    void AppendMenuItem(MenuHandle menu, const std::string& text, std::uint32_t identifier) override {
+        desktop_.AppendMenuItem(menu, text, identifier);
+    }
+    void AppendMenuSeparator(MenuHandle menu) override { desktop_.AppendMenuSeparator(menu); }
+    void AppendSubMenu(MenuHandle menu, const std::string& text, MenuHandle subMenu) override {
+        desktop_.AppendSubMenu(menu, text, subMenu);
+    }
+    void SetMenu(WindowHandle window, MenuHandle menu) override { desktop_.SetMenu(window, menu); }
+    void TrackPopupMenu(MenuHandle menu, WindowHandle window,
+                        std::function<void(std::uint32_t chosen)> chosen) override;
+
   private:
     Sim::SimDesktop& desktop_;
 };

@@ -178,6 +178,30 @@ WindowHandle RemoteClient::KeywordBox() {
     return impl_->CallForNumber(Command::KeywordBox, {});
 }
 
+void RemoteClient::SetMenuBar(const std::vector<MenuItem>& bar) {
+    impl_->Call(Command::SetMenuBar, Wire::Writer().Menu(bar).Done());
+}
+
+std::vector<std::uint32_t> RemoteClient::CommandsRun() {
+    return Wire::Reader(impl_->Call(Command::CommandsRun, {})).Numbers();
+}
+
+void RemoteClient::SetProfile(const std::string& screenName, const ProfileReaction& reaction) {
+    impl_->Call(Command::SetProfile, Wire::Writer().Text(screenName).Profile(reaction).Done());
+}
+
+void RemoteClient::SetParentalControlsReaction(const ParentalControlsReaction& reaction) {
+    impl_->Call(Command::SetParentalControlsReaction, Wire::Writer().ParentalControls(reaction).Done());
+}
+
+void RemoteClient::SetPreferencesReaction(const PreferencesReaction& reaction) {
+    impl_->Call(Command::SetPreferencesReaction, Wire::Writer().Preferences(reaction).Done());
+}
+
+std::vector<std::vector<bool>> RemoteClient::MailPreferencesApplied() {
+    return Wire::Reader(impl_->Call(Command::MailPreferencesApplied, {})).FlagLists();
+}
+
 void RemoteClient::Settle() {
     if (impl_->control != 0 && !SettleClient(impl_->control)) impl_->error = "fakeclient.exe did not settle";
 }

@@ -112,6 +112,36 @@ std::optional<std::string> Serve(ClientSide& side, std::uint32_t command, const 
         }
         case Command::KeywordsReceived:
             return out.Texts(model.KeywordsReceived()).Done();
+        // The menus and the account windows.
+        case Command::SetMenuBar: {
+            const std::vector<MenuItem> bar = in.Menu();
+            if (!in.Whole()) return std::nullopt;
+            model.SetMenuBar(bar);
+            return out.Done();
+        }
+        case Command::CommandsRun:
+            return out.Numbers(model.CommandsRun()).Done();
+        case Command::SetProfile: {
+            const std::string name = in.Text();
+            const ProfileReaction reaction = in.Profile();
+            if (!in.Whole()) return std::nullopt;
+            model.SetProfile(name, reaction);
+            return out.Done();
+        }
+        case Command::SetParentalControlsReaction: {
+            const ParentalControlsReaction reaction = in.ParentalControls();
+            if (!in.Whole()) return std::nullopt;
+            model.SetParentalControlsReaction(reaction);
+            return out.Done();
+        }
+        case Command::SetPreferencesReaction: {
+            const PreferencesReaction reaction = in.Preferences();
+            if (!in.Whole()) return std::nullopt;
+            model.SetPreferencesReaction(reaction);
+            return out.Done();
+        }
+        case Command::MailPreferencesApplied:
+            return out.FlagLists(model.MailPreferencesApplied()).Done();
         case Command::Frame:
             return out.Number(model.Frame()).Done();
         case Command::KeywordBox:

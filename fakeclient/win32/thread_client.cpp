@@ -80,6 +80,30 @@ WindowHandle ThreadClient::KeywordBox() {
     return OnClient([&](ClientSide& side) { return side.Model().KeywordBox(); });
 }
 
+void ThreadClient::SetMenuBar(const std::vector<MenuItem>& bar) {
+    Run([&](ClientSide& side) { side.Model().SetMenuBar(bar); });
+}
+
+std::vector<std::uint32_t> ThreadClient::CommandsRun() {
+    return OnClient([&](ClientSide& side) { return side.Model().CommandsRun(); });
+}
+
+void ThreadClient::SetProfile(const std::string& screenName, const ProfileReaction& reaction) {
+    Run([&](ClientSide& side) { side.Model().SetProfile(screenName, reaction); });
+}
+
+void ThreadClient::SetParentalControlsReaction(const ParentalControlsReaction& reaction) {
+    Run([&](ClientSide& side) { side.Model().SetParentalControlsReaction(reaction); });
+}
+
+void ThreadClient::SetPreferencesReaction(const PreferencesReaction& reaction) {
+    Run([&](ClientSide& side) { side.Model().SetPreferencesReaction(reaction); });
+}
+
+std::vector<std::vector<bool>> ThreadClient::MailPreferencesApplied() {
+    return OnClient([&](ClientSide& side) { return side.Model().MailPreferencesApplied(); });
+}
+
 void ThreadClient::Settle() {
     SettleClient(control_);
 }

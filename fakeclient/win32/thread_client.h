@@ -43,6 +43,13 @@ class ThreadClient final : public ClientDriver {
     std::vector<SentIM> IMsSent() override;
     IMSwitches IMSwitchState() override;
 
+    void SetMenuBar(const std::vector<MenuItem>& bar) override;
+    std::vector<std::uint32_t> CommandsRun() override;
+    void SetProfile(const std::string& screenName, const ProfileReaction& reaction) override;
+    void SetParentalControlsReaction(const ParentalControlsReaction& reaction) override;
+    void SetPreferencesReaction(const PreferencesReaction& reaction) override;
+    std::vector<std::vector<bool>> MailPreferencesApplied() override;
+
     void Settle() override;
     std::uint32_t PlantMemory(const std::vector<std::uint8_t>& bytes) override;
     WindowHandle OpenStallingWindow() override;

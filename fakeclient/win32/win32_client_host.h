@@ -32,6 +32,16 @@ class Win32ClientHost final : public ClientHost {
     // Heap memory of this process, kept until the host goes.
     std::uint32_t AllocateMemory(const std::vector<std::uint8_t>& bytes) override;
 
+    // Real menus of this process (win32_client_host_menus.cpp); a popup menu is a real TrackPopupMenu, whose
+    // own message loop runs in this thread until the menu closes.
+    MenuHandle CreateMenu(bool dropDown) override;
+    void AppendMenuItem(MenuHandle menu, const std::string& text, std::uint32_t identifier) override;
+    void AppendMenuSeparator(MenuHandle menu) override;
+    void AppendSubMenu(MenuHandle menu, const std::string& text, MenuHandle subMenu) override;
+    void SetMenu(WindowHandle window, MenuHandle menu) override;
+    void TrackPopupMenu(MenuHandle menu, WindowHandle window,
+                        std::function<void(std::uint32_t chosen)> chosen) override;
+
     // Runs the thread's message loop until a quit message, or until `stopWhenSignalled` (a kernel handle;
     // null for none) is signalled. Messages are dispatched as they come, without translation.
     void RunMessageLoop(void* stopWhenSignalled = nullptr);

@@ -5,6 +5,16 @@
 
 namespace AolAutomation::FakeClient::Wire {
 
+namespace {
+
+constexpr int kDeepestMenu = 8;
+
+std::uint32_t Milliseconds(double seconds) {
+    return static_cast<std::uint32_t>(std::clamp(std::round(seconds * 1000.0), 0.0, 4.0e9));
+}
+
+}  // namespace
+
 Writer& Writer::Number(std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8)
         bytes_.push_back(static_cast<char>((value >> shift) & 0xFF));
@@ -179,6 +189,138 @@ IMSwitches Reader::Switches() {
     switches.on = Number() != 0;
     switches.offFor = Texts();
     return switches;
+}
+
+// The menus and the account windows.
+
+Writer& Writer::Numbers(const std::vector<std::uint32_t>& numbers) {
+    Number(static_cast<std::uint32_t>(numbers.size()));
+    for (const std::uint32_t n : numbers)
+        Number(n);
+    return *this;
+}
+
+Writer& Writer::Menu(const std::vector<MenuItem>& items) {
+    Number(static_cast<std::uint32_t>(items.size()));
+    for (const MenuItem& item : items) {
+        Number(static_cast<std::uint32_t>(item.kind)).Text(item.text).Number(item.identifier);
+        Menu(item.items);
+    }
+    return *this;
+}
+
+Writer& Writer::Profile(const ProfileReaction& reaction) {
+    return Number(static_cast<std::uint32_t>(reaction.answer))
+        .Texts(reaction.viewSteps)
+        .Number(Milliseconds(reaction.delaySeconds))
+        .Number(Milliseconds(reaction.stepSeconds));
+}
+
+Writer& Writer::ParentalControls(const ParentalControlsReaction& reaction) {
+    return Number(Milliseconds(reaction.windowDelaySeconds))
+        .Number(reaction.clicksNeeded)
+        .Text(reaction.modalText)
+        .Number(Milliseconds(reaction.textDelaySeconds));
+}
+
+Writer& Writer::Preferences(const PreferencesReaction& reaction) {
+    return Number(Milliseconds(reaction.labelSeconds))
+        .Number(reaction.clicksNeeded)
+        .Flags(reaction.checkBoxes);
+}
+
+Writer& Writer::Flags(const std::vector<bool>& flags) {
+    Number(static_cast<std::uint32_t>(flags.size()));
+    for (const bool flag : flags)
+        Number(flag ? 1 : 0);
+    return *this;
+}
+
+Writer& Writer::FlagLists(const std::vector<std::vector<bool>>& lists) {
+    Number(static_cast<std::uint32_t>(lists.size()));
+    for (const auto& flags : lists)
+        Flags(flags);
+    return *this;
+}
+
+std::vector<std::uint32_t> Reader::Numbers() {
+    std::vector<std::uint32_t> numbers;
+    for (std::uint32_t n = Number(); n > 0 && whole_; --n) {
+        const std::uint32_t value = Number();
+        if (whole_) numbers.push_back(value);
+    }
+    if (!whole_) numbers.clear();
+    return numbers;
+}
+
+std::vector<MenuItem> Reader::Menu(int depth) {
+    std::vector<MenuItem> items;
+    if (depth > kDeepestMenu) {
+        whole_ = false;
+        return items;
+    }
+    for (std::uint32_t n = Number(); n > 0 && whole_; --n) {
+        MenuItem item;
+        const std::uint32_t kind = Number();
+        item.kind = kind <= static_cast<std::uint32_t>(MenuItem::Kind::SubMenu)
+                        ? static_cast<MenuItem::Kind>(kind)
+                        : MenuItem::Kind::Command;
+        item.text = Text();
+        item.identifier = Number();
+        item.items = Menu(depth + 1);
+        items.push_back(std::move(item));
+    }
+    if (!whole_) items.clear();
+    return items;
+}
+
+ProfileReaction Reader::Profile() {
+    ProfileReaction reaction;
+    const std::uint32_t answer = Number();
+    reaction.answer = answer <= static_cast<std::uint32_t>(ProfileReaction::Answer::Nothing)
+                          ? static_cast<ProfileReaction::Answer>(answer)
+                          : ProfileReaction::Answer::Nothing;
+    reaction.viewSteps = Texts();
+    reaction.delaySeconds = Seconds();
+    reaction.stepSeconds = Seconds();
+    return reaction;
+}
+
+ParentalControlsReaction Reader::ParentalControls() {
+    ParentalControlsReaction reaction;
+    reaction.windowDelaySeconds = Seconds();
+    reaction.clicksNeeded = Number();
+    reaction.modalText = Text();
+    reaction.textDelaySeconds = Seconds();
+    return reaction;
+}
+
+PreferencesReaction Reader::Preferences() {
+    PreferencesReaction reaction;
+    reaction.labelSeconds = Seconds();
+    reaction.clicksNeeded = Number();
+    reaction.checkBoxes = Flags();
+    return reaction;
+}
+
+std::vector<bool> Reader::Flags() {
+    std::vector<bool> flags;
+    for (std::uint32_t n = Number(); n > 0 && whole_; --n) {
+        const bool flag = Number() != 0;
+        if (whole_) flags.push_back(flag);
+    }
+    if (!whole_) flags.clear();
+    return flags;
+}
+
+std::vector<std::vector<bool>> Reader::FlagLists() {
+    std::vector<std::vector<bool>> lists;
+    for (std::uint32_t n = Number(); n > 0 && whole_; --n) {
+        std::vector<bool> flags = Flags();
+        if (whole_) lists.push_back(std::move(flags));
+    }
+    if (!whole_) lists.clear();
+    return lists;
 }
 
 }  // namespace AolAutomation::FakeClient::Wire

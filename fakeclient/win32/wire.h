@@ -34,6 +34,13 @@ enum class Command : std::uint32_t {
     SetSendIMReaction,
     IMsSent,
     IMSwitchState,
+    // The menus and the account windows.
+    SetMenuBar,
+    CommandsRun,
+    SetProfile,
+    SetParentalControlsReaction,
+    SetPreferencesReaction,
+    MailPreferencesApplied,
 };
 
 class Writer {
@@ -50,6 +57,14 @@ class Writer {
     Writer& SendIM(const SendIMReaction& reaction);
     Writer& Sent(const std::vector<SentIM>& sent);
     Writer& Switches(const IMSwitches& switches);
+    // Menus item by item, submenus inside; the reactions of the account windows, seconds in milliseconds.
+    Writer& Numbers(const std::vector<std::uint32_t>& numbers);
+    Writer& Menu(const std::vector<MenuItem>& items);
+    Writer& Profile(const ProfileReaction& reaction);
+    Writer& ParentalControls(const ParentalControlsReaction& reaction);
+    Writer& Preferences(const PreferencesReaction& reaction);
+    Writer& Flags(const std::vector<bool>& flags);
+    Writer& FlagLists(const std::vector<std::vector<bool>>& lists);
     const std::string& Done() const { return bytes_; }
 
   private:
@@ -69,12 +84,21 @@ class Reader {
     SendIMReaction SendIM();
     std::vector<SentIM> Sent();
     IMSwitches Switches();
+    std::vector<std::uint32_t> Numbers();
+    // Submenus deeper than a few levels are not believed: the reader stops there, no longer whole.
+    std::vector<MenuItem> Menu(int depth = 0);
+    ProfileReaction Profile();
+    ParentalControlsReaction ParentalControls();
+    PreferencesReaction Preferences();
+    std::vector<bool> Flags();
+    std::vector<std::vector<bool>> FlagLists();
     // Whether every read so far found its bytes.
     bool Whole() const { return whole_; }
 
   private:
     // Takes `count` bytes, or nothing (and no longer whole) when fewer remain.
     bool Take(std::size_t count, std::string& out);
+    double Seconds() { return Number() / 1000.0; }
 
     std::string bytes_;
     std::size_t at_ = 0;

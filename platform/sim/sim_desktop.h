@@ -102,6 +102,9 @@ class SimDesktop final : public WindowSystem {
     // never delivers still sees time pass. Waiting for a message does not move it: each pass's own step
     // stands for the time a pass takes. On the real clock, a wait for a message sleeps until a message is
     // posted, a task comes due, the idle wait returns, or its time is up.
+    // The other processes go on while the program waits without delivering, as their own threads would:
+    // at each wait for a message with no delivery since the last one, the messages posted to their windows
+    // are delivered and their tasks that are due run (see ScheduleAfterFor).
     // Sets the time of day, as a person or daylight saving does; the steady clock and the tasks stay.
     void SetClock(double seconds);
     // Time passes, as in an event that runs that long: both clocks move on; tasks due meanwhile run at the
@@ -145,9 +148,29 @@ class SimDesktop final : public WindowSystem {
     void AppendSubMenu(MenuHandle menu, std::string text, MenuHandle subMenu);
     void SetMenu(WindowHandle window, MenuHandle menu);
 
+    // A separator line between a menu's items: it has no command (identifier 0) and no text.
+    void AppendMenuSeparator(MenuHandle menu);
+
     // Screen and cursor.
     void SetScreenSize(std::int32_t width, std::int32_t height);
     Point Cursor() const { return cursor_; }
+
+    // --- The other processes' own time, and popup menus.
+    // A task of `process`: when that is not the program's, it also runs while the program's thread is in a
+    // loop that delivers nothing.
+    TaskId ScheduleAfterFor(std::uint32_t process, double seconds, std::function<void()> task);
+    // Opens `menu` as a popup menu of `process`, as TrackPopupMenu does: a top-level window of class
+    // "#32768", topmost, that becomes visible kPopupMenuShowSeconds later and takes posted or sent key
+    // presses by the window system's rules for popup menus (Down and Up move the highlight over the items,
+    // passing separators and going round at the ends, the first Down from nothing to the first item, the
+    // first Up to the last; Right, or Return, on an item that opens a submenu opens it in a window of its
+    // own with its first item highlighted; Left and Escape close the innermost submenu; Return on an item
+    // chooses it and closes every window of the menu; Return with nothing highlighted, or Escape with no
+    // submenu open, closes the menu without a choice). `chosen` then gets the identifier chosen, or 0.
+    // Returns the window.
+    WindowHandle TrackPopupMenu(MenuHandle menu, std::uint32_t process,
+                                std::function<void(std::uint32_t chosen)> chosen);
+    static constexpr double kPopupMenuShowSeconds = 0.002;
 
     // The window-system seam.
     WindowHandle FindWindowA(MatchText className, MatchText caption) override;
@@ -193,6 +216,7 @@ class SimDesktop final : public WindowSystem {
     struct Window;
     struct Menu;
     struct Task;
+    struct PopupMenu;
 
     Window* Find(WindowHandle window);
     const Window* Find(WindowHandle window) const;
@@ -200,7 +224,10 @@ class SimDesktop final : public WindowSystem {
     void PlaceInOrder(Window& window, bool front);
     std::int32_t Deliver(WindowHandle window, const Message& message);
     void AdvanceVirtual(std::int64_t microseconds);
-    void RunDueTasks();
+    // Every due task, or only those of the processes other than the program's.
+    void RunDueTasks(bool otherProcessesOnly = false);
+    // What the other processes do while the program's thread delivers nothing.
+    void RunOtherProcesses();
     std::int64_t NowMicros() const;
 
     ClockMode mode_;
@@ -223,6 +250,7 @@ class SimDesktop final : public WindowSystem {
     std::function<void(double)> idleWait_;
     std::int64_t stepMicros_ = 10000;
     bool deliveredSinceRead_ = true;
+    bool deliveredSinceWait_ = true;
     // Per process, the mapped regions by their first address.
     std::map<std::uint32_t, std::map<std::uint32_t, std::vector<std::uint8_t>>> memory_;
     std::map<std::uint32_t, std::uint32_t> nextAddress_;

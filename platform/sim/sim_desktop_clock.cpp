@@ -35,8 +35,14 @@ void SimDesktop::SetStep(double seconds) {
 }
 
 SimDesktop::TaskId SimDesktop::ScheduleAfter(double seconds, std::function<void()> task) {
+    return ScheduleAfterFor(kProgramProcess, seconds, std::move(task));
+}
+
+SimDesktop::TaskId SimDesktop::ScheduleAfterFor(std::uint32_t process, double seconds,
+                                                std::function<void()> task) {
     const TaskId id = nextTask_++;
-    tasks_.push_back(Task{id, NowMicros() + std::max<std::int64_t>(0, ToMicros(seconds)), std::move(task)});
+    tasks_.push_back(
+        Task{id, NowMicros() + std::max<std::int64_t>(0, ToMicros(seconds)), std::move(task), process});
     return id;
 }
 
@@ -74,12 +80,13 @@ void SimDesktop::AdvanceVirtual(std::int64_t micros) {
     clockMicros_ = target;
 }
 
-void SimDesktop::RunDueTasks() {
+void SimDesktop::RunDueTasks(bool otherProcessesOnly) {
     // Tasks due now, earliest first; each is removed before it runs, so a task may schedule or cancel others.
     while (true) {
         const std::int64_t now = NowMicros();
         auto due = tasks_.end();
         for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
+            if (otherProcessesOnly && it->process == kProgramProcess) continue;
             if (it->due <= now && (due == tasks_.end() || it->due < due->due)) due = it;
         }
         if (due == tasks_.end()) return;
@@ -109,10 +116,9 @@ void SimDesktop::RunFor(double seconds) {
 }
 
 void SimDesktop::DeliverPendingMessages() {
-    if (mode_ == ClockMode::Virtual) {
-        AdvanceVirtual(stepMicros_);
-        deliveredSinceRead_ = true;
-    }
+    if (mode_ == ClockMode::Virtual) AdvanceVirtual(stepMicros_);
+    deliveredSinceRead_ = true;
+    deliveredSinceWait_ = true;
     RunDueTasks();
     // Messages posted while these are dispatched wait for the next delivery.
     std::vector<Posted> pending;
@@ -133,6 +139,10 @@ void SimDesktop::DeliverPendingMessages() {
 }
 
 void SimDesktop::WaitForMessage(double seconds) {
+    // While the program waits without having delivered since its last wait (a wait that lets no message
+    // through), the other processes, which never wait for its thread, go on.
+    if (!deliveredSinceWait_) RunOtherProcesses();
+    deliveredSinceWait_ = false;
     // On the virtual clock each pass's own step is the time it takes; a wait adds none.
     if (mode_ == ClockMode::Virtual || HasPending()) return;
     double wait = seconds;
@@ -146,20 +156,34 @@ void SimDesktop::WaitForMessage(double seconds) {
 }
 
 double SimDesktop::SecondsSinceMidnight() {
-    if (mode_ == ClockMode::Virtual) {
-        // A loop that reads the clock without delivering still sees time pass, so it always ends.
-        if (!deliveredSinceRead_) AdvanceVirtual(1);
-        deliveredSinceRead_ = false;
-    }
+    // A loop that reads the clock without delivering still sees time pass, so it always ends.
+    if (!deliveredSinceRead_ && mode_ == ClockMode::Virtual) AdvanceVirtual(1);
+    deliveredSinceRead_ = false;
     return Now();
 }
 
 double SimDesktop::SteadySeconds() {
-    if (mode_ == ClockMode::Virtual) {
-        if (!deliveredSinceRead_) AdvanceVirtual(1);
-        deliveredSinceRead_ = false;
-    }
+    if (!deliveredSinceRead_ && mode_ == ClockMode::Virtual) AdvanceVirtual(1);
+    deliveredSinceRead_ = false;
     return SteadyNow();
+}
+
+void SimDesktop::RunOtherProcesses() {
+    RunDueTasks(true);
+    // The messages posted to their windows, in order; the program's stay queued in theirs.
+    std::vector<Posted> theirs;
+    std::vector<Posted> program;
+    for (const Posted& p : queue_) {
+        const Window* window = Find(p.window);
+        if (window == nullptr) continue;
+        (window->process == kProgramProcess ? program : theirs).push_back(p);
+    }
+    if (theirs.empty()) return;
+    queue_ = std::move(program);
+    for (const Posted& p : theirs) {
+        if (Find(p.window) == nullptr) continue;
+        Deliver(p.window, Message{p.message, p.wParam, p.lParam, nullptr, {}, true});
+    }
 }
 
 double SimDesktop::Now() const {

@@ -18,12 +18,17 @@ MenuHandle SimDesktop::CreateMenu() {
 
 void SimDesktop::AppendMenuItem(MenuHandle menu, std::string text, std::uint32_t id) {
     auto it = menus_.find(menu);
-    if (it != menus_.end()) it->second.items.push_back({std::move(text), id, 0});
+    if (it != menus_.end()) it->second.items.push_back({std::move(text), id, 0, false});
 }
 
 void SimDesktop::AppendSubMenu(MenuHandle menu, std::string text, MenuHandle subMenu) {
     auto it = menus_.find(menu);
-    if (it != menus_.end()) it->second.items.push_back({std::move(text), 0xFFFFFFFFu, subMenu});
+    if (it != menus_.end()) it->second.items.push_back({std::move(text), 0xFFFFFFFFu, subMenu, false});
+}
+
+void SimDesktop::AppendMenuSeparator(MenuHandle menu) {
+    auto it = menus_.find(menu);
+    if (it != menus_.end()) it->second.items.push_back({std::string(), 0, 0, true});
 }
 
 void SimDesktop::SetMenu(WindowHandle handle, MenuHandle menu) {

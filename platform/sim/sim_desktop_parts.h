@@ -59,6 +59,7 @@ struct SimDesktop::Menu {
         std::string text;
         std::uint32_t id = 0;
         MenuHandle subMenu = 0;
+        bool separator = false;
     };
     std::vector<Item> items;
 };
@@ -67,6 +68,8 @@ struct SimDesktop::Task {
     TaskId id;
     std::int64_t due;
     std::function<void()> run;
+    // Whose task it is: another process's also runs while the program's thread delivers nothing.
+    std::uint32_t process = kProgramProcess;
 };
 
 }  // namespace AolAutomation::Sim

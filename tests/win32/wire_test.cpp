@@ -57,5 +57,52 @@ TEST(Wire, ACountLargerThanTheBytesLeftGivesAnEmptyList) {
     EXPECT_FALSE(in.Whole());
 }
 
+TEST(Wire, MenusAndTheAccountWindowsReactionsReadBackAsThemselves) {
+    const std::vector<MenuItem> bar = {
+        MenuItem::Command("&Sign Off", 400),
+        MenuItem::SubMenu("&Mail", {MenuItem::Command("&Read\tCtrl+R", 1), MenuItem::Separator(),
+                                    MenuItem::SubMenu("E&xtras", {MenuItem::Command("\xE9", 0xFFFFFFFFu)})}),
+    };
+    const ProfileReaction profile{ProfileReaction::Answer::Both, {"", "a\r\nb"}, 0.25, 1.5};
+    const ParentalControlsReaction parental{0.3, 4, "Set Parental Controls\r\n", 1.8};
+    const PreferencesReaction preferences{0.1, 0, {true, false, true}};
+    Wire::Reader in(Wire::Writer()
+                        .Menu(bar)
+                        .Numbers({1, 0xFFFFFFFFu})
+                        .Profile(profile)
+                        .ParentalControls(parental)
+                        .Preferences(preferences)
+                        .FlagLists({{}, {false, true}})
+                        .Done());
+
+    EXPECT_EQ(in.Menu(), bar);
+    EXPECT_EQ(in.Numbers(), (std::vector<std::uint32_t>{1, 0xFFFFFFFFu}));
+    const ProfileReaction p = in.Profile();
+    EXPECT_EQ(p.answer, profile.answer);
+    EXPECT_EQ(p.viewSteps, profile.viewSteps);
+    EXPECT_EQ(p.delaySeconds, 0.25);
+    EXPECT_EQ(p.stepSeconds, 1.5);
+    const ParentalControlsReaction c = in.ParentalControls();
+    EXPECT_EQ(c.windowDelaySeconds, 0.3);
+    EXPECT_EQ(c.clicksNeeded, 4u);
+    EXPECT_EQ(c.modalText, parental.modalText);
+    EXPECT_EQ(c.textDelaySeconds, 1.8);
+    const PreferencesReaction r = in.Preferences();
+    EXPECT_EQ(r.labelSeconds, 0.1);
+    EXPECT_EQ(r.clicksNeeded, 0u);
+    EXPECT_EQ(r.checkBoxes, preferences.checkBoxes);
+    EXPECT_EQ(in.FlagLists(), (std::vector<std::vector<bool>>{{}, {false, true}}));
+    EXPECT_TRUE(in.Whole());
+}
+
+TEST(Wire, MenusNestedBeyondBeliefReadAsNotWhole) {
+    std::vector<MenuItem> deep = {MenuItem::Command("bottom", 1)};
+    for (int i = 0; i < 20; ++i)
+        deep = {MenuItem::SubMenu("level", deep)};
+    Wire::Reader in(Wire::Writer().Menu(deep).Done());
+    EXPECT_TRUE(in.Menu().empty());
+    EXPECT_FALSE(in.Whole());
+}
+
 }  // namespace
 }  // namespace AolAutomation::FakeClient

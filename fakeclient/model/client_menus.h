@@ -1,0 +1,42 @@
+#pragma once
+// The client double's menus: the frame's menu bar, whose WM_COMMAND runs the item's command, and the
+// toolbar icons that open a popup menu on a click.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "fakeclient/model/client_host.h"
+#include "fakeclient/model/menu_scenario.h"
+
+namespace AolAutomation::FakeClient {
+
+class ClientModel;
+
+class ClientMenus {
+  public:
+    // Gives the frame the client's own menu bar and the toolbar icons their popup menus.
+    ClientMenus(ClientModel& model, ClientHost& host);
+
+    void SetMenuBar(const std::vector<MenuItem>& bar);
+    const std::vector<std::uint32_t>& CommandsRun() const { return commandsRun_; }
+    // Runs a command as choosing its item does.
+    void Run(std::uint32_t identifier);
+
+  private:
+    MenuHandle Build(const std::vector<MenuItem>& items, bool dropDown);
+    void GivePopupMenu(int icon, const std::vector<MenuItem>& items);
+
+    ClientModel& model_;
+    ClientHost& host_;
+    std::vector<std::uint32_t> commandsRun_;
+    std::set<WindowHandle> pressed_;
+    bool popupOpen_ = false;
+};
+
+// The client's own menu bar, and the popup menus of the toolbar icons that have one (by icon, from 1).
+std::vector<MenuItem> ClientMenuBar();
+std::map<int, std::vector<MenuItem>> ToolbarPopupMenus();
+
+}  // namespace AolAutomation::FakeClient

@@ -1,0 +1,33 @@
+// The client double's Parental Controls window: its first icon, after as many clicks as the scenario says,
+// brings a modal window whose text may come a moment after the window.
+
+#include <memory>
+
+#include "client/client_names.h"
+#include "fakeclient/model/account_windows.h"
+#include "fakeclient/model/client_model.h"
+
+namespace AolAutomation::FakeClient {
+
+namespace CN = ClientNames;
+
+void AccountWindows::OpenParentalControls(const ParentalControlsReaction& reaction) {
+    const WindowHandle controls = model_.OpenMdiChild(CN::kParentalControls);
+    KeepOpen(controls);
+    const WindowHandle set = model_.Make(CN::kIcon, "", controls);
+    model_.Make(CN::kIcon, "", controls);
+    model_.Make(CN::kStatic, "Parental Controls can help you manage your children's online experience.",
+                controls);
+    auto clicks = std::make_shared<std::uint32_t>(0);
+    OnClick(set, [this, reaction, clicks] {
+        ++*clicks;
+        if (reaction.clicksNeeded == 0 || *clicks != reaction.clicksNeeded) return;
+        const WindowHandle modal = model_.Make(CN::kModal, CN::kParentalControls, 0);
+        const WindowHandle text = model_.Make(CN::kStatic, "", modal);
+        model_.Make(CN::kIcon, "", modal);
+        host_.After(reaction.textDelaySeconds,
+                    [this, text, shown = reaction.modalText] { host_.SetWindowText(text, shown); });
+    });
+}
+
+}  // namespace AolAutomation::FakeClient

@@ -1,0 +1,130 @@
+// The toolbar popup-menu procedure on the simulated desktop: which popup menu its wait takes, how long it
+// lasts on the virtual clock, and the cursor put back on every way out.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "automation/account/member_profile.h"
+#include "automation/navigation/toolbar_menu.h"
+#include "client/backend.h"
+#include "client/win_constants.h"
+#include "support/expect_sequence.h"
+#include "support/sim_tier.h"
+
+namespace AolAutomation {
+namespace {
+
+const Point kUsersPlace{300, 200};
+
+class PickToolbarMenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetWaitLimitSeconds(0.05);
+        desktop().SetScreenSize(800, 600);
+        desktop().SetCursorPos(kUsersPlace.x, kUsersPlace.y);
+        tier.Trace().SetRecordClockAndDelivery(false);
+    }
+    Sim::SimDesktop& desktop() { return tier.Desktop(); }
+    std::vector<std::string> Posted() {
+        return Testing::CallsStartingWith(tier.Trace().Calls(), {"PostMessageA", "SetCursorPos"});
+    }
+    // The client's popup menu, 0 when none is open.
+    WindowHandle ClientMenu() {
+        for (WindowHandle w : desktop().Children(0)) {
+            std::uint32_t process = 0;
+            desktop().GetWindowThreadProcessId(w, &process);
+            if (desktop().ClassName(w) == "#32768" && process == Sim::kClientProcess) return w;
+        }
+        return 0;
+    }
+    Testing::SimTier tier;
+};
+
+TEST_F(PickToolbarMenuTest, TheMenuIsSeenAMomentAfterTheClickThatTheClientTookWhileTheWaitDeliveredNothing) {
+    const double start = desktop().Now();
+
+    PickToolbarMenu(3, {VK_DOWN});
+
+    const double took = desktop().Now() - start;
+    EXPECT_GE(took, Sim::SimDesktop::kPopupMenuShowSeconds);
+    EXPECT_LT(took, Sim::SimDesktop::kPopupMenuShowSeconds + 0.001);
+    EXPECT_NE(ClientMenu(), 0u);
+    EXPECT_EQ(desktop().Cursor(), kUsersPlace);
+}
+
+TEST_F(PickToolbarMenuTest, TheKeysGoToTheFirstPopupMenuListedWhoseverItIs) {
+    // Another program's popup menu, and an icon that opens none: visible, that menu takes the keys; hidden,
+    // the wait never ends, and at the limit no key is posted.
+    for (const bool visible : {true, false}) {
+        SCOPED_TRACE(visible ? "visible" : "hidden");
+        Sim::WindowSpec spec = Sim::Spec("#32768");
+        spec.visible = visible;
+        const WindowHandle foreign = desktop().CreateWindow(spec);
+        tier.Trace().NameHandle(foreign, "foreign");
+        tier.Trace().NameHandle(tier.Model().ToolbarIcon(1), "icon1");
+        tier.Trace().Clear();
+
+        PickToolbarMenu(1, {VK_DOWN, VK_RETURN});
+
+        std::vector<std::string> expected = {"SetCursorPos(12000, 9000) = 1",
+                                             "PostMessageA(icon1, WM_LBUTTONDOWN, 0, 0) = 1",
+                                             "PostMessageA(icon1, WM_LBUTTONUP, 0, 0) = 1"};
+        if (visible) {
+            expected.insert(expected.end(), {"PostMessageA(foreign, WM_KEYDOWN, 40, 0) = 1",
+                                             "PostMessageA(foreign, WM_KEYUP, 40, 0) = 1",
+                                             "PostMessageA(foreign, WM_KEYDOWN, 13, 0) = 1",
+                                             "PostMessageA(foreign, WM_KEYUP, 13, 0) = 1"});
+        }
+        expected.push_back("SetCursorPos(300, 200) = 1");
+        EXPECT_TRUE(Testing::SameSequence(expected, Posted()));
+        EXPECT_EQ(ClientMenu(), 0u);
+        desktop().DestroyWindow(foreign);
+    }
+}
+
+TEST_F(PickToolbarMenuTest, TheCursorIsParkedPinnedToTheCornerAndPutBackWhenTheWaitIsBrokenOff) {
+    // The click reaches a procedure that breaks off with an exception while the routine waits.
+    const WindowHandle icon = tier.Model().ToolbarIcon(1);
+    Point during{};
+    desktop().SetWindowProc(icon, [&](Sim::SimDesktop& d, WindowHandle, const Sim::Message&) -> std::int32_t {
+        during = d.Cursor();
+        throw std::runtime_error("broken off");
+    });
+
+    EXPECT_THROW(PickToolbarMenu(1, {VK_DOWN}), std::runtime_error);
+
+    EXPECT_EQ(during, (Point{799, 599}));
+    EXPECT_EQ(desktop().Cursor(), kUsersPlace);
+    const auto cursor = Testing::CallsStartingWith(tier.Trace().Calls(), {"GetCursorPos", "SetCursorPos"});
+    EXPECT_EQ(cursor,
+              (std::vector<std::string>{"GetCursorPos() = 1 (300, 200)", "SetCursorPos(12000, 9000) = 1",
+                                        "SetCursorPos(300, 200) = 1"}));
+}
+
+TEST(PickToolbarMenuWithoutClient, WaitsTheLimitOnTheVirtualClockAndPostsNoKey) {
+    Sim::SimDesktop desktop;
+    TracingWindowSystem trace(desktop);
+    ScopedWindowSystem guard(trace);
+    SetWaitLimitSeconds(0.02);
+    trace.SetRecordClockAndDelivery(false);
+    const double start = desktop.Now();
+
+    PickToolbarMenu(10, {VK_UP, VK_UP, VK_RETURN});
+
+    EXPECT_GE(desktop.Now() - start, 0.02);
+    EXPECT_LT(desktop.Now() - start, 0.021);
+    EXPECT_EQ(Testing::CallsStartingWith(trace.Calls(), {"PostMessageA"}),
+              (std::vector<std::string>{"PostMessageA(0, WM_LBUTTONDOWN, 0, 0) = 0",
+                                        "PostMessageA(0, WM_LBUTTONUP, 0, 0) = 0"}));
+    // The member profile then waits as long again for its window, and gives nothing, closing nothing.
+    trace.Clear();
+    const double profileStart = desktop.Now();
+    EXPECT_EQ(GetMemberProfile(u"Bob"), u"");
+    EXPECT_GE(desktop.Now() - profileStart, 0.04);
+    EXPECT_LT(desktop.Now() - profileStart, 0.07);
+    EXPECT_EQ(Testing::CallsStartingWith(trace.Calls(), {"PostMessageA", "SendMessageA"}).size(), 2u);
+}
+
+}  // namespace
+}  // namespace AolAutomation

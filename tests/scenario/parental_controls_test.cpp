@@ -1,0 +1,137 @@
+// Whether the user may set parental controls: the Parental Controls window's first icon clicked until the
+// client's modal window shows its text, and that text compared.
+
+#include <gtest/gtest.h>
+
+#include "automation/account/parental_controls.h"
+#include "client/backend.h"
+#include "support/expect_sequence.h"
+#include "support/tier.h"
+#include "support/trace_names.h"
+
+namespace AolAutomation {
+namespace {
+
+using FakeClient::ParentalControlsReaction;
+
+const std::string kLink = "aol://4344:1580.prntcon.12263709.564517913";
+
+class ParentalControlsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tier.reset();  // the old desktop goes before the new one comes: the guards nest
+        tier = Testing::MakeTier();
+        trace().SetRecordClockAndDelivery(false);
+    }
+    FakeClient::Scenario& client() { return tier->Client(); }
+    TracingWindowSystem& trace() { return tier->Trace(); }
+    WindowSystem& plain() { return tier->Plain(); }
+    WindowHandle Controls() {
+        const WindowHandle area = plain().FindWindowExA(client().Frame(), 0, "MDIClient", std::nullopt);
+        return plain().FindWindowExA(area, 0, "AOL Child", "Parental Controls");
+    }
+    WindowHandle Modal() { return plain().FindWindowA("_AOL_Modal", std::nullopt); }
+    // The posted messages, windows named in order: the icon, the modal, the controls window.
+    std::vector<std::string> Posted() {
+        return Testing::NameHexValues(Testing::CallsStartingWith(trace().Calls(), {"PostMessageA"}),
+                                      {"icon", "modal", "controls"});
+    }
+    std::unique_ptr<Testing::Tier> tier;
+};
+
+TEST_F(ParentalControlsTest, TheAnswerIsWhetherTheModalsTextWithoutLineBreaksIsExactlySetParentalControls) {
+    const struct {
+        std::string text;
+        bool allowed;
+    } cases[] = {
+        {"Set Parental Controls", true},
+        {"Set Parental Controls\r\n", true},
+        {"Set Parental Controls\n", true},
+        {"\r\nSet Parental\r Controls\n\n", true},
+        // Line breaks are removed, not turned into spaces.
+        {"Set Parental\r\nControls", false},
+        {"set parental controls", false},
+        {"Set Parental Controls.", false},
+        {" Set Parental Controls", false},
+        {"Only the master screen name may set Parental Controls.", false},
+        {"Set Parental Controls\xA0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QuoteBytes(c.text));
+        SetUp();
+        client().SetParentalControlsReaction(
+            {.windowDelaySeconds = 0.3, .clicksNeeded = 1, .modalText = c.text});
+
+        EXPECT_EQ(CanSetParentalControls(), c.allowed);
+
+        EXPECT_EQ(client().KeywordsReceived(), std::vector<std::string>{kLink});
+        EXPECT_EQ(Posted(), (std::vector<std::string>{
+                                "PostMessageA(icon, WM_LBUTTONDOWN, 0, 0) = 1",
+                                "PostMessageA(icon, WM_LBUTTONUP, 0, 0) = 1",
+                                "PostMessageA(modal, WM_CLOSE, 0, 0) = 1",
+                                "PostMessageA(controls, WM_CLOSE, 0, 0) = 1",
+                            }));
+        tier->Settle();
+        EXPECT_EQ(Modal(), 0u);
+        EXPECT_EQ(Controls(), 0u);
+    }
+}
+
+TEST_F(ParentalControlsTest, TheIconIsClickedOncePerPassUntilTheModalHasComeWithItsText) {
+    const struct {
+        const char* what;
+        ParentalControlsReaction reaction;
+        std::size_t fewestClicks, mostClicks;
+    } cases[] = {
+        {"the third click brings it", {.windowDelaySeconds = 0, .clicksNeeded = 3}, 3, 3},
+        // The text comes 1.8 seconds after the modal, which the first click brings: the passes, a second
+        // apart, go on clicking meanwhile (how many depends on where in its second the first pass began).
+        {"its text comes late", {.windowDelaySeconds = 0, .clicksNeeded = 1, .textDelaySeconds = 1.8}, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        client().SetParentalControlsReaction(c.reaction);
+
+        EXPECT_TRUE(CanSetParentalControls());
+
+        const auto posted = Posted();
+        ASSERT_GE(posted.size(), 2 * c.fewestClicks + 2);
+        ASSERT_LE(posted.size(), 2 * c.mostClicks + 2);
+        const std::size_t clicks = (posted.size() - 2) / 2;
+        for (std::size_t i = 0; i < clicks; ++i) {
+            EXPECT_EQ(posted[2 * i], "PostMessageA(icon, WM_LBUTTONDOWN, 0, 0) = 1");
+            EXPECT_EQ(posted[2 * i + 1], "PostMessageA(icon, WM_LBUTTONUP, 0, 0) = 1");
+        }
+        EXPECT_EQ(posted[2 * clicks], "PostMessageA(modal, WM_CLOSE, 0, 0) = 1");
+        EXPECT_EQ(posted[2 * clicks + 1], "PostMessageA(controls, WM_CLOSE, 0, 0) = 1");
+    }
+}
+
+TEST_F(ParentalControlsTest, AtTheLimitTheAnswerIsNoAndWhatOpenedIsClosed) {
+    SetWaitLimitSeconds(2.5);
+    // The client ignores the link: there is no window to close.
+    EXPECT_FALSE(CanSetParentalControls());
+    EXPECT_TRUE(Posted().empty());
+
+    SetUp();
+    SetWaitLimitSeconds(2.5);
+    // The window comes, its modal never does.
+    client().SetParentalControlsReaction({.windowDelaySeconds = 0, .clicksNeeded = 0});
+
+    EXPECT_FALSE(CanSetParentalControls());
+
+    const auto posted = Testing::NameHexValues(Testing::CallsStartingWith(trace().Calls(), {"PostMessageA"}),
+                                               {"icon", "controls"});
+    ASSERT_GE(posted.size(), 3u);
+    EXPECT_EQ(posted[0], "PostMessageA(icon, WM_LBUTTONDOWN, 0, 0) = 1");
+    EXPECT_EQ(posted.back(), "PostMessageA(controls, WM_CLOSE, 0, 0) = 1");
+    EXPECT_EQ(std::count_if(posted.begin(), posted.end(),
+                            [](const std::string& p) { return p.find("WM_CLOSE") != std::string::npos; }),
+              1);
+    tier->Settle();
+    EXPECT_EQ(Controls(), 0u);
+}
+
+}  // namespace
+}  // namespace AolAutomation
