@@ -14,8 +14,7 @@ inline constexpr std::uint32_t kAttributeReadOnly = 1;  // The file may be read 
 inline constexpr std::uint32_t kAttributeHidden = 2;    // The file is hidden from ordinary listings.
 inline constexpr std::uint32_t kAttributeSystem = 4;    // The file belongs to the operating system.
 inline constexpr std::uint32_t kAttributeFolder = 16;   // The path names a folder, not a file.
-inline constexpr std::uint32_t kAttributeArchive =
-    32;  // The file is marked as changed since its last backup.
+inline constexpr std::uint32_t kAttributeArchive = 32;  // Marked as changed since its last backup.
 // What the attribute read gives for a path that names nothing.
 inline constexpr std::uint32_t kNoAttributes = 0xFFFFFFFFu;
 
