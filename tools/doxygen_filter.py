@@ -5,6 +5,8 @@
 - A comment directly above a declaration documents it; above a run of declarations with no blank line
   between them, it documents each of them (a member group).
 - A comment after a declaration on the same line documents that declaration.
+- A comment above a class, struct, union or enum whose body spans lines documents that type alone, and the
+  comments inside its body are read by the same rules.
 Other comments (a heading followed by a blank line, comments inside bodies) stay ordinary comments.
 """
 import re
@@ -13,6 +15,7 @@ import sys
 COMMENT = re.compile(r"^(\s*)//(?!/)\s?(.*)$")
 TRAILING = re.compile(r"^(.*?[;,{])(\s+)//(?!/)\s?(.*)$")
 ACCESS = re.compile(r"^\s*(public|private|protected)\s*:")
+COMPOUND = re.compile(r"\b(class|struct|union|enum)\b")
 
 
 def is_comment(line):
@@ -24,8 +27,29 @@ def ends_statement(line):
     return code.endswith(";") or code.endswith("}") or code.endswith("};")
 
 
+def compound_head_end(lines, start):
+    """When a class, struct, union or enum definition whose body spans lines starts at `start`, the index
+    of the line that opens its body; otherwise None. Its members are read as the rest of the header is."""
+    head = []
+    i = start
+    while i < len(lines) and not is_comment(lines[i]) and lines[i].strip():
+        code = lines[i].split("//", 1)[0]
+        if "{" in code:
+            head.append(code.split("{", 1)[0])
+            text = " ".join(head)
+            if ";" in text or "(" in text or not COMPOUND.search(text):
+                return None
+            return i if code.count("{") > code.count("}") else None
+        head.append(code)
+        if ";" in code:
+            return None
+        i += 1
+    return None
+
+
 def run_end(lines, start):
-    """The index after the run of declarations starting at `start`, and how many statements it holds."""
+    """The index after the run of declarations starting at `start`, and how many statements it holds. A
+    definition whose body spans lines ends the run before it: it is documented on its own."""
     depth = 0
     statements = 0
     i = start
@@ -34,6 +58,8 @@ def run_end(lines, start):
         stripped = line.strip()
         if depth == 0 and (not stripped or is_comment(line) or ACCESS.match(line) or stripped.startswith("#")
                            or stripped.startswith("}")):
+            break
+        if depth == 0 and i > start and compound_head_end(lines, i) is not None:
             break
         depth += line.count("{") - line.count("}")
         if depth <= 0:
@@ -82,8 +108,14 @@ def convert(lines):
         if not nxt.strip() or nxt.strip().startswith("#") or nxt.strip().startswith("}"):
             out.extend(lines[start:i])
             continue
-        end, statements = run_end(lines, i)
         indent = block[0].group(1)
+        head_end = compound_head_end(lines, i)
+        if head_end is not None:
+            out.extend(f"{b.group(1)}/// {b.group(2)}".rstrip() for b in block)
+            out.extend(trailing(l) for l in lines[i:head_end + 1])
+            i = head_end + 1
+            continue
+        end, statements = run_end(lines, i)
         grouped = statements > 1
         if grouped:
             out.append(f"{indent}///@{{")

@@ -17,13 +17,16 @@ namespace AolAutomation::FakeClient {
 // What a member may say, as the room's bytes (some with the chat markup members like to use).
 std::span<const std::string_view> Remarks();
 
+// Chatter in one room of the client double: each remark one of Remarks(), said by one of the speakers,
+// both picked at random, as the client model's MemberSays.
 class RoomChatter {
   public:
+    // The pace of the chatter and its randomness: each remark comes a random time in [minGap, maxGap]
+    // seconds after the one before it.
     struct Options {
-        // Each remark comes a random time in [minGap, maxGap] seconds after the one before it.
-        double minGapSeconds = 20;
-        double maxGapSeconds = 40;
-        std::uint32_t seed = 1;
+        double minGapSeconds = 20;  // The shortest time between two remarks, in seconds.
+        double maxGapSeconds = 40;  // The longest time between two remarks, in seconds.
+        std::uint32_t seed = 1;     // Seeds the random gaps, speakers and remarks: one seed, one chatter.
     };
 
     // `speakers` take turns at random; nothing is said until Start.
@@ -34,6 +37,8 @@ class RoomChatter {
     RoomChatter(const RoomChatter&) = delete;
     RoomChatter& operator=(const RoomChatter&) = delete;
 
+    // Schedules the first remark, a random gap from now; each remark schedules the next. With no speakers
+    // nothing is ever said.
     void Start();
 
   private:

@@ -6,20 +6,31 @@
 
 namespace AolAutomation::FakeClient {
 
+// Hosts the client model on a simulated desktop, in the client's process (Sim::kClientProcess).
 class SimClientHost final : public ClientHost {
   public:
+    // Hosts on `desktop`, which must outlive the host.
     explicit SimClientHost(Sim::SimDesktop& desktop) : desktop_(desktop) {}
 
+    // A window of the class in the client's process, child of `parent` (0: top level).
     WindowHandle CreateWindow(std::string_view className, std::string_view caption,
                               WindowHandle parent) override;
+    // Destroys the window on the desktop.
     void DestroyWindow(WindowHandle window) override { desktop_.DestroyWindow(window); }
+    // Routes the window's messages to `handler`; a message it gives no answer to (or every message, for an
+    // empty handler) gets the desktop's default handling.
     void SetHandler(WindowHandle window, MessageHandler handler) override;
+    // The window's own text on the desktop.
     std::string WindowText(WindowHandle window) override { return desktop_.WindowText(window); }
+    // Sets the window's own text on the desktop directly, sending it no message.
     void SetWindowText(WindowHandle window, const std::string& text) override {
         desktop_.SetWindowText(window, text);
     }
+    // Puts the window in front of its siblings on the desktop.
     void BringToTop(WindowHandle window) override { desktop_.BringToTop(window); }
+    // Runs `reaction` after `seconds` of the desktop's clock.
     void After(double seconds, std::function<void()> reaction) override;
+    // Maps the bytes at a fresh address of the client's process and returns it.
     std::uint32_t AllocateMemory(const std::vector<std::uint8_t>& bytes) override;
 
     MenuHandle CreateMenu(bool) override { return desktop_.CreateMenu(); }

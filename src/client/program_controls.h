@@ -13,6 +13,7 @@ class ProgramList {
     virtual ~ProgramList() = default;
     // Adds `text` as a new entry after the ones the list holds.
     virtual void AddItem(const std::u16string& text) = 0;
+    // How many entries the list holds; 0 when it holds none.
     virtual std::int32_t ItemCount() = 0;
     // The entry at `index` (from 0); the empty text when there is none.
     virtual std::u16string ItemText(std::int32_t index) = 0;
@@ -21,7 +22,9 @@ class ProgramList {
 // A combo box: a list and the text shown in its box.
 class ProgramCombo : public ProgramList {
   public:
+    // The text shown in the box, which need not be one of the entries; empty when the box shows none.
     virtual std::u16string Text() = 0;
+    // Shows `text` in the box; the entries stay as they are.
     virtual void SetText(const std::u16string& text) = 0;
 };
 
@@ -29,7 +32,9 @@ class ProgramCombo : public ProgramList {
 class ProgramTextBox {
   public:
     virtual ~ProgramTextBox() = default;
+    // The whole text, line breaks and all; empty when the box holds none.
     virtual std::u16string Text() = 0;
+    // Replaces the whole text with `text`.
     virtual void SetText(const std::u16string& text) = 0;
 };
 
@@ -39,11 +44,21 @@ class ProgramTextBox {
 class ProgramForm {
   public:
     virtual ~ProgramForm() = default;
+    // The left edge as last set, fraction and all; before any set, where the form stood when the engine
+    // took it.
     virtual double Left() = 0;
+    // The top edge as last set, fraction and all; before any set, where the form stood when the engine
+    // took it.
     virtual double Top() = 0;
+    // Moves the form so that its left edge is at `twips`, its size unchanged; the window goes to the nearest
+    // pixel.
     virtual void SetLeft(double twips) = 0;
+    // Moves the form so that its top edge is at `twips`, its size unchanged; the window goes to the nearest
+    // pixel.
     virtual void SetTop(double twips) = 0;
+    // The form's outer width, frame included.
     virtual double Width() = 0;
+    // The width of the screen.
     virtual double ScreenWidth() = 0;
 };
 

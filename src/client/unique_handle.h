@@ -13,20 +13,27 @@
 
 namespace AolAutomation {
 
+// The sole owner of one handle, given back through Traits::Close when the owner goes or takes another.
 template <typename Traits>
 class UniqueHandle {
   public:
-    using Value = typename Traits::Value;
+    using Value = typename Traits::Value;  // The handle as the traits hold it.
 
+    // Owns nothing.
     UniqueHandle() noexcept : value_(Traits::Invalid()) {}
+    // Owns `value` (nothing when it is Traits::Invalid()), to be given back through `traits`.
     explicit UniqueHandle(Value value, Traits traits = Traits()) noexcept
         : value_(value), traits_(std::move(traits)) {}
+    // Gives the owned handle back, if any.
     ~UniqueHandle() { Close(); }
 
     UniqueHandle(const UniqueHandle&) = delete;
     UniqueHandle& operator=(const UniqueHandle&) = delete;
+    // Takes over what `other` owns, with its traits; `other` owns nothing after.
     UniqueHandle(UniqueHandle&& other) noexcept
         : value_(other.release()), traits_(std::move(other.traits_)) {}
+    // Gives back the handle owned so far, then takes over what `other` owns, with its traits; `other` owns
+    // nothing after. Assigning a handle to itself changes nothing.
     UniqueHandle& operator=(UniqueHandle&& other) noexcept {
         if (this != &other) {
             Close();
@@ -36,7 +43,9 @@ class UniqueHandle {
         return *this;
     }
 
+    // The owned handle, still owned; Traits::Invalid() when there is none.
     Value get() const noexcept { return value_; }
+    // Whether a handle is owned.
     explicit operator bool() const noexcept { return !(value_ == Traits::Invalid()); }
 
     // Gives the owned handle back (if any) and takes `value` in its place.

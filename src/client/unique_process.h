@@ -6,13 +6,17 @@
 
 namespace AolAutomation {
 
+// The UniqueHandle traits of a process handle opened through a window system.
 struct SeamProcessTraits {
-    using Value = ProcessHandle;
-    WindowSystem* windowSystem = nullptr;
+    using Value = ProcessHandle;           // The process handle as the seam gives it.
+    WindowSystem* windowSystem = nullptr;  // The window system that opened the handle and closes it.
+    // 0, the handle of no process.
     static Value Invalid() noexcept { return 0; }
+    // Closes the handle through CloseHandle on windowSystem, which must still be there.
     void Close(Value process) const noexcept { windowSystem->CloseHandle(process); }
 };
 
+// A process handle owned alone, closed through its window system when the owner goes.
 using UniqueProcess = UniqueHandle<SeamProcessTraits>;
 
 // OpenProcess on `windowSystem`; an empty handle when the process cannot be opened.

@@ -6,6 +6,7 @@
 
 namespace AolAutomation {
 
+// U+FFFD, the character that stands in for each invalid sequence or lone surrogate.
 inline constexpr char16_t kReplacementCharacter = u'\uFFFD';
 
 // UTF-8 to UTF-16. Each invalid sequence (a stray continuation byte, a lead byte without its continuation

@@ -7,7 +7,9 @@
 
 namespace AolAutomation {
 
+// Shows the window (ShowWindow with SW_SHOW).
 void ShowWin(WindowHandle window);
+// Hides the window (ShowWindow with SW_HIDE).
 void HideWin(WindowHandle window);
 // Posts WM_CLOSE: returns before the window has handled it.
 void CloseWin(WindowHandle window);
@@ -17,8 +19,11 @@ void SetText(WindowHandle window, const std::u16string& text);
 void PressSpace(WindowHandle window);
 // A click: WM_LBUTTONDOWN then WM_LBUTTONUP, both sent.
 void ClickWin(WindowHandle window);
-// Keeps one of the program's own windows above all others, or lets it go back among them.
+// Keeps one of the program's own windows above all others that are not kept so (HWND_TOPMOST), without
+// moving or sizing it.
 void StayOnTop(WindowHandle programWindow);
+// Lets one of the program's own windows go back among the others (HWND_NOTOPMOST), without moving or
+// sizing it.
 void NotOnTop(WindowHandle programWindow);
 // Lets the mouse drag one of the program's own windows until the button is released.
 void DragForm(WindowHandle programWindow);

@@ -14,7 +14,10 @@ DesktopSystem& Desk();
 // Installs a desktop for the lifetime of the guard and puts the previous one back after.
 class ScopedDesktopSystem {
   public:
+    // Installs desktop, keeping the one installed before; the caller keeps desktop alive until the guard
+    // ends.
     explicit ScopedDesktopSystem(DesktopSystem& desktop);
+    // Puts back the desktop that was installed before (none, when there was none).
     ~ScopedDesktopSystem();
     ScopedDesktopSystem(const ScopedDesktopSystem&) = delete;
     ScopedDesktopSystem& operator=(const ScopedDesktopSystem&) = delete;

@@ -10,18 +10,21 @@
 namespace AolAutomation {
 
 // Attribute bits, the platform's values.
-inline constexpr std::uint32_t kAttributeReadOnly = 1;
-inline constexpr std::uint32_t kAttributeHidden = 2;
-inline constexpr std::uint32_t kAttributeSystem = 4;
-inline constexpr std::uint32_t kAttributeFolder = 16;
-inline constexpr std::uint32_t kAttributeArchive = 32;
+inline constexpr std::uint32_t kAttributeReadOnly = 1;  // The file may be read but not written.
+inline constexpr std::uint32_t kAttributeHidden = 2;    // The file is hidden from ordinary listings.
+inline constexpr std::uint32_t kAttributeSystem = 4;    // The file belongs to the operating system.
+inline constexpr std::uint32_t kAttributeFolder = 16;   // The path names a folder, not a file.
+inline constexpr std::uint32_t kAttributeArchive = 32;  // Marked as changed since its last backup.
 // What the attribute read gives for a path that names nothing.
 inline constexpr std::uint32_t kNoAttributes = 0xFFFFFFFFu;
 
-// Sound flags: play in the background, and no default sound when the file cannot be played.
-inline constexpr std::uint32_t kSoundAsync = 1;
-inline constexpr std::uint32_t kSoundNoDefault = 2;
+// Sound flags for PlayWaveSound.
+inline constexpr std::uint32_t kSoundAsync = 1;      // Play in the background: the call returns at once.
+inline constexpr std::uint32_t kSoundNoDefault = 2;  // No default sound when the file cannot be played.
 
+// The platform's files, settings files and sound, as the desktop helpers reach them through Desk().
+// Implementations: the POSIX desktop, the Win32 one, NullDesktopSystem (the slot's default) and
+// TracingDesktopSystem, which records the calls.
 class DesktopSystem {
   public:
     virtual ~DesktopSystem() = default;
@@ -47,6 +50,9 @@ class DesktopSystem {
     virtual std::uint32_t ReadProfileValue(const std::string& section, const std::string& key,
                                            const std::string& defaultValue, std::span<char> buffer,
                                            const std::string& fileName) = 0;
+    // Stores `value` under `key` in `section` of `fileName` (a name without a folder lives in the
+    // platform's settings folder), creating the file, section or key as needed and keeping the file's
+    // other keys; false when the file could not be written.
     virtual bool WriteProfileValue(const std::string& section, const std::string& key,
                                    const std::string& value, const std::string& fileName) = 0;
 

@@ -10,10 +10,14 @@ namespace AolAutomation {
 // system files and folders are not found; read-only and archived ones are.
 bool FileExists(const std::u16string& path);
 
-// Set the attributes of a file the existence search finds to exactly hidden (2), read-only (1) or none (0),
-// replacing the whole set. A path with wildcards, or one the search does not find, is left alone.
+// Sets the attributes of a file the existence search finds to exactly hidden (2), replacing the whole set.
+// A path with wildcards, or one the search does not find, is left alone.
 void HideFile(const std::u16string& path);
+// Sets the attributes of a file the existence search finds to exactly read-only (1), replacing the whole
+// set. A path with wildcards, or one the search does not find, is left alone.
 void MakeFileReadOnly(const std::u16string& path);
+// Clears every attribute (0) of a file the existence search finds. A path with wildcards, or one the search
+// does not find, is left alone.
 void MakeFileNormal(const std::u16string& path);
 
 // The attribute bits of a file the existence search finds; 0 otherwise, and for a path with wildcards.

@@ -9,11 +9,15 @@
 
 namespace AolAutomation {
 
+// The desktop that records every call made on it and hands it on to another; tests compare the lines.
 class TracingDesktopSystem final : public DesktopSystem {
   public:
+    // Forwards to inner, which must outlive this desktop. Starts with no calls recorded.
     explicit TracingDesktopSystem(DesktopSystem& inner) : inner_(inner) {}
 
+    // Every call recorded since construction or the last Clear, one line each, oldest first.
     const std::vector<std::string>& Calls() const { return calls_; }
+    // Forgets the calls recorded so far.
     void Clear() { calls_.clear(); }
 
     std::optional<std::string> FindFile(const std::string& path) override;

@@ -12,7 +12,7 @@ namespace AolAutomation {
 std::u16string DoubleCharsByLine(std::u16string_view text);
 
 // Every line led by one space; an empty line becomes a single space, and so does the empty text. Lets the
-// window system deliver pending messages  before it reads each line, the empty line
+// window system deliver pending messages before it reads each line, the empty line
 // after the last one included. Meanwhile the caller's text holds the text with CR LF appended; at the end
 // it is set to the result, and the caller's variable is returned.
 std::u16string& IndentLines(std::u16string& text);

@@ -13,11 +13,12 @@ extern const std::uint16_t kDeltas[][256];
 
 // A character that lowering changes, with its lower-case form.
 struct CasePair {
-    char16_t lower;
-    char16_t source;
+    char16_t lower;   // The lower-case form of source.
+    char16_t source;  // The character that lowering changes.
 };
 // Every such character, sorted by lower-case form and then by character.
 extern const CasePair kCasePairs[];
+// How many pairs kCasePairs holds.
 extern const std::size_t kCasePairCount;
 
 // The lower-case form of c; ASCII, the commonest case, without a table look-up.

@@ -26,11 +26,11 @@ std::u16string& StyleTopLineBubbles(std::u16string& text);
 std::u16string& StyleTopLineDots(std::u16string& text);
 std::u16string& StyleTopLineQuotes(std::u16string& text);
 std::u16string& StyleTopLineTicks(std::u16string& text);
-// Four macrons at a time.
+// Top line: runs of macrons become a dip, four macrons at a time.
 std::u16string& StyleTopLineDip(std::u16string& text);
-// Five macrons at a time.
+// Top line: runs of macrons become a zigzag, five macrons at a time.
 std::u16string& StyleTopLineZigzag(std::u16string& text);
-// Six macrons at a time.
+// Top line: runs of macrons become raised arms, six macrons at a time.
 std::u16string& StyleTopLineArms(std::u16string& text);
 
 // Base lines: runs of underscores become a pattern, three at a time.
@@ -40,9 +40,11 @@ std::u16string& StyleBaseLineCommas(std::u16string& text);
 std::u16string& StyleBaseLineSpikes(std::u16string& text);
 std::u16string& StyleBaseLineCedillas(std::u16string& text);
 
-// Backslashes and slashes become closing and opening parentheses, braces or square brackets.
+// Backslashes become closing parentheses and slashes opening ones.
 std::u16string& StyleSlashParens(std::u16string& text);
+// Backslashes become closing braces and slashes opening ones.
 std::u16string& StyleSlashBraces(std::u16string& text);
+// Backslashes become closing square brackets and slashes opening ones.
 std::u16string& StyleSlashBrackets(std::u16string& text);
 // Every closing bracket of any kind becomes a backslash and every opening one a slash.
 std::u16string& StyleBracketSlashes(std::u16string& text);

@@ -5,10 +5,14 @@
 
 namespace AolAutomation {
 
-// Take the client to the room link "aol://2719:2-2-", "aol://2719:21-2-" or "aol://2719:61-2-" followed
-// by `text` exactly, through the keyword box. They return at once, without waiting for the room.
+// Takes the client to the room link "aol://2719:2-2-" followed by `text` exactly, through the keyword box
+// (Keyword). Returns at once, without waiting for the room.
 void EnterRoom2(const std::u16string& text);
+// Takes the client to the room link "aol://2719:21-2-" followed by `text` exactly, through the keyword
+// box (Keyword). Returns at once, without waiting for the room.
 void EnterRoom21(const std::u16string& text);
+// Takes the client to the room link "aol://2719:61-2-" followed by `text` exactly, through the keyword
+// box (Keyword). Returns at once, without waiting for the room.
 void EnterRoom61(const std::u16string& text);
 
 // Waits until the open chat room's caption, without spaces and in lower case, equals `text` made the same
