@@ -59,14 +59,6 @@ Writer& Writer::RoomLink(const RoomLinkReaction& reaction) {
         .Members(reaction.members);
 }
 
-namespace {
-
-std::uint32_t Milliseconds(double seconds) {
-    return static_cast<std::uint32_t>(std::clamp(std::round(seconds * 1000.0), 0.0, 4.0e9));
-}
-
-}  // namespace
-
 Writer& Writer::SendIM(const SendIMReaction& reaction) {
     return Number(Milliseconds(reaction.delaySeconds))
         .Number(Milliseconds(reaction.stepSeconds))
