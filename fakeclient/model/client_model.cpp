@@ -6,6 +6,7 @@
 #include "client/client_names.h"
 #include "client/text_buffer.h"
 #include "client/win_constants.h"
+#include "fakeclient/model/mail_model.h"
 
 namespace AolAutomation::FakeClient {
 
@@ -45,7 +46,7 @@ ClientModel::ClientModel(ClientHost& host) : host_(host) {
     const WindowHandle outer = Make(CN::kToolbarOuter, "", frame_);
     toolbar_ = Make(CN::kToolbar, "", outer);
     for (int i = 0; i < kToolbarIcons; ++i)
-        Make(CN::kIcon, "", toolbar_);
+        toolbarIcons_.push_back(Make(CN::kIcon, "", toolbar_));
     const WindowHandle combo = Make(CN::kComboBox, "", toolbar_);
     keywordBox_ = Make(CN::kEdit, "", combo);
     mdi_ = Make(CN::kMdiClient, "", frame_);
@@ -65,6 +66,7 @@ ClientModel::ClientModel(ClientHost& host) : host_(host) {
         }
         return 0;
     });
+    mail_ = std::make_unique<MailModel>(*this);
 }
 
 ClientModel::~ClientModel() = default;
@@ -320,6 +322,49 @@ WindowHandle ClientModel::InputBox(WindowHandle room) {
 WindowHandle ClientModel::MemberList(WindowHandle room) const {
     auto it = rooms_.find(room);
     return it == rooms_.end() ? 0 : it->second.members;
+}
+
+// Mail.
+
+WindowHandle ClientModel::OpenMailbox(const std::vector<std::vector<std::string>>& pages) {
+    return mail_->OpenMailbox(pages);
+}
+
+WindowHandle ClientModel::OpenIncomingMailWindow(const std::vector<std::string>& entries) {
+    return mail_->OpenIncomingMailWindow(entries);
+}
+
+std::vector<std::string> ClientModel::MailEntries(WindowHandle window, std::int32_t page) {
+    return mail_->MailEntries(window, page);
+}
+
+void ClientModel::SetMailRemoveRefused(bool refused) {
+    mail_->SetRemoveRefused(refused);
+}
+
+void ClientModel::SetKnownScreenNames(const std::vector<std::string>& names) {
+    mail_->SetKnownScreenNames(names);
+}
+
+std::vector<SentMail> ClientModel::MailsSent() {
+    return mail_->Sent();
+}
+
+ListBoxModel& ClientModel::AddList(WindowHandle window) {
+    auto& list = lists_[window];
+    if (!list) list = std::make_unique<ListBoxModel>();
+    return *list;
+}
+
+ListBoxModel* ClientModel::FindList(WindowHandle window) {
+    auto it = lists_.find(window);
+    return it == lists_.end() ? nullptr : it->second.get();
+}
+
+WindowHandle ClientModel::ToolbarIcon(int n) const {
+    return n >= 1 && n <= static_cast<int>(toolbarIcons_.size())
+               ? toolbarIcons_[static_cast<std::size_t>(n) - 1]
+               : 0;
 }
 
 }  // namespace AolAutomation::FakeClient

@@ -15,6 +15,8 @@
 
 namespace AolAutomation::FakeClient {
 
+class MailModel;
+
 inline constexpr int kToolbarIcons = 12;
 
 // A line of a room as the members there see it: who said it and the bytes said.
@@ -73,6 +75,26 @@ class ClientModel final : public Scenario {
         roomLineListener_ = std::move(listener);
     }
 
+    // Mail, kept by the mail windows' own part of the model.
+    WindowHandle OpenMailbox(const std::vector<std::vector<std::string>>& pages) override;
+    WindowHandle OpenIncomingMailWindow(const std::vector<std::string>& entries) override;
+    std::vector<std::string> MailEntries(WindowHandle window, std::int32_t page) override;
+    void SetMailRemoveRefused(bool refused) override;
+    void SetKnownScreenNames(const std::vector<std::string>& names) override;
+    std::vector<SentMail> MailsSent() override;
+
+    // For the parts of the client kept in files of their own: windows made, handled and listed as the
+    // model's own, and the toolbar's icons (from 1).
+    WindowHandle MakeWindow(std::string_view className, std::string_view caption, WindowHandle parent) {
+        return Make(className, caption, parent);
+    }
+    void HandleWindow(WindowHandle window, MessageHandler reaction) { Handle(window, std::move(reaction)); }
+    WindowHandle OpenMdiWindow(const std::string& caption) { return OpenMdiChild(caption); }
+    ListBoxModel& AddList(WindowHandle window);
+    ListBoxModel* FindList(WindowHandle window);
+    ClientHost& Host() { return host_; }
+    WindowHandle ToolbarIcon(int n) const;
+
   private:
     struct Room {
         WindowHandle transcript = 0;
@@ -109,6 +131,8 @@ class ClientModel final : public Scenario {
     std::function<void(WindowHandle, const std::string&)> transcriptListener_;
     std::function<void(WindowHandle, const RoomLine&)> roomLineListener_;
     std::string screenName_;
+    std::vector<WindowHandle> toolbarIcons_;
+    std::unique_ptr<MailModel> mail_;
 };
 
 }  // namespace AolAutomation::FakeClient

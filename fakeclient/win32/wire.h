@@ -27,6 +27,13 @@ enum class Command : std::uint32_t {
     OpenStallingWindow,
     ShowDialog,
     SetRoomLinkReaction,
+    // Mail.
+    OpenMailbox,
+    OpenIncomingMailWindow,
+    MailEntries,
+    SetMailRemoveRefused,
+    SetKnownScreenNames,
+    MailsSent,
 };
 
 class Writer {
@@ -39,6 +46,9 @@ class Writer {
     // A member as name, record kind and ticked state; a room link's delay in milliseconds.
     Writer& Members(const std::vector<Member>& members);
     Writer& RoomLink(const RoomLinkReaction& reaction);
+    // Mail: a mailbox's pages as a list of entry lists; sent mails as recipients, subject and text.
+    Writer& Pages(const std::vector<std::vector<std::string>>& pages);
+    Writer& Mails(const std::vector<SentMail>& mails);
     const std::string& Done() const { return bytes_; }
 
   private:
@@ -55,6 +65,8 @@ class Reader {
     std::vector<Received> Messages();
     std::vector<Member> Members();
     RoomLinkReaction RoomLink();
+    std::vector<std::vector<std::string>> Pages();
+    std::vector<SentMail> Mails();
     // Whether every read so far found its bytes.
     bool Whole() const { return whole_; }
 
