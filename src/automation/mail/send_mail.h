@@ -10,6 +10,8 @@ namespace AolAutomation {
 
 // A mail window's compose controls, looked up in one pass: the 1st, 2nd and 3rd "_AOL_Edit" (recipients,
 // untouched, subject), the "RICHCNTL" (text), the two combo boxes and the 1st, 2nd and 14th "_AOL_Icon".
+// The chain of icon lookups ends at the first that finds none, so a window with fewer than 14 icons has
+// no 14th.
 struct ComposeControls {
     WindowHandle to = 0;
     WindowHandle second = 0;
