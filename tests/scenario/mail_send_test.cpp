@@ -40,7 +40,12 @@ class SendMailTest : public Testing::MailTest {
     WindowHandle OpenMail(const std::string& subject) {
         client().OpenMailbox({{Entry("Ann", subject)}});
         OpenMailTab1(0);
-        EXPECT_TRUE(SettleUntil([] { return FindOpenMail() != 0; }));
+        // The client makes the window and then its controls; all eight icons are there once the last is.
+        EXPECT_TRUE(SettleUntil([&] {
+            const WindowHandle mail = FindOpenMail();
+            const WindowHandle seventh = ChildOf(mail, "_AOL_Icon", 7);
+            return seventh != 0 && ChildOf(mail, "_AOL_Icon", 8) != seventh;
+        }));
         return FindOpenMail();
     }
 };
@@ -105,7 +110,7 @@ TEST_F(SendMailTest, TheCompleteWriteMailWindowIsFilledAndSentAndTheClientSendsT
 
 TEST_F(SendMailTest, AnUnknownRecipientOpensTheErrorWindowAndTheMailStays) {
     SendMail(u"Ann, Ghost, *", u"Hi", u"there");
-    ASSERT_TRUE(SettleUntil([] { return FindErrorWindow() != 0; }));
+    ASSERT_TRUE(SettleUntil([] { return ErrorNameCount() > 0; }));
 
     EXPECT_TRUE(client().MailsSent().empty());
     EXPECT_NE(Child("Write Mail"), 0u);
@@ -130,10 +135,9 @@ TEST_F(SendMailTest, ClosingAMailThatHasNotGoneAsksAndNoDiscardsItWhileYesSendsI
 
         CloseWin(write);
         CloseWin(write);
-        ASSERT_TRUE(SettleUntil([&] { return Question() != 0; }));
+        ASSERT_TRUE(SettleUntil([&] { return plain().FindWindowExA(Question(), 0, "Button", answer) != 0; }));
         EXPECT_NE(Child("Write Mail"), 0u);
-        const WindowHandle question = Question();
-        PressSpace(plain().FindWindowExA(question, 0, "Button", answer));
+        PressSpace(plain().FindWindowExA(Question(), 0, "Button", answer));
         SettleUntil([&] { return Question() == 0 && Child("Write Mail") == 0; });
 
         EXPECT_EQ(Question(), 0u);

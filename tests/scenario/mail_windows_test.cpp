@@ -109,26 +109,40 @@ TEST_F(MailWindowsTest, CloseMailWindowsClosesOnePairAPassUntilAPassFindsNeither
 
     const auto calls = Testing::CallsStartingWith(Testing::WithoutClockReads(Calls()),
                                                   {"PostMessageA", "DeliverPendingMessages"});
+    // Passes of: deliver, close the mail to send, deliver, close the open mail, deliver. A window the client
+    // has not closed yet when the next pass starts is closed again (the client double on another thread
+    // may take a while).
     const std::string pump = "DeliverPendingMessages()";
-    EXPECT_TRUE(SameSequence(
-        {
-            pump,
-            "PostMessageA(toSend, WM_CLOSE, 0, 0) = 1",
-            pump,
-            "PostMessageA(second, WM_CLOSE, 0, 0) = 1",
-            pump,
-            pump,
-            "PostMessageA(0, WM_CLOSE, 0, 0) = 0",
-            pump,
-            "PostMessageA(first, WM_CLOSE, 0, 0) = 1",
-            pump,
-            pump,
-            "PostMessageA(0, WM_CLOSE, 0, 0) = 0",
-            pump,
-            "PostMessageA(0, WM_CLOSE, 0, 0) = 0",
-            pump,
-        },
-        calls));
+    const auto close = [](const std::string& window) {
+        return "PostMessageA(" + window + ", WM_CLOSE, 0, 0) = " + (window == "0" ? "0" : "1");
+    };
+    ASSERT_EQ(calls.size() % 5, 0u);
+    std::vector<std::pair<std::string, std::string>> passes;
+    for (std::size_t at = 0; at < calls.size(); at += 5) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(calls[at], pump);
+        EXPECT_EQ(calls[at + 2], pump);
+        EXPECT_EQ(calls[at + 4], pump);
+        const auto target = [](const std::string& call) {
+            return call.substr(std::string("PostMessageA(").size(),
+                               call.find(',') - std::string("PostMessageA(").size());
+        };
+        passes.emplace_back(target(calls[at + 1]), target(calls[at + 3]));
+        EXPECT_EQ(calls[at + 1], close(passes.back().first));
+        EXPECT_EQ(calls[at + 3], close(passes.back().second));
+    }
+    ASSERT_GE(passes.size(), 3u);
+    EXPECT_EQ(passes.front(), std::make_pair(std::string("toSend"), std::string("second")));
+    EXPECT_EQ(passes.back(), std::make_pair(std::string("0"), std::string("0")));
+    // The open mails topmost first, each until it has gone; only the last pass finds nothing.
+    std::vector<std::string> opened;
+    for (std::size_t p = 0; p + 1 < passes.size(); ++p) {
+        EXPECT_TRUE(passes[p].first == "toSend" || passes[p].first == "0");
+        EXPECT_NE(passes[p], std::make_pair(std::string("0"), std::string("0")));
+        if (passes[p].second != "0" && (opened.empty() || opened.back() != passes[p].second))
+            opened.push_back(passes[p].second);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"second", "first"}));
     EXPECT_EQ(FindOpenMail(), 0u);
     EXPECT_EQ(FindMailToSend(), 0u);
     EXPECT_NE(FindMailbox(), 0u);
