@@ -16,21 +16,13 @@ namespace AolAutomation::Win32 {
 
 namespace {
 
-HWND ToHwnd(WindowHandle window) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
-}
+HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)); }
 WindowHandle FromHwnd(HWND window) {
     return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
 }
-HMENU ToMenu(MenuHandle menu) {
-    return reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(menu));
-}
-MenuHandle FromMenu(HMENU menu) {
-    return static_cast<MenuHandle>(reinterpret_cast<std::uintptr_t>(menu));
-}
-HANDLE ToHandle(ProcessHandle handle) {
-    return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(handle));
-}
+HMENU ToMenu(MenuHandle menu) { return reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(menu)); }
+MenuHandle FromMenu(HMENU menu) { return static_cast<MenuHandle>(reinterpret_cast<std::uintptr_t>(menu)); }
+HANDLE ToHandle(ProcessHandle handle) { return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(handle)); }
 ProcessHandle FromHandle(HANDLE handle) {
     return static_cast<ProcessHandle>(reinterpret_cast<std::uintptr_t>(handle));
 }
@@ -47,14 +39,11 @@ constexpr int kMostDispatchedPerDelivery = 10000;
 
 // Room to spare for a buffer another window writes into: twice the size (an ANSI list text from another
 // process arrives as UTF-16 under some window systems) and a little more.
-std::size_t Spare(std::size_t size) {
-    return size * 2 + 16;
-}
+std::size_t Spare(std::size_t size) { return size * 2 + 16; }
 
 template <typename F>
 F Resolve(HMODULE module, const char* name) {
-    return module == nullptr ? nullptr
-                             : reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
+    return module == nullptr ? nullptr : reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
 }
 
 }  // namespace
@@ -110,36 +99,21 @@ struct Win32WindowSystem::Api {
 
     bool Complete() const {
         const void* all[] = {
-            reinterpret_cast<const void*>(FindWindowA),
-            reinterpret_cast<const void*>(FindWindowExA),
-            reinterpret_cast<const void*>(GetWindowTextLengthA),
-            reinterpret_cast<const void*>(GetWindowTextA),
-            reinterpret_cast<const void*>(IsWindowVisible),
-            reinterpret_cast<const void*>(GetWindowThreadProcessId),
-            reinterpret_cast<const void*>(SendMessageTimeoutA),
-            reinterpret_cast<const void*>(PostMessageA),
-            reinterpret_cast<const void*>(GetMenu),
-            reinterpret_cast<const void*>(GetSubMenu),
-            reinterpret_cast<const void*>(GetMenuItemCount),
-            reinterpret_cast<const void*>(GetMenuItemID),
-            reinterpret_cast<const void*>(GetMenuStringA),
-            reinterpret_cast<const void*>(GetCursorPos),
-            reinterpret_cast<const void*>(SetCursorPos),
-            reinterpret_cast<const void*>(GetSystemMetrics),
-            reinterpret_cast<const void*>(SetWindowPos),
-            reinterpret_cast<const void*>(ShowWindow),
-            reinterpret_cast<const void*>(ReleaseCapture),
-            reinterpret_cast<const void*>(PeekMessageA),
-            reinterpret_cast<const void*>(TranslateMessage),
-            reinterpret_cast<const void*>(DispatchMessageA),
-            reinterpret_cast<const void*>(PostQuitMessage),
-            reinterpret_cast<const void*>(MsgWaitForMultipleObjects),
-            reinterpret_cast<const void*>(GetDC),
-            reinterpret_cast<const void*>(ReleaseDC),
-            reinterpret_cast<const void*>(OpenProcess),
-            reinterpret_cast<const void*>(ReadProcessMemory),
-            reinterpret_cast<const void*>(CloseHandle),
-            reinterpret_cast<const void*>(GetLocalTime),
+            reinterpret_cast<const void*>(FindWindowA),          reinterpret_cast<const void*>(FindWindowExA),
+            reinterpret_cast<const void*>(GetWindowTextLengthA), reinterpret_cast<const void*>(GetWindowTextA),
+            reinterpret_cast<const void*>(IsWindowVisible),      reinterpret_cast<const void*>(GetWindowThreadProcessId),
+            reinterpret_cast<const void*>(SendMessageTimeoutA),  reinterpret_cast<const void*>(PostMessageA),
+            reinterpret_cast<const void*>(GetMenu),              reinterpret_cast<const void*>(GetSubMenu),
+            reinterpret_cast<const void*>(GetMenuItemCount),     reinterpret_cast<const void*>(GetMenuItemID),
+            reinterpret_cast<const void*>(GetMenuStringA),       reinterpret_cast<const void*>(GetCursorPos),
+            reinterpret_cast<const void*>(SetCursorPos),         reinterpret_cast<const void*>(GetSystemMetrics),
+            reinterpret_cast<const void*>(SetWindowPos),         reinterpret_cast<const void*>(ShowWindow),
+            reinterpret_cast<const void*>(ReleaseCapture),       reinterpret_cast<const void*>(PeekMessageA),
+            reinterpret_cast<const void*>(TranslateMessage),     reinterpret_cast<const void*>(DispatchMessageA),
+            reinterpret_cast<const void*>(PostQuitMessage),      reinterpret_cast<const void*>(MsgWaitForMultipleObjects),
+            reinterpret_cast<const void*>(GetDC),                reinterpret_cast<const void*>(ReleaseDC),
+            reinterpret_cast<const void*>(OpenProcess),          reinterpret_cast<const void*>(ReadProcessMemory),
+            reinterpret_cast<const void*>(CloseHandle),          reinterpret_cast<const void*>(GetLocalTime),
             reinterpret_cast<const void*>(GetDeviceCaps),
         };
         return std::all_of(std::begin(all), std::end(all), [](const void* f) { return f != nullptr; });
@@ -170,8 +144,7 @@ struct Win32WindowSystem::Api {
 
     // LB_GETTEXT sent as Unicode into a buffer of `capacity` characters; the text, turned into ANSI bytes,
     // goes into `out` (at most out.size() bytes). Returns the receiver's result.
-    LRESULT SendListTextW(WindowHandle window, WPARAM index, std::size_t capacity,
-                          std::vector<char>& out) const {
+    LRESULT SendListTextW(WindowHandle window, WPARAM index, std::size_t capacity, std::vector<char>& out) const {
         std::vector<wchar_t> wide(capacity, L'\0');
         const double limit = std::clamp(WaitLimitSeconds() * 1000.0, 1.0, 4.0e9);
         DWORD_PTR result = 0;
@@ -180,7 +153,7 @@ struct Win32WindowSystem::Api {
             return 0;
         }
         const auto told = static_cast<LRESULT>(result);
-        const int characters =
+        const auto characters =
             static_cast<int>(std::clamp<LRESULT>(told, 0, static_cast<LRESULT>(capacity) - 1));
         if (characters > 0) {
             WideCharToMultiByte(CP_ACP, 0, wide.data(), characters, out.data(), static_cast<int>(out.size()),
@@ -194,9 +167,7 @@ Win32WindowSystem::Win32WindowSystem() : api_(std::make_unique<Api>()) {}
 
 Win32WindowSystem::~Win32WindowSystem() = default;
 
-bool Win32WindowSystem::Complete() const {
-    return api_->Complete();
-}
+bool Win32WindowSystem::Complete() const { return api_->Complete(); }
 
 WindowHandle Win32WindowSystem::FindWindowA(MatchText className, MatchText caption) {
     if (api_->FindWindowA == nullptr) return 0;
@@ -208,8 +179,7 @@ WindowHandle Win32WindowSystem::FindWindowExA(WindowHandle parent, WindowHandle 
                                               MatchText caption) {
     if (parent == 0 || api_->FindWindowExA == nullptr) return 0;
     std::string c, t;
-    return FromHwnd(
-        api_->FindWindowExA(ToHwnd(parent), ToHwnd(after), Optional(className, c), Optional(caption, t)));
+    return FromHwnd(api_->FindWindowExA(ToHwnd(parent), ToHwnd(after), Optional(className, c), Optional(caption, t)));
 }
 
 std::int32_t Win32WindowSystem::GetWindowTextLengthA(WindowHandle window) {
@@ -223,8 +193,7 @@ std::int32_t Win32WindowSystem::GetWindowTextA(WindowHandle window, std::span<ch
     if (window == 0 || api_->GetWindowTextA == nullptr) return 0;
     std::vector<char> spare(Spare(buffer.size()), '\0');
     const int copied = api_->GetWindowTextA(ToHwnd(window), spare.data(), static_cast<int>(buffer.size()));
-    const std::size_t n =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(copied, 0)), buffer.size() - 1);
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(copied, 0)), buffer.size() - 1);
     std::memcpy(buffer.data(), spare.data(), n);
     buffer[n] = '\0';
     return static_cast<std::int32_t>(n);
@@ -249,14 +218,13 @@ std::int32_t Win32WindowSystem::SendMessageA(WindowHandle window, std::uint32_t 
     return static_cast<std::int32_t>(api_->Send(window, message, wParam, lParam));
 }
 
-std::int32_t Win32WindowSystem::SendMessageTextA(WindowHandle window, std::uint32_t message,
-                                                 std::uint32_t wParam, const std::string& text) {
-    return static_cast<std::int32_t>(
-        api_->Send(window, message, wParam, reinterpret_cast<LPARAM>(text.c_str())));
+std::int32_t Win32WindowSystem::SendMessageTextA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                                 const std::string& text) {
+    return static_cast<std::int32_t>(api_->Send(window, message, wParam, reinterpret_cast<LPARAM>(text.c_str())));
 }
 
-std::int32_t Win32WindowSystem::SendMessageBufferA(WindowHandle window, std::uint32_t message,
-                                                   std::uint32_t wParam, std::span<char> buffer) {
+std::int32_t Win32WindowSystem::SendMessageBufferA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                                   std::span<char> buffer) {
     if (window == 0) return 0;
     // The receiver writes into a buffer with room to spare; the caller gets at most its own size back.
     std::vector<char> spare(Spare(buffer.size()), '\0');
@@ -326,11 +294,10 @@ std::int32_t Win32WindowSystem::ScreenDotsPerInch() {
     return dpi > 0 ? dpi : 96;
 }
 
-bool Win32WindowSystem::SetWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x,
-                                     std::int32_t y, std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
+bool Win32WindowSystem::SetWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
+                                     std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
     if (window == 0 || api_->SetWindowPos == nullptr) return false;
-    const HWND after =
-        reinterpret_cast<HWND>(static_cast<std::intptr_t>(static_cast<std::int32_t>(insertAfter)));
+    const HWND after = reinterpret_cast<HWND>(static_cast<std::intptr_t>(static_cast<std::int32_t>(insertAfter)));
     return api_->SetWindowPos(ToHwnd(window), after, x, y, cx, cy, flags) != FALSE;
 }
 
@@ -339,25 +306,22 @@ bool Win32WindowSystem::ShowWindow(WindowHandle window, std::int32_t command) {
     return api_->ShowWindow(ToHwnd(window), command) != FALSE;
 }
 
-bool Win32WindowSystem::ReleaseCapture() {
-    return api_->ReleaseCapture != nullptr && api_->ReleaseCapture() != FALSE;
-}
+bool Win32WindowSystem::ReleaseCapture() { return api_->ReleaseCapture != nullptr && api_->ReleaseCapture() != FALSE; }
 
 ProcessHandle Win32WindowSystem::OpenProcess(std::uint32_t access, bool inherit, std::uint32_t processId) {
     if (api_->OpenProcess == nullptr) return 0;
     return FromHandle(api_->OpenProcess(access, inherit ? TRUE : FALSE, processId));
 }
 
-bool Win32WindowSystem::ReadProcessMemory(ProcessHandle process, std::uint32_t address,
-                                          std::span<std::uint8_t> buffer, std::uint32_t* bytesRead) {
+bool Win32WindowSystem::ReadProcessMemory(ProcessHandle process, std::uint32_t address, std::span<std::uint8_t> buffer,
+                                          std::uint32_t* bytesRead) {
     if (bytesRead != nullptr) *bytesRead = 0;
     if (process == 0 || api_->ReadProcessMemory == nullptr) return false;
     // Read aside, so a read that fails part-way leaves the caller's buffer as it was.
     std::vector<std::uint8_t> aside(buffer.size());
     SIZE_T count = 0;
-    const BOOL ok =
-        api_->ReadProcessMemory(ToHandle(process), reinterpret_cast<LPCVOID>(std::uintptr_t{address}),
-                                aside.data(), aside.size(), &count);
+    const BOOL ok = api_->ReadProcessMemory(ToHandle(process), reinterpret_cast<LPCVOID>(std::uintptr_t{address}),
+                                            aside.data(), aside.size(), &count);
     if (ok == FALSE || count != aside.size()) return false;
     std::copy(aside.begin(), aside.end(), buffer.begin());
     if (bytesRead != nullptr) *bytesRead = static_cast<std::uint32_t>(count);
@@ -372,8 +336,7 @@ void Win32WindowSystem::DeliverPendingMessages() {
     if (api_->PeekMessageA == nullptr) return;
     MSG message{};
     int dispatched = 0;
-    while (dispatched < kMostDispatchedPerDelivery &&
-           api_->PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (dispatched < kMostDispatchedPerDelivery && api_->PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         ++dispatched;
         if (message.message == WM_QUIT) {
             // Left for the program's own message loop to see.
