@@ -1,6 +1,7 @@
 # Toolchain for 32-bit Windows with mingw-w64 (posix thread model, so std::thread
 # and std::mutex exist). Executables are linked statically and import only
-# system DLLs. Tests run under wine when it is found.
+# system DLLs. Tests run under wine when it is found, each in a Wine prefix no other running test holds
+# (scripts/wine_in_free_prefix.sh), so they can run side by side.
 #   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/i686-mingw.cmake
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
@@ -27,5 +28,5 @@ add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 WIN32_LEAN_AND_MEAN NO
 
 find_program(WINE_EXECUTABLE NAMES wine)
 if(WINE_EXECUTABLE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_EXECUTABLE})
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine_in_free_prefix.sh ${WINE_EXECUTABLE})
 endif()

@@ -6,7 +6,8 @@
 # whole Windows tier (the probe included).
 # Prints "WINDOWS TIER SKIPPED: <reason>" and exits 0 when the cross compiler or
 # wine cannot be had; exits non-zero when the build or a test fails.
-# WINDOWS_TIER_NO_INSTALL=1 never installs; WINE / MINGW_CXX name other tools.
+# WINDOWS_TIER_NO_INSTALL=1 never installs; WINE / MINGW_CXX name other tools; WINDOWS_TIER_SHARDS sets how
+# many tests run side by side, each in a Wine prefix of its own (default: one per processor).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -51,22 +52,55 @@ cmake -S "$src" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/i686-mingw.cmake
     -DCMAKE_BUILD_TYPE="${WINDOWS_TIER_BUILD_TYPE:-Release}" -DWINE_EXECUTABLE="$(command -v "$WINE")" -DAOL_WERROR=ON
 cmake --build "$build" -j "$(nproc)"
 
-# One windowed process kept alive keeps Wine's desktop up between test processes.
-# Wait until it is up: Wine's helper processes started by a test would inherit
-# ctest's output pipe and keep ctest waiting for its end.
-"$WINE" "$build/wine_keepalive.exe" >"$build/keepalive.log" 2>&1 &
-keepalive=$!
+# The tests run in shards side by side, each shard in a Wine prefix of its own copied from the one prepared
+# above (the template), so each has its own wineserver, desktop and window namespace: the client double is
+# found by its frame's class, so two clients on one desktop would meet. ctest starts every test through
+# wine_in_free_prefix.sh (the build's emulator), which gives it a prefix no running test holds.
+shards=${WINDOWS_TIER_SHARDS:-$(nproc)}
+[[ $shards =~ ^[1-9][0-9]*$ ]] || { echo "windows tier: WINDOWS_TIER_SHARDS must be a positive number" >&2; exit 2; }
+template=$WINEPREFIX
+WINEPREFIX=$template wineserver -w
+export WINE_SHARDS=$build/wineshards
+# Shards of an earlier run beyond this run's number go, their wineservers first; the others are copied anew.
+for old in "$WINE_SHARDS"/*/; do
+    [[ -d $old ]] || continue
+    n=$(basename "$old")
+    [[ $n =~ ^[0-9]+$ && $n -le $shards ]] && continue
+    WINEPREFIX=${old%/} wineserver -k 2>/dev/null || true
+    rm -rf "$old"
+done
+for ((n = 1; n <= shards; ++n)); do
+    wine_prefix_copy "$template" "$WINE_SHARDS/$n" || { echo "windows tier: could not copy the prefix" >&2; exit 1; }
+done
+
+# In each shard one windowed process is kept alive, which keeps Wine's desktop up between test processes.
+# Wait until each is up: Wine's helper processes started by a test would inherit ctest's output pipe and
+# keep ctest waiting for its end.
+keepalives=()
 stop_wine() {
-    kill "$keepalive" 2>/dev/null || true
-    wait "$keepalive" 2>/dev/null || true
-    timeout 30 wineserver -w || wineserver -k || true
+    local pid n
+    for pid in "${keepalives[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${keepalives[@]}"; do wait "$pid" 2>/dev/null || true; done
+    for ((n = 1; n <= shards; ++n)); do
+        (WINEPREFIX=$WINE_SHARDS/$n; export WINEPREFIX; timeout 30 wineserver -w || wineserver -k || true) &
+    done
+    wait
 }
 trap stop_wine EXIT
-for _ in $(seq 600); do
-    grep -q ready "$build/keepalive.log" && break
-    kill -0 "$keepalive" 2>/dev/null || { echo "windows tier: wine_keepalive.exe died" >&2; exit 1; }
-    sleep 0.1
+for ((n = 1; n <= shards; ++n)); do
+    WINEPREFIX=$WINE_SHARDS/$n "$WINE" "$build/wine_keepalive.exe" >"$WINE_SHARDS/$n/keepalive.log" 2>&1 &
+    keepalives+=($!)
 done
-grep -q ready "$build/keepalive.log" || { echo "windows tier: Wine desktop not up in 60 s" >&2; exit 1; }
+for ((n = 1; n <= shards; ++n)); do
+    log=$WINE_SHARDS/$n/keepalive.log
+    for _ in $(seq 600); do
+        grep -q ready "$log" && break
+        kill -0 "${keepalives[n - 1]}" 2>/dev/null ||
+            { echo "windows tier: wine_keepalive.exe died in shard $n" >&2; cat "$log" >&2; exit 1; }
+        sleep 0.1
+    done
+    grep -q ready "$log" || { echo "windows tier: Wine desktop of shard $n not up in 60 s" >&2; exit 1; }
+done
+echo "windows tier: $shards shards, each a Wine prefix of its own under $WINE_SHARDS"
 timeout "${WINDOWS_TIER_CTEST_TIMEOUT:-3000}" \
-    ctest --test-dir "$build" -j "$(nproc)" --timeout 300 --output-on-failure
+    ctest --test-dir "$build" -j "$shards" --timeout 300 --output-on-failure

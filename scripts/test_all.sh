@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite: the simulated tier with warnings as errors, the same with the address and
-# undefined-behaviour sanitizers, and the Windows tier under Wine when it can be had.
+# undefined-behaviour sanitizers, and the Windows tier under Wine when it can be had (it installs its tools
+# the first time: see the README). WINDOWS_TIER_SKIP=1 leaves the Windows tier out, install and all.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build"
@@ -36,12 +37,31 @@ status=0
 run_tier "simulated tier" "$out/werror" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON || status=1
 run_tier "simulated tier, sanitizers" "$out/sanitize" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON -DAOL_SANITIZE=ON \
     -DAOL_BUILD_BENCH=OFF || status=1
-if [ -f "$root/scripts/run_windows_tier.sh" ]; then
+if [ "${WINDOWS_TIER_SKIP:-0}" = 1 ]; then
+    # For those who want only the Linux tiers: no Wine, no cross compiler, nothing installed for them.
+    echo "=== Windows tier ==="
+    echo "WINDOWS TIER SKIPPED: WINDOWS_TIER_SKIP=1"
+elif [ -f "$root/scripts/run_windows_tier.sh" ]; then
     echo "=== Windows tier ==="
     wstatus=0
     bash "$root/scripts/run_windows_tier.sh" "$out/win32" "$root" 2>&1 | tee "$out/win32.log" || wstatus=$?
     [ -d "$out/win32" ] && grep -q 'tests passed' "$out/win32.log" && tally "$out/win32.log"
     [ $wstatus -eq 0 ] || status=1
+fi
+
+# The library as an installed package, with the example front-end built on it, on each tier that was built.
+echo "=== package ==="
+if [ -f "$out/werror/build.ninja" ]; then
+    pstatus=0
+    bash "$root/scripts/test_package.sh" host "$out/werror" 2>&1 | tee "$out/package-host.log" || pstatus=$?
+    tally "$out/package-host.log"
+    [ $pstatus -eq 0 ] || status=1
+fi
+if [ -f "$out/win32/libaolautomation.a" ]; then
+    pstatus=0
+    bash "$root/scripts/test_package.sh" win32 "$out/win32" 2>&1 | tee "$out/package-win32.log" || pstatus=$?
+    tally "$out/package-win32.log"
+    [ $pstatus -eq 0 ] || status=1
 fi
 
 echo "suite: $passed passed, $failed failed"

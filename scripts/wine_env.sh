@@ -6,6 +6,8 @@
 # x11: starts Xvfb (pid in <build-dir>/xvfb.pid), unmanaged windows, and defines
 #   wine_screenshot out.png   (needs imagemagick: install_windows_tier.sh --screenshot)
 # WINE_FRESH=1 recreates the prefix. wine_env_stop ends the wineserver and Xvfb.
+# wine_prefix_copy <prepared prefix> <new prefix> makes a prefix of its own from a prepared one in well under
+# a second (scripts/run_windows_tier.sh gives each test shard one).
 
 wine_env_setup() {
     local build mode stamp
@@ -33,6 +35,23 @@ wine_env_setup() {
     wineserver -w
     rm -f "$WINEPREFIX"/.tier-*
     touch "$stamp"
+}
+
+# A copy of a prepared prefix, its own wineserver and desktop once started. Wine's binaries (DLLs, programs,
+# code page tables: nearly all of the 590 MB) are hard links to the template's, which Wine only reads; the
+# registry and every other file are real copies, since Wine rewrites those. The template's wineserver must be
+# down, so its registry is on disk.
+wine_prefix_copy() {
+    local from to
+    from=$(cd "$1" && pwd) || return 1
+    to=$2
+    [[ -f $from/system.reg ]] || { echo "wine_env: $from is not a prepared prefix" >&2; return 1; }
+    [[ -d $to ]] && { WINEPREFIX=$to wineserver -k 2>/dev/null || true; rm -rf "$to"; }
+    mkdir -p "$(dirname "$to")"
+    cp -al "$from" "$to" || return 1
+    (cd "$from" && find . -type f ! \( -name '*.dll' -o -name '*.exe' -o -name '*.nls' -o -name '*.sys' \
+        -o -name '*.drv' -o -name '*.vxd' -o -name '*.ocx' -o -name '*.cpl' -o -name '*.acm' -o -name '*.tlb' \) \
+        ! -name .in-use -print0 | xargs -0 cp -p --parents --remove-destination -t "$to") || return 1
 }
 
 wine_env_start_xvfb() {

@@ -263,6 +263,13 @@ void ClientModel::MemberSays(WindowHandle room, const std::string& speaker, cons
     AddLine(room, speaker, line);
 }
 
+void ClientModel::MemberEnters(WindowHandle room, const Member& member) {
+    auto it = rooms_.find(room);
+    if (it == rooms_.end()) return;
+    lists_[it->second.members]->Add(member.name, PlaceMemberRecord(member));
+    it->second.memberList.push_back(member);
+}
+
 std::string ClientModel::RoomName(WindowHandle room) const {
     return rooms_.count(room) != 0 ? host_.WindowText(room) : std::string();
 }

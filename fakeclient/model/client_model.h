@@ -53,6 +53,8 @@ class ClientModel final : public Scenario {
     WindowHandle MemberList(WindowHandle room) const;
     void MemberSays(WindowHandle room, const std::string& line);
     void MemberSays(WindowHandle room, const std::string& speaker, const std::string& line);
+    // A member comes into the room: a new entry at the end of its member list, with its record.
+    void MemberEnters(WindowHandle room, const Member& member);
     // Whether the check box of the room's member at `index` is ticked.
     bool MemberTicked(WindowHandle room, std::size_t index) const;
     // How long after a double click the member's window opens; nothing: it never opens.

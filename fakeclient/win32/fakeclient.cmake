@@ -3,7 +3,7 @@
 file(GLOB fakeclient_win32_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fakeclient/win32/*.cpp)
 list(REMOVE_ITEM fakeclient_win32_sources ${CMAKE_SOURCE_DIR}/fakeclient/win32/fakeclient_main.cpp)
 add_library(aolfakeclientwin32 STATIC ${fakeclient_win32_sources})
-target_include_directories(aolfakeclientwin32 PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(aolfakeclientwin32 PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}>)
 target_link_libraries(aolfakeclientwin32 PUBLIC aolclientmodel)
 
 add_executable(fakeclient ${CMAKE_SOURCE_DIR}/fakeclient/win32/fakeclient_main.cpp)

@@ -1,7 +1,8 @@
-// fakeclient.exe: the client double in a process of its own, for tests that cross a process boundary.
-//   fakeclient.exe <reply window> <test process id>
-// Tells the reply window that it is up, answers requests on its control window, and ends when asked to or
-// when the test process ends.
+// fakeclient.exe: the client double in a process of its own.
+//   fakeclient.exe                                  the simulated client on its own, to try by hand
+//   fakeclient.exe <reply window> <test process id>  driven by a test that crosses a process boundary
+// Driven, it tells the reply window that it is up, answers requests on its control window, and ends when
+// asked to or when the test process ends. Other arguments print the usage and exit 2.
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -10,18 +11,40 @@
 #undef CreateWindow
 #undef SetWindowText
 
-#include <cstdlib>
+#include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "fakeclient/win32/client_side.h"
 #include "fakeclient/win32/control_channel.h"
 #include "fakeclient/win32/remote_server.h"
+#include "fakeclient/win32/standalone_client.h"
 #include "fakeclient/win32/wire.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: fakeclient.exe                                  the simulated client on its own: its frame, the\n"
+    "                                                       chat room \"Town Square\" where Ann and Bob "
+    "chat,\n"
+    "                                                       the room's lines printed here; close it to end\n"
+    "       fakeclient.exe <reply window> <test process id>  driven by a test (the handle and the id in\n"
+    "                                                       decimal)\n";
+
+// A whole argument in decimal that fits 32 bits, else nothing.
+std::optional<std::uint32_t> Decimal(std::string_view text) {
+    if (text.empty() || text.size() > 10) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (value > 0xFFFFFFFFu) return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+int ServeTest(AolAutomation::WindowHandle replyTo, DWORD testProcessId) {
     using namespace AolAutomation::FakeClient;
-    if (argc != 3) return 2;
-    const auto replyTo = static_cast<AolAutomation::WindowHandle>(std::strtoul(argv[1], nullptr, 10));
-    const auto testProcessId = static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10));
     HANDLE testProcess = ::OpenProcess(SYNCHRONIZE, FALSE, testProcessId);
     if (testProcess == nullptr) return 3;
 
@@ -40,4 +63,17 @@ int main(int argc, char** argv) {
     }
     ::CloseHandle(testProcess);
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 1) return AolAutomation::FakeClient::RunStandaloneClient(::GetTickCount());
+    const auto replyTo = argc == 3 ? Decimal(argv[1]) : std::nullopt;
+    const auto testProcessId = argc == 3 ? Decimal(argv[2]) : std::nullopt;
+    if (!replyTo || !testProcessId) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    return ServeTest(*replyTo, *testProcessId);
 }

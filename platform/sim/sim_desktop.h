@@ -139,6 +139,7 @@ class SimDesktop final : public WindowSystem {
                                MatchText caption) override;
     std::int32_t GetWindowTextLengthA(WindowHandle window) override;
     std::int32_t GetWindowTextA(WindowHandle window, std::span<char> buffer) override;
+    std::int32_t GetClassNameA(WindowHandle window, std::span<char> buffer) override;
     bool IsWindowVisible(WindowHandle window) override;
     std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override;
     std::int32_t SendMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,

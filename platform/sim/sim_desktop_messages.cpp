@@ -54,6 +54,15 @@ std::int32_t SimDesktop::GetWindowTextA(WindowHandle handle, std::span<char> buf
     return CopyToBuffer(window->text, buffer, buffer.size());
 }
 
+std::int32_t SimDesktop::GetClassNameA(WindowHandle handle, std::span<char> buffer) {
+    const Window* window = Find(handle);
+    if (window == nullptr) {
+        if (!buffer.empty()) buffer[0] = '\0';
+        return 0;
+    }
+    return CopyToBuffer(window->className, buffer, buffer.size());
+}
+
 bool SimDesktop::IsWindowVisible(WindowHandle handle) {
     for (const Window* w = Find(handle); w != nullptr; w = Find(w->parent)) {
         if (!w->visible) return false;

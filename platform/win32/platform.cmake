@@ -5,12 +5,13 @@ add_compile_options(-Wno-restrict)
 
 file(GLOB win32_backend CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.cpp)
 add_library(aolwin32 STATIC ${win32_backend})
-target_include_directories(aolwin32 PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(aolwin32 PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}>)
 target_link_libraries(aolwin32 PUBLIC aolautomation)
 
 # Each piece adds its own targets.
 include(${CMAKE_SOURCE_DIR}/fakeclient/win32/fakeclient.cmake OPTIONAL)
 include(${CMAKE_SOURCE_DIR}/platform/win32/forms/forms.cmake OPTIONAL)
+add_subdirectory(${CMAKE_SOURCE_DIR}/apps/aolinspect ${CMAKE_BINARY_DIR}/apps/aolinspect)
 if(AOL_BUILD_TESTS)
     enable_testing()
     include(${CMAKE_SOURCE_DIR}/cmake/googletest_cross.cmake)

@@ -58,6 +58,7 @@ struct Win32WindowSystem::Api {
     AOL_RESOLVE(user32, FindWindowExA);
     AOL_RESOLVE(user32, GetWindowTextLengthA);
     AOL_RESOLVE(user32, GetWindowTextA);
+    AOL_RESOLVE(user32, GetClassNameA);
     AOL_RESOLVE(user32, IsWindowVisible);
     AOL_RESOLVE(user32, GetWindowThreadProcessId);
     AOL_RESOLVE(user32, SendMessageTimeoutA);
@@ -101,6 +102,7 @@ struct Win32WindowSystem::Api {
         const void* all[] = {
             reinterpret_cast<const void*>(FindWindowA),          reinterpret_cast<const void*>(FindWindowExA),
             reinterpret_cast<const void*>(GetWindowTextLengthA), reinterpret_cast<const void*>(GetWindowTextA),
+            reinterpret_cast<const void*>(GetClassNameA),
             reinterpret_cast<const void*>(IsWindowVisible),      reinterpret_cast<const void*>(GetWindowThreadProcessId),
             reinterpret_cast<const void*>(SendMessageTimeoutA),  reinterpret_cast<const void*>(PostMessageA),
             reinterpret_cast<const void*>(GetMenu),              reinterpret_cast<const void*>(GetSubMenu),
@@ -195,6 +197,17 @@ std::int32_t Win32WindowSystem::GetWindowTextA(WindowHandle window, std::span<ch
     const int copied = api_->GetWindowTextA(ToHwnd(window), spare.data(), static_cast<int>(buffer.size()));
     const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(copied, 0)), buffer.size() - 1);
     std::memcpy(buffer.data(), spare.data(), n);
+    buffer[n] = '\0';
+    return static_cast<std::int32_t>(n);
+}
+
+std::int32_t Win32WindowSystem::GetClassNameA(WindowHandle window, std::span<char> buffer) {
+    if (buffer.empty()) return 0;
+    buffer[0] = '\0';
+    if (window == 0 || api_->GetClassNameA == nullptr) return 0;
+    // A class name is the window system's own, at most 256 characters: no other process writes here.
+    const int copied = api_->GetClassNameA(ToHwnd(window), buffer.data(), static_cast<int>(buffer.size()));
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(copied, 0)), buffer.size() - 1);
     buffer[n] = '\0';
     return static_cast<std::int32_t>(n);
 }

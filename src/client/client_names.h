@@ -10,6 +10,14 @@ inline constexpr const char* kToolbar = "_AOL_Toolbar";
 inline constexpr const char* kComboBox = "_AOL_Combobox";
 inline constexpr const char* kEdit = "Edit";
 
+// The toolbar's icons the library presses, by their number among the toolbar's "_AOL_Icon" children.
+inline constexpr int kWriteMailIcon = 2;
+inline constexpr int kMenuIcon = 3;
+inline constexpr int kPreferencesMenuIcon = 6;
+inline constexpr int kProfileMenuIcon = 10;
+inline constexpr int kToolbarIconsUsed[] = {kWriteMailIcon, kMenuIcon, kPreferencesMenuIcon,
+                                            kProfileMenuIcon};
+
 // MDI area and its children.
 inline constexpr const char* kMdiClient = "MDIClient";
 inline constexpr const char* kChild = "AOL Child";

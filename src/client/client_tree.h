@@ -1,6 +1,7 @@
 #pragma once
 // Walks of the client's window tree shared by several routines.
 
+#include <cstdint>
 #include <functional>
 
 #include "client/window_handle.h"
@@ -18,6 +19,9 @@ WindowHandle FindMdiChild(const std::function<bool(WindowHandle)>& test);
 
 // The toolbar inside the frame's "AOL Toolbar".
 WindowHandle ClientToolbar();
+
+// The toolbar's n-th "_AOL_Icon" (from 1), as the n-th-child lookup finds it; 0 when it has fewer.
+WindowHandle ToolbarIcon(std::int32_t n);
 
 // Whether `window` has a direct child of each class; every class is looked up, in order.
 bool HasChildrenOfClasses(WindowHandle window, std::initializer_list<const char*> classNames);

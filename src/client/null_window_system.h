@@ -12,6 +12,9 @@ class NullWindowSystem : public WindowSystem {
     WindowHandle FindWindowExA(WindowHandle, WindowHandle, MatchText, MatchText) override { return 0; }
     std::int32_t GetWindowTextLengthA(WindowHandle) override { return 0; }
     std::int32_t GetWindowTextA(WindowHandle, std::span<char> buffer) override;
+    std::int32_t GetClassNameA(WindowHandle, std::span<char> buffer) override {
+        return GetWindowTextA(0, buffer);
+    }
     bool IsWindowVisible(WindowHandle) override { return false; }
     std::uint32_t GetWindowThreadProcessId(WindowHandle, std::uint32_t* processId) override;
     std::int32_t SendMessageA(WindowHandle, std::uint32_t, std::uint32_t, std::int32_t) override { return 0; }

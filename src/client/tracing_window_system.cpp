@@ -149,6 +149,13 @@ std::int32_t TracingWindowSystem::GetWindowTextA(WindowHandle window, std::span<
     return result;
 }
 
+std::int32_t TracingWindowSystem::GetClassNameA(WindowHandle window, std::span<char> buffer) {
+    const std::int32_t result = inner_->GetClassNameA(window, buffer);
+    Record("GetClassNameA(" + Handle(window) + ", " + Num(static_cast<std::int64_t>(buffer.size())) +
+           ") = " + Num(result) + " " + QuoteBytes(Filled(buffer)));
+    return result;
+}
+
 bool TracingWindowSystem::IsWindowVisible(WindowHandle window) {
     const bool result = inner_->IsWindowVisible(window);
     Record("IsWindowVisible(" + Handle(window) + ") = " + Bool(result));

@@ -30,6 +30,9 @@ class WindowSystem {
     // Copies at most buffer.size() - 1 bytes and a NUL; returns the bytes copied.
     virtual std::int32_t GetWindowTextA(WindowHandle window, std::span<char> buffer) = 0;
 
+    // The window's class name, copied as GetWindowTextA copies a caption; 0 for no window.
+    virtual std::int32_t GetClassNameA(WindowHandle window, std::span<char> buffer) = 0;
+
     // State and ownership.
     virtual bool IsWindowVisible(WindowHandle window) = 0;
     // Returns the owning thread; stores the owning process in *processId when given.

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "automation/chat/chat_room.h"
+#include "automation/chat/member_list.h"
 #include "client/backend.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/model/room_chatter.h"
 #include "fakeclient/sim/sim_client_host.h"
 #include "platform/sim/sim_desktop.h"
+#include "support/memory_controls.h"
 
 namespace AolAutomation::FakeClient {
 namespace {
@@ -54,6 +56,19 @@ TEST_F(RoomLinesTest, NoRoomGivesNothing) {
     EXPECT_TRUE(client.RoomLines(other).empty());
     client.MemberSays(other, "Ann", "lost");  // no room there: dropped
     EXPECT_TRUE(client.RoomLines(other).empty());
+}
+
+TEST_F(RoomLinesTest, AMemberWhoEntersIsListedLastWithARecordTheLibraryReads) {
+    client.ShowWelcome("Idler");
+    const WindowHandle room = client.OpenRoom("Town Square", {"Idler", "Ann"});
+    client.MemberEnters(room, Member("Cy"));
+    client.MemberEnters(room, Member("Dee", MemberRecord::RecordUnreadable));
+    client.MemberEnters(client.OpenChild("Not a room", {"RICHCNTL"}), Member("Lost"));
+
+    EXPECT_EQ(client.Members(room), (std::vector<std::string>{"Idler", "Ann", "Cy", "Dee"}));
+    Testing::MemoryList names;
+    MemberNamesToList(names, false);
+    EXPECT_EQ(names.Items(), (std::vector<std::u16string>{u"Ann", u"Cy"}));
 }
 
 TEST_F(RoomLinesTest, ChatterComesFromTheSpeakersAtGapsWithinTheRange) {

@@ -12,14 +12,14 @@ add_executable(aol_win_tests ${aol_win_test_sources}
                ${CMAKE_SOURCE_DIR}/tests/client/ansi_text_test.cpp
                ${CMAKE_SOURCE_DIR}/tests/support/win32_tier.cpp)
 target_include_directories(aol_win_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(aol_win_tests PRIVATE aolfakeclientwin32 aolwin32 aolautomation
+target_link_libraries(aol_win_tests PRIVATE aolinspectcore aolfakeclientwin32 aolwin32 aolautomation
                       GTest::gtest GTest::gmock GTest::gtest_main)
 add_dependencies(aol_win_tests fakeclient)
 
-# Each case is a process of its own under Wine. The cases share one desktop, and the library finds the
-# client by its frame's class, so no two cases may have a client up at once.
-gtest_discover_tests(aol_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                     PROPERTIES TIMEOUT 120 RESOURCE_LOCK aol_client_desktop)
+# Each case is a process of its own under Wine, in a Wine prefix (so a desktop) that no other running case
+# holds: the build's emulator hands them out (scripts/wine_in_free_prefix.sh). The library finds the client
+# by its frame's class, so cases must never share a desktop; no lock is needed for that.
+gtest_discover_tests(aol_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 
 # What a wait costs the processor on the real window system; prints, asserts nothing, not a test.
 add_executable(aol_wait_cost ${CMAKE_SOURCE_DIR}/tests/win32/measure/wait_cost.cpp)

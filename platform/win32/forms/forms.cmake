@@ -20,21 +20,20 @@ if(AOL_BUILD_TESTS)
     target_include_directories(win32_forms_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(win32_forms_tests PRIVATE aolwin32forms aolwin32 aolfrontend aolautomation
                                                     GTest::gtest GTest::gtest_main)
-    # One desktop for all: keyboard focus and activation are the desktop's, and the client tests make windows too.
-    gtest_discover_tests(win32_forms_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 120 RESOURCE_LOCK aol_client_desktop)
+    # Each case on a desktop of its own (keyboard focus and activation are the desktop's): every test runs in
+    # a Wine prefix no other running test holds.
+    gtest_discover_tests(win32_forms_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 
     # The program's own answers to its options.
     add_test(NAME aolidle.help COMMAND aolidle --help)
-    set_tests_properties(aolidle.help PROPERTIES PASS_REGULAR_EXPRESSION "--get-it-at ADDRESS" TIMEOUT 60
-                                              RESOURCE_LOCK aol_client_desktop)
+    set_tests_properties(aolidle.help PROPERTIES PASS_REGULAR_EXPRESSION "--get-it-at ADDRESS" TIMEOUT 60)
     add_test(NAME aolidle.unknown_option COMMAND aolidle --no-such-option)
     set_tests_properties(aolidle.unknown_option PROPERTIES PASS_REGULAR_EXPRESSION "unknown option: --no-such-option"
-                                                          TIMEOUT 60 RESOURCE_LOCK aol_client_desktop)
+                                                          TIMEOUT 60)
 
     # From end to end: aolidle.exe pressed through its real buttons, announcing into fakeclient.exe's room.
-    # It waits for one real 50-second tick. Like every test that has a client up, it keeps the desktop to
-    # itself: the program finds the client by its frame's class.
+    # It waits for one real 50-second tick, so it is the tier's longest test: its cost starts it first. Like
+    # every test it has a desktop of its own (the program finds the client by its frame's class).
     if(TARGET fakeclient AND TARGET aolfakeclientwin32)
         add_executable(aolidle_e2e_tests ${CMAKE_SOURCE_DIR}/tests/win32/e2e/aolidle_e2e_test.cpp)
         target_include_directories(aolidle_e2e_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
@@ -44,6 +43,6 @@ if(AOL_BUILD_TESTS)
                                                         GTest::gtest GTest::gtest_main)
         add_dependencies(aolidle_e2e_tests fakeclient aolidle)
         add_test(NAME aolidle.end_to_end COMMAND aolidle_e2e_tests)
-        set_tests_properties(aolidle.end_to_end PROPERTIES TIMEOUT 180 RESOURCE_LOCK aol_client_desktop)
+        set_tests_properties(aolidle.end_to_end PROPERTIES TIMEOUT 180 COST 1000)
     endif()
 endif()

@@ -8,10 +8,15 @@
 
 namespace AolAutomation {
 
-void Keyword(const std::u16string& text) {
+WindowHandle KeywordBox() {
     WindowSystem& win = Win();
     const WindowHandle combo = win.FindWindowExA(ClientToolbar(), 0, ClientNames::kComboBox, std::nullopt);
-    const WindowHandle box = win.FindWindowExA(combo, 0, ClientNames::kEdit, std::nullopt);
+    return win.FindWindowExA(combo, 0, ClientNames::kEdit, std::nullopt);
+}
+
+void Keyword(const std::u16string& text) {
+    WindowSystem& win = Win();
+    const WindowHandle box = KeywordBox();
     win.SendMessageTextA(box, WM_SETTEXT, 0, ToAnsi(text));
     win.SendMessageA(box, WM_CHAR, 32, 0);
     win.SendMessageA(box, WM_CHAR, 13, 0);

@@ -1,0 +1,59 @@
+#include "apps/aolinspect/arguments.h"
+
+#include <charconv>
+
+namespace AolInspect {
+
+CommandLine ParseArguments(const std::vector<std::string_view>& args, bool simulated) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--json") {
+            line.inspect.json = true;
+        } else if (arg == "--depth" && hasValue) {
+            const std::string_view value = args[++i];
+            int depth = -1;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), depth);
+            if (error != std::errc() || end != value.data() + value.size() || depth < 0) {
+                line.error = "--depth takes a whole number of levels, 0 or more";
+                return line;
+            }
+            line.inspect.depth = depth;
+        } else if (arg == "--under" && hasValue) {
+            line.inspect.underClass = std::string(args[++i]);
+        } else if (simulated && arg == "--no-room") {
+            line.room = false;
+        } else if (simulated && arg == "--mailbox") {
+            line.mailbox = true;
+        } else if (simulated && arg == "--im") {
+            line.im = true;
+        } else {
+            line.error = "unknown option: " + std::string(arg);
+            return line;
+        }
+    }
+    return line;
+}
+
+std::string UsageText(bool simulated) {
+    std::string text =
+        "usage: aolinspect [options]\n"
+        "Prints the client's window tree as the library sees it, and which of the library's locators\n"
+        "hold in it. It only looks: nothing it sends to the client changes anything.\n"
+        "  --depth N        show the tree only N levels below the frame (or below --under's window)\n"
+        "  --under CLASS    show only the first window of class CLASS and what lies below it\n"
+        "  --json           the same as one JSON document\n";
+    if (simulated) {
+        text +=
+            "The simulated client it inspects has the Welcome window and the chat room \"Town Square\":\n"
+            "  --no-room        without the chat room\n"
+            "  --mailbox        with the mailbox open\n"
+            "  --im             with an instant message from Bob\n";
+    }
+    return text + "  --help           this text\n";
+}
+
+}  // namespace AolInspect

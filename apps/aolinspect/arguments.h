@@ -1,0 +1,26 @@
+#pragma once
+// The inspector's command line.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "apps/aolinspect/inspect.h"
+
+namespace AolInspect {
+
+struct CommandLine {
+    InspectOptions inspect;
+    // The simulated client's state (the Linux program only).
+    bool room = true;
+    bool mailbox = false;
+    bool im = false;
+    bool help = false;
+    std::string error;  // empty when the line was understood
+};
+
+// `simulated`: whether the scenario switches are taken (the program on the simulated client).
+CommandLine ParseArguments(const std::vector<std::string_view>& args, bool simulated);
+std::string UsageText(bool simulated);
+
+}  // namespace AolInspect

@@ -1,0 +1,13 @@
+#pragma once
+// The simulated client the Linux inspector looks at: the same double the terminal program talks to.
+
+#include <string>
+
+#include "apps/aolinspect/arguments.h"
+
+namespace AolInspect {
+
+// Sets up the simulated desktop and client in the state `line` asks for, and inspects it.
+std::string InspectSimulatedClient(const CommandLine& line);
+
+}  // namespace AolInspect

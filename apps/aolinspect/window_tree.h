@@ -1,0 +1,39 @@
+#pragma once
+// The client's window tree under its frame, as the window system gives it: each window with its class,
+// caption, owning process, visibility and its place among its siblings of the same class.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/window_handle.h"
+
+namespace AolInspect {
+
+struct TreeWindow {
+    AolAutomation::WindowHandle handle = 0;
+    std::string className;  // as the window system gives it, Windows-1252
+    std::string caption;    // Windows-1252
+    std::uint32_t process = 0;
+    bool visible = false;
+    // Its place (from 1) among its parent's children of the same class, letter case ignored: the n of
+    // the library's n-th-child lookups. The frame is 1.
+    std::int32_t position = 1;
+    std::int32_t depth = 0;  // the frame is 0
+    // The classes from below the frame down to this window, "AOL Toolbar > _AOL_Toolbar"; a class that
+    // occurs more than once among siblings carries its position, "_AOL_Icon#3". The frame's is its class.
+    std::string path;
+};
+
+// Every window under the client's frame, the frame first, each parent before its children, siblings in
+// the window system's order. Empty when the client is not running. A tree that changes while it is read
+// is read as far as it holds together; a window seen twice is not followed again.
+std::vector<TreeWindow> ReadClientTree();
+
+// The windows to show: those at most `maxDepth` below the first window of class `underClass` (letter case
+// ignored; the whole tree without one), or below the frame.
+std::vector<TreeWindow> NarrowTree(const std::vector<TreeWindow>& tree, std::optional<std::int32_t> maxDepth,
+                                   const std::optional<std::string>& underClass);
+
+}  // namespace AolInspect

@@ -1,0 +1,184 @@
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#undef CreateWindow
+#undef SetWindowText
+
+#include "fakeclient/win32/standalone_client.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/client_names.h"
+#include "fakeclient/model/client_model.h"
+#include "fakeclient/model/room_chatter.h"
+#include "fakeclient/win32/native_handle.h"
+#include "fakeclient/win32/win32_client_host.h"
+
+namespace AolAutomation::FakeClient {
+
+namespace {
+
+constexpr const char* kRoomName = "Town Square";
+constexpr const char* kScreenName = "Idler";
+constexpr const char* kPaintedProperty = "AolFakeClientPainted";
+constexpr double kFrameCheckSeconds = 0.5;
+
+std::wstring Wide(const std::string& ansi, UINT codePage) {
+    if (ansi.empty()) return {};
+    const int n = ::MultiByteToWideChar(codePage, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0) ::MultiByteToWideChar(codePage, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(), n);
+    return wide;
+}
+
+// One line on standard output: through the console when it is one, else as UTF-8 (a file or a pipe).
+void PrintLine(const std::string& ansi) {
+    const std::wstring text = Wide(ansi + "\r\n", 1252);
+    HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out == nullptr || out == INVALID_HANDLE_VALUE) return;
+    DWORD mode = 0, written = 0;
+    if (::GetConsoleMode(out, &mode)) {
+        ::WriteConsoleW(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        return;
+    }
+    const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                        nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+    if (n > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), n, nullptr,
+                              nullptr);
+    ::WriteFile(out, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
+}
+
+// The client's own controls are classes of the double that paint nothing; on its own the program shows
+// what they hold: the room's last lines, its members, a caption.
+struct Painted {
+    WNDPROC original = nullptr;
+    std::function<std::vector<std::string>()> lines;
+};
+
+LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* painted = static_cast<Painted*>(::GetPropA(window, kPaintedProperty));
+    if (painted == nullptr) return ::DefWindowProcA(window, message, wParam, lParam);
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = ::BeginPaint(window, &paint);
+        RECT area;
+        ::GetClientRect(window, &area);
+        ::FillRect(dc, &area, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+        ::SetBkMode(dc, TRANSPARENT);
+        TEXTMETRICA metrics;
+        ::GetTextMetricsA(dc, &metrics);
+        const int rowHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 16;
+        const std::vector<std::string> lines = painted->lines();
+        // The last lines that fit, the newest at the bottom.
+        const std::size_t fit = static_cast<std::size_t>((area.bottom - 4) / rowHeight);
+        const std::size_t from = lines.size() > fit ? lines.size() - fit : 0;
+        int y = 2;
+        for (std::size_t i = from; i < lines.size(); ++i, y += rowHeight) {
+            RECT row{4, y, area.right - 2, y + rowHeight};
+            ::DrawTextA(dc, lines[i].data(), static_cast<int>(lines[i].size()), &row,
+                        DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        }
+        ::EndPaint(window, &paint);
+        return 0;
+    }
+    const WNDPROC original = painted->original;
+    if (message == WM_NCDESTROY) {
+        ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        ::RemovePropA(window, kPaintedProperty);
+        delete painted;
+    }
+    return ::CallWindowProcA(original, window, message, wParam, lParam);
+}
+
+void Paint(HWND window, std::function<std::vector<std::string>()> lines) {
+    if (window == nullptr) return;
+    auto* painted = new Painted{nullptr, std::move(lines)};
+    ::SetPropA(window, kPaintedProperty, painted);
+    painted->original = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PaintedProc)));
+    ::InvalidateRect(window, nullptr, TRUE);
+}
+
+HWND Native(WindowHandle window) {
+    return ToNative<HWND>(window);
+}
+
+HWND Child(HWND parent, const char* className, HWND after = nullptr) {
+    return ::FindWindowExA(parent, after, className, nullptr);
+}
+
+// Places the room's controls as the client does: the transcript, the members beside it, the input box
+// and the room's name.
+void LayOutRoom(ClientModel& model, WindowHandle room) {
+    const HWND window = Native(room);
+    // Low in the MDI area, where the idle announcer's window (near the screen's top left) leaves it in view.
+    ::MoveWindow(window, 10, 200, 640, 290, TRUE);
+    const HWND transcript = Child(window, ClientNames::kRichText);
+    const HWND input = Native(model.InputBox(room));
+    const HWND members = Native(model.MemberList(room));
+    const HWND caption = Child(window, ClientNames::kStatic);
+    ::MoveWindow(caption, 8, 4, 460, 20, TRUE);
+    ::MoveWindow(transcript, 8, 28, 460, 160, TRUE);
+    ::MoveWindow(members, 476, 28, 140, 160, TRUE);
+    ::MoveWindow(input, 8, 196, 460, 44, TRUE);
+    int x = 476;
+    for (HWND icon = Child(window, ClientNames::kIcon); icon != nullptr;
+         icon = Child(window, ClientNames::kIcon, icon), x += 72)
+        ::MoveWindow(icon, x, 196, 64, 24, TRUE);
+
+    Paint(caption, [caption] {
+        char text[128] = {};
+        ::GetWindowTextA(caption, text, sizeof text);
+        return std::vector<std::string>{text};
+    });
+    Paint(transcript, [&model, room] {
+        std::vector<std::string> lines;
+        for (const RoomLine& line : model.RoomLines(room))
+            lines.push_back(line.speaker.empty() ? line.text : line.speaker + ":  " + line.text);
+        return lines;
+    });
+    Paint(members, [&model, room] { return model.Members(room); });
+}
+
+}  // namespace
+
+int RunStandaloneClient(std::uint32_t chatterSeed) {
+    Win32ClientHost host;
+    ClientModel model(host);
+    model.ShowWelcome(kScreenName);
+    const WindowHandle room = model.OpenRoom(kRoomName, {{kScreenName}, {"Ann"}, {"Bob"}});
+    if (model.Frame() == 0 || room == 0) {
+        PrintLine("fakeclient: the client's windows could not be made");
+        return 1;
+    }
+    LayOutRoom(model, room);
+    const HWND transcript = Child(Native(room), ClientNames::kRichText);
+    model.SetRoomLineListener([&model, transcript](WindowHandle where, const RoomLine& line) {
+        PrintLine("[" + model.RoomName(where) + "] " + (line.speaker.empty() ? "" : line.speaker + ": ") +
+                  line.text);
+        ::InvalidateRect(transcript, nullptr, TRUE);
+    });
+    PrintLine("fakeclient: signed on as " + std::string(kScreenName) + ", chat room \"" + kRoomName +
+              "\" open with Idler, Ann and Bob; close the window to end");
+    RoomChatter chatter(model, host, room, {"Ann", "Bob"}, RoomChatter::Options{.seed = chatterSeed});
+    chatter.Start();
+
+    // Closing the frame ends the program; the window system destroys the frame without a word to the model.
+    const HWND frame = Native(model.Frame());
+    std::function<void()> watchFrame = [&] {
+        if (::IsWindow(frame))
+            host.After(kFrameCheckSeconds, watchFrame);
+        else
+            ::PostQuitMessage(0);
+    };
+    host.After(kFrameCheckSeconds, watchFrame);
+    host.RunMessageLoop();
+    return 0;
+}
+
+}  // namespace AolAutomation::FakeClient
