@@ -4,28 +4,7 @@
 
 #include <string>
 
-#include "client/window_handle.h"
-
 namespace AolAutomation {
-
-// A mail window's compose controls, looked up in one pass: the 1st, 2nd and 3rd "_AOL_Edit" (recipients,
-// untouched, subject), the "RICHCNTL" (text), the two combo boxes and the 1st, 2nd and 14th "_AOL_Icon".
-// The chain of icon lookups ends at the first that finds none, so a window with fewer than 14 icons has
-// no 14th.
-struct ComposeControls {
-    WindowHandle to = 0;
-    WindowHandle second = 0;
-    WindowHandle subject = 0;
-    WindowHandle body = 0;
-    WindowHandle combo = 0;
-    WindowHandle fontCombo = 0;
-    WindowHandle firstIcon = 0;
-    WindowHandle secondIcon = 0;
-    WindowHandle fourteenthIcon = 0;
-    // Every control there, and the 14th icon not a chain of lookups come back to the 1st or 2nd.
-    bool Complete() const;
-};
-ComposeControls LookUpCompose(WindowHandle window);
 
 // Clicks the toolbar's 2nd icon, waits for a complete "Write Mail" window, sets recipients, subject and
 // text and clicks its 14th icon; returns at once after the click. When no complete Write Mail window comes
