@@ -184,6 +184,14 @@ TEST(MailWaitsTest, WithoutAnErrorWindowTheCheckAnswersFalseAndStillDiscardsItsP
                 client.Make("Button", "&Yes", question);
                 no = client.Make("Button", "&No", question);
                 client.trace.NameHandle(no, "no");
+                // No discards the mail and ends the question.
+                d.SetWindowProc(no,
+                                [w, question](Sim::SimDesktop& desk, WindowHandle b, const Sim::Message& k) {
+                                    if (k.message != WM_KEYUP) return desk.DefaultWindowProc(b, k);
+                                    desk.DestroyWindow(question);
+                                    desk.DestroyWindow(w);
+                                    return 0;
+                                });
             }
             return 0;
         });
