@@ -15,16 +15,23 @@ namespace AolAutomation::FakeClient {
 
 class ClientModel;
 
+// The mail part of the client model, kept by ClientModel, which answers the scenario's mail requests with it.
 class MailModel {
   public:
     // Makes the toolbar's second icon open Write Mail.
     explicit MailModel(ClientModel& client);
 
+    // The mailbox with one tab page per list of entries; returns it.
     WindowHandle OpenMailbox(const std::vector<std::vector<std::string>>& pages);
+    // The Incoming/Saved Mail window with its one list; returns it.
     WindowHandle OpenIncomingMailWindow(const std::vector<std::string>& entries);
+    // The entries of page `page` (from 1) of a mailbox, or of the Incoming/Saved Mail list.
     std::vector<std::string> MailEntries(WindowHandle window, std::int32_t page) const;
+    // Remove clicks that remove nothing, or again remove.
     void SetRemoveRefused(bool refused) { removeRefused_ = refused; }
+    // The screen names a mail may go to.
     void SetKnownScreenNames(const std::vector<std::string>& names);
+    // The mails sent, oldest first.
     const std::vector<SentMail>& Sent() const { return sent_; }
 
   private:
