@@ -113,8 +113,10 @@ TEST_F(MailWindowsTest, CloseMailWindowsClosesOnePairAPassUntilAPassFindsNeither
     // has not closed yet when the next pass starts is closed again (the client double on another thread
     // may take a while).
     const std::string pump = "DeliverPendingMessages()";
-    const auto close = [](const std::string& window) {
-        return "PostMessageA(" + window + ", WM_CLOSE, 0, 0) = " + (window == "0" ? "0" : "1");
+    // A post to a window that went between the lookup and the post fails.
+    const auto close = [](const std::string& window, const std::string& call) {
+        const std::string posted = "PostMessageA(" + window + ", WM_CLOSE, 0, 0) = ";
+        return window == "0" ? posted + "0" : (call == posted + "0" ? call : posted + "1");
     };
     ASSERT_EQ(calls.size() % 5, 0u);
     std::vector<std::pair<std::string, std::string>> passes;
@@ -128,8 +130,8 @@ TEST_F(MailWindowsTest, CloseMailWindowsClosesOnePairAPassUntilAPassFindsNeither
                                call.find(',') - std::string("PostMessageA(").size());
         };
         passes.emplace_back(target(calls[at + 1]), target(calls[at + 3]));
-        EXPECT_EQ(calls[at + 1], close(passes.back().first));
-        EXPECT_EQ(calls[at + 3], close(passes.back().second));
+        EXPECT_EQ(calls[at + 1], close(passes.back().first, calls[at + 1]));
+        EXPECT_EQ(calls[at + 3], close(passes.back().second, calls[at + 3]));
     }
     ASSERT_GE(passes.size(), 3u);
     EXPECT_EQ(passes.front(), std::make_pair(std::string("toSend"), std::string("second")));
