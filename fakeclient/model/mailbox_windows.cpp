@@ -125,7 +125,6 @@ void MailModel::OpenSelected(WindowHandle list) {
     // The mail opens on the client's next turn, as a window of its own.
     client_.Host().After(0, [this, sender, subject] {
         const WindowHandle mail = client_.OpenMdiWindow(subject);
-        client_.MakeWindow(CN::kRichText, "From: " + sender + "\r\nSubject: " + subject, mail);
         for (int i = 1; i <= kOpenMailIcons; ++i) {
             const WindowHandle icon = client_.MakeWindow(CN::kIcon, "", mail);
             if (i == kForwardIcon) {
@@ -134,6 +133,8 @@ void MailModel::OpenSelected(WindowHandle list) {
                 });
             }
         }
+        // The text area last: a window with it is an open mail, and by then its icons are there.
+        client_.MakeWindow(CN::kRichText, "From: " + sender + "\r\nSubject: " + subject, mail);
     });
 }
 

@@ -44,7 +44,8 @@ class SendMailTest : public Testing::MailTest {
         EXPECT_TRUE(SettleUntil([&] {
             const WindowHandle mail = FindOpenMail();
             const WindowHandle seventh = ChildOf(mail, "_AOL_Icon", 7);
-            return seventh != 0 && ChildOf(mail, "_AOL_Icon", 8) != seventh;
+            const WindowHandle eighth = ChildOf(mail, "_AOL_Icon", 8);
+            return seventh != 0 && eighth != 0 && eighth != seventh;
         }));
         return FindOpenMail();
     }
