@@ -8,6 +8,7 @@
 #include "client/win_constants.h"
 #include "fakeclient/model/account_windows.h"
 #include "fakeclient/model/client_menus.h"
+#include "fakeclient/model/mail_model.h"
 
 namespace AolAutomation::FakeClient {
 
@@ -70,6 +71,7 @@ ClientModel::ClientModel(ClientHost& host) : host_(host) {
 
     account_ = std::make_unique<AccountWindows>(*this, host_);
     menus_ = std::make_unique<ClientMenus>(*this, host_);
+    mail_ = std::make_unique<MailModel>(*this);
 }
 
 ClientModel::~ClientModel() = default;
@@ -337,6 +339,43 @@ WindowHandle ClientModel::InputBox(WindowHandle room) {
 WindowHandle ClientModel::MemberList(WindowHandle room) const {
     auto it = rooms_.find(room);
     return it == rooms_.end() ? 0 : it->second.members;
+}
+
+// Mail.
+
+WindowHandle ClientModel::OpenMailbox(const std::vector<std::vector<std::string>>& pages) {
+    return mail_->OpenMailbox(pages);
+}
+
+WindowHandle ClientModel::OpenIncomingMailWindow(const std::vector<std::string>& entries) {
+    return mail_->OpenIncomingMailWindow(entries);
+}
+
+std::vector<std::string> ClientModel::MailEntries(WindowHandle window, std::int32_t page) {
+    return mail_->MailEntries(window, page);
+}
+
+void ClientModel::SetMailRemoveRefused(bool refused) {
+    mail_->SetRemoveRefused(refused);
+}
+
+void ClientModel::SetKnownScreenNames(const std::vector<std::string>& names) {
+    mail_->SetKnownScreenNames(names);
+}
+
+std::vector<SentMail> ClientModel::MailsSent() {
+    return mail_->Sent();
+}
+
+ListBoxModel& ClientModel::AddList(WindowHandle window) {
+    auto& list = lists_[window];
+    if (!list) list = std::make_unique<ListBoxModel>();
+    return *list;
+}
+
+ListBoxModel* ClientModel::FindList(WindowHandle window) {
+    auto it = lists_.find(window);
+    return it == lists_.end() ? nullptr : it->second.get();
 }
 
 }  // namespace AolAutomation::FakeClient

@@ -18,6 +18,7 @@ namespace AolAutomation::FakeClient {
 
 class ClientMenus;
 class AccountWindows;
+class MailModel;
 
 inline constexpr int kToolbarIcons = 12;
 
@@ -102,6 +103,25 @@ class ClientModel final : public Scenario {
     // The toolbar's icon `n` (from 1), 0 when there is none.
     WindowHandle ToolbarIcon(int n) const;
 
+    // Mail, kept by the mail windows' own part of the model.
+    WindowHandle OpenMailbox(const std::vector<std::vector<std::string>>& pages) override;
+    WindowHandle OpenIncomingMailWindow(const std::vector<std::string>& entries) override;
+    std::vector<std::string> MailEntries(WindowHandle window, std::int32_t page) override;
+    void SetMailRemoveRefused(bool refused) override;
+    void SetKnownScreenNames(const std::vector<std::string>& names) override;
+    std::vector<SentMail> MailsSent() override;
+
+    // For the parts of the client kept in files of their own: windows made, handled and listed as the
+    // model's own, and the toolbar's icons (from 1).
+    WindowHandle MakeWindow(std::string_view className, std::string_view caption, WindowHandle parent) {
+        return Make(className, caption, parent);
+    }
+    void HandleWindow(WindowHandle window, MessageHandler reaction) { Handle(window, std::move(reaction)); }
+    WindowHandle OpenMdiWindow(const std::string& caption) { return OpenMdiChild(caption); }
+    ListBoxModel& AddList(WindowHandle window);
+    ListBoxModel* FindList(WindowHandle window);
+    ClientHost& Host() { return host_; }
+
   private:
     struct Room {
         WindowHandle transcript = 0;
@@ -155,6 +175,7 @@ class ClientModel final : public Scenario {
     std::vector<WindowHandle> toolbarIcons_;
     std::unique_ptr<AccountWindows> account_;
     std::unique_ptr<ClientMenus> menus_;
+    std::unique_ptr<MailModel> mail_;
 };
 
 }  // namespace AolAutomation::FakeClient

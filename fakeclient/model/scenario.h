@@ -93,6 +93,14 @@ struct IMSwitches {
     friend bool operator==(const IMSwitches&, const IMSwitches&) = default;
 };
 
+// A mail the client sent: the recipient, subject and text fields as they stood when it went.
+struct SentMail {
+    std::string to;
+    std::string subject;
+    std::string body;
+    friend bool operator==(const SentMail&, const SentMail&) = default;
+};
+
 class Scenario {
   public:
     virtual ~Scenario() = default;
@@ -148,6 +156,23 @@ class Scenario {
     virtual void SetPreferencesReaction(const PreferencesReaction& reaction) = 0;
     // The check-box states the Mail Preferences window's icon applied, once per press, oldest first.
     virtual std::vector<std::vector<bool>> MailPreferencesApplied() = 0;
+    // Mail.
+    // The mailbox on top of the MDI children: a tab control with one page per list given (one to three),
+    // each page's "_AOL_Tree" holding the entries byte for byte ("flags", TAB, sender, TAB, subject).
+    // Return in a list opens the selected mail; the mailbox's 7th icon removes the selected entry of the
+    // first page. Returns the mailbox.
+    virtual WindowHandle OpenMailbox(const std::vector<std::vector<std::string>>& pages) = 0;
+    // The "Incoming/Saved Mail" window with one list; its 4th icon removes the selected entry.
+    virtual WindowHandle OpenIncomingMailWindow(const std::vector<std::string>& entries) = 0;
+    // The entries a mail list holds now: page `page` (from 1) of a mailbox, or the one list of the
+    // Incoming/Saved Mail window.
+    virtual std::vector<std::string> MailEntries(WindowHandle window, std::int32_t page) = 0;
+    // From now on remove clicks remove nothing (or again remove).
+    virtual void SetMailRemoveRefused(bool refused) = 0;
+    // The screen names the service knows (compared without spaces and in lower case); "*" never is.
+    virtual void SetKnownScreenNames(const std::vector<std::string>& names) = 0;
+    // The mails the client sent, oldest first.
+    virtual std::vector<SentMail> MailsSent() = 0;
 };
 
 }  // namespace AolAutomation::FakeClient

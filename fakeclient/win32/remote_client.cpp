@@ -243,4 +243,31 @@ IMSwitches RemoteClient::IMSwitchState() {
     return Wire::Reader(impl_->Call(Command::IMSwitchState, {})).Switches();
 }
 
+// Mail.
+
+WindowHandle RemoteClient::OpenMailbox(const std::vector<std::vector<std::string>>& pages) {
+    return impl_->CallForNumber(Command::OpenMailbox, Wire::Writer().Pages(pages).Done());
+}
+
+WindowHandle RemoteClient::OpenIncomingMailWindow(const std::vector<std::string>& entries) {
+    return impl_->CallForNumber(Command::OpenIncomingMailWindow, Wire::Writer().Texts(entries).Done());
+}
+
+std::vector<std::string> RemoteClient::MailEntries(WindowHandle window, std::int32_t page) {
+    const std::string request = Wire::Writer().Number(window).Number(static_cast<std::uint32_t>(page)).Done();
+    return Wire::Reader(impl_->Call(Command::MailEntries, request)).Texts();
+}
+
+void RemoteClient::SetMailRemoveRefused(bool refused) {
+    impl_->Call(Command::SetMailRemoveRefused, Wire::Writer().Number(refused ? 1 : 0).Done());
+}
+
+void RemoteClient::SetKnownScreenNames(const std::vector<std::string>& names) {
+    impl_->Call(Command::SetKnownScreenNames, Wire::Writer().Texts(names).Done());
+}
+
+std::vector<SentMail> RemoteClient::MailsSent() {
+    return Wire::Reader(impl_->Call(Command::MailsSent, {})).Mails();
+}
+
 }  // namespace AolAutomation::FakeClient

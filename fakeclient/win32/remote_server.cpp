@@ -44,6 +44,46 @@ std::optional<std::string> ServeIM(ClientModel& model, Wire::Command command, Wi
     }
 }
 
+// The mail requests.
+std::optional<std::string> ServeMail(ClientModel& model, Wire::Command command, Wire::Reader& in) {
+    using Wire::Command;
+    Wire::Writer out;
+    switch (command) {
+        case Command::OpenMailbox: {
+            const std::vector<std::vector<std::string>> pages = in.Pages();
+            if (!in.Whole()) return std::nullopt;
+            return out.Number(model.OpenMailbox(pages)).Done();
+        }
+        case Command::OpenIncomingMailWindow:
+        case Command::SetKnownScreenNames: {
+            const std::vector<std::string> texts = in.Texts();
+            if (!in.Whole()) return std::nullopt;
+            if (command == Command::SetKnownScreenNames) {
+                model.SetKnownScreenNames(texts);
+            } else {
+                out.Number(model.OpenIncomingMailWindow(texts));
+            }
+            return out.Done();
+        }
+        case Command::MailEntries: {
+            const WindowHandle window = in.Number();
+            const auto page = static_cast<std::int32_t>(in.Number());
+            if (!in.Whole()) return std::nullopt;
+            return out.Texts(model.MailEntries(window, page)).Done();
+        }
+        case Command::SetMailRemoveRefused: {
+            const bool refused = in.Number() != 0;
+            if (!in.Whole()) return std::nullopt;
+            model.SetMailRemoveRefused(refused);
+            return out.Done();
+        }
+        case Command::MailsSent:
+            return out.Mails(model.MailsSent()).Done();
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> Serve(ClientSide& side, std::uint32_t command, const std::string& payload) {
@@ -147,7 +187,8 @@ std::optional<std::string> Serve(ClientSide& side, std::uint32_t command, const 
         case Command::KeywordBox:
             return out.Number(model.KeywordBox()).Done();
         default:
-            return ServeIM(model, static_cast<Command>(command), in);
+            if (auto reply = ServeIM(model, static_cast<Command>(command), in)) return reply;
+            return ServeMail(model, static_cast<Command>(command), in);
     }
 }
 

@@ -140,4 +140,30 @@ IMSwitches ThreadClient::IMSwitchState() {
     return OnClient([&](ClientSide& side) { return side.Model().IMSwitchState(); });
 }
 
+// Mail.
+
+WindowHandle ThreadClient::OpenMailbox(const std::vector<std::vector<std::string>>& pages) {
+    return OnClient([&](ClientSide& side) { return side.Model().OpenMailbox(pages); });
+}
+
+WindowHandle ThreadClient::OpenIncomingMailWindow(const std::vector<std::string>& entries) {
+    return OnClient([&](ClientSide& side) { return side.Model().OpenIncomingMailWindow(entries); });
+}
+
+std::vector<std::string> ThreadClient::MailEntries(WindowHandle window, std::int32_t page) {
+    return OnClient([&](ClientSide& side) { return side.Model().MailEntries(window, page); });
+}
+
+void ThreadClient::SetMailRemoveRefused(bool refused) {
+    Run([&](ClientSide& side) { side.Model().SetMailRemoveRefused(refused); });
+}
+
+void ThreadClient::SetKnownScreenNames(const std::vector<std::string>& names) {
+    Run([&](ClientSide& side) { side.Model().SetKnownScreenNames(names); });
+}
+
+std::vector<SentMail> ThreadClient::MailsSent() {
+    return OnClient([&](ClientSide& side) { return side.Model().MailsSent(); });
+}
+
 }  // namespace AolAutomation::FakeClient

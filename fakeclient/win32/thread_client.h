@@ -49,6 +49,12 @@ class ThreadClient final : public ClientDriver {
     void SetParentalControlsReaction(const ParentalControlsReaction& reaction) override;
     void SetPreferencesReaction(const PreferencesReaction& reaction) override;
     std::vector<std::vector<bool>> MailPreferencesApplied() override;
+    WindowHandle OpenMailbox(const std::vector<std::vector<std::string>>& pages) override;
+    WindowHandle OpenIncomingMailWindow(const std::vector<std::string>& entries) override;
+    std::vector<std::string> MailEntries(WindowHandle window, std::int32_t page) override;
+    void SetMailRemoveRefused(bool refused) override;
+    void SetKnownScreenNames(const std::vector<std::string>& names) override;
+    std::vector<SentMail> MailsSent() override;
 
     void Settle() override;
     std::uint32_t PlantMemory(const std::vector<std::uint8_t>& bytes) override;

@@ -315,4 +315,41 @@ std::vector<std::vector<bool>> Reader::FlagLists() {
     return lists;
 }
 
+// Mail.
+
+Writer& Writer::Pages(const std::vector<std::vector<std::string>>& pages) {
+    Number(static_cast<std::uint32_t>(pages.size()));
+    for (const std::vector<std::string>& entries : pages)
+        Texts(entries);
+    return *this;
+}
+
+Writer& Writer::Mails(const std::vector<SentMail>& mails) {
+    Number(static_cast<std::uint32_t>(mails.size()));
+    for (const SentMail& mail : mails)
+        Text(mail.to).Text(mail.subject).Text(mail.body);
+    return *this;
+}
+
+std::vector<std::vector<std::string>> Reader::Pages() {
+    std::vector<std::vector<std::string>> pages;
+    for (std::uint32_t n = Number(); n > 0 && whole_; --n)
+        pages.push_back(Texts());
+    if (!whole_) pages.clear();
+    return pages;
+}
+
+std::vector<SentMail> Reader::Mails() {
+    std::vector<SentMail> mails;
+    for (std::uint32_t n = Number(); n > 0 && whole_; --n) {
+        SentMail mail;
+        mail.to = Text();
+        mail.subject = Text();
+        mail.body = Text();
+        mails.push_back(std::move(mail));
+    }
+    if (!whole_) mails.clear();
+    return mails;
+}
+
 }  // namespace AolAutomation::FakeClient::Wire

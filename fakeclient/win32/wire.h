@@ -41,6 +41,13 @@ enum class Command : std::uint32_t {
     SetParentalControlsReaction,
     SetPreferencesReaction,
     MailPreferencesApplied,
+    // Mail.
+    OpenMailbox,
+    OpenIncomingMailWindow,
+    MailEntries,
+    SetMailRemoveRefused,
+    SetKnownScreenNames,
+    MailsSent,
 };
 
 class Writer {
@@ -65,6 +72,9 @@ class Writer {
     Writer& Preferences(const PreferencesReaction& reaction);
     Writer& Flags(const std::vector<bool>& flags);
     Writer& FlagLists(const std::vector<std::vector<bool>>& lists);
+    // Mail: a mailbox's pages as a list of entry lists; sent mails as recipients, subject and text.
+    Writer& Pages(const std::vector<std::vector<std::string>>& pages);
+    Writer& Mails(const std::vector<SentMail>& mails);
     const std::string& Done() const { return bytes_; }
 
   private:
@@ -92,6 +102,8 @@ class Reader {
     PreferencesReaction Preferences();
     std::vector<bool> Flags();
     std::vector<std::vector<bool>> FlagLists();
+    std::vector<std::vector<std::string>> Pages();
+    std::vector<SentMail> Mails();
     // Whether every read so far found its bytes.
     bool Whole() const { return whole_; }
 

@@ -113,6 +113,10 @@ struct Win32WindowSystem::Api {
     AOL_RESOLVE(kernel32, QueryPerformanceCounter);
     AOL_RESOLVE(kernel32, QueryPerformanceFrequency);
     AOL_RESOLVE(gdi32, GetDeviceCaps);
+    // A list text from another process is read as UTF-16 and turned back into the ANSI code page.
+    AOL_RESOLVE(user32, SendMessageTimeoutW);
+    AOL_RESOLVE(kernel32, WideCharToMultiByte);
+    AOL_RESOLVE(kernel32, GetCurrentProcessId);
 #undef AOL_RESOLVE
 
     ~Api() {
@@ -171,6 +175,37 @@ struct Win32WindowSystem::Api {
             return 0;
         }
         return static_cast<LRESULT>(result);
+    }
+
+    // Whether a list text of `window` has to be read as UTF-16: the window belongs to another process,
+    // where an ANSI LB_GETTEXT may come back as UTF-16 (Wine) and the Unicode one is right everywhere.
+    bool ListTextFromOtherProcess(WindowHandle window, UINT message) const {
+        if (message != LB_GETTEXT || SendMessageTimeoutW == nullptr || WideCharToMultiByte == nullptr ||
+            GetCurrentProcessId == nullptr || GetWindowThreadProcessId == nullptr)
+            return false;
+        DWORD process = 0;
+        GetWindowThreadProcessId(ToHwnd(window), &process);
+        return process != 0 && process != GetCurrentProcessId();
+    }
+
+    // LB_GETTEXT sent as Unicode into a buffer of `capacity` characters; the text, turned into ANSI bytes,
+    // goes into `out` (at most out.size() bytes). Returns the receiver's result.
+    LRESULT SendListTextW(WindowHandle window, WPARAM index, std::size_t capacity, std::vector<char>& out) const {
+        std::vector<wchar_t> wide(capacity, L'\0');
+        const double limit = std::clamp(WaitLimitSeconds() * 1000.0, 1.0, 4.0e9);
+        DWORD_PTR result = 0;
+        if (SendMessageTimeoutW(ToHwnd(window), LB_GETTEXT, index, reinterpret_cast<LPARAM>(wide.data()),
+                                SMTO_NORMAL | SMTO_ABORTIFHUNG, static_cast<UINT>(limit), &result) == 0) {
+            return 0;
+        }
+        const auto told = static_cast<LRESULT>(result);
+        const auto characters =
+            static_cast<int>(std::clamp<LRESULT>(told, 0, static_cast<LRESULT>(capacity) - 1));
+        if (characters > 0) {
+            WideCharToMultiByte(CP_ACP, 0, wide.data(), characters, out.data(), static_cast<int>(out.size()),
+                                nullptr, nullptr);
+        }
+        return told;
     }
 };
 
@@ -256,7 +291,9 @@ std::int32_t Win32WindowSystem::SendMessageBufferA(WindowHandle window, std::uin
     if (window == 0) return 0;
     // The receiver writes into a buffer with room to spare; the caller gets at most its own size back.
     std::vector<char> spare(Spare(buffer.size()), '\0');
-    const LRESULT result = api_->Send(window, message, wParam, reinterpret_cast<LPARAM>(spare.data()));
+    const LRESULT result = api_->ListTextFromOtherProcess(window, message)
+                               ? api_->SendListTextW(window, wParam, spare.size(), spare)
+                               : api_->Send(window, message, wParam, reinterpret_cast<LPARAM>(spare.data()));
     if (!buffer.empty()) {
         std::memcpy(buffer.data(), spare.data(), buffer.size() - 1);
         buffer[buffer.size() - 1] = '\0';

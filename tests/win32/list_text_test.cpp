@@ -9,23 +9,11 @@
 #include "client/window_primitives.h"
 #include "support/side_by_side.h"
 #include "win32/support/clients.h"
-#include "win32/support/wine.h"
 
 namespace AolAutomation {
 namespace {
 
 const std::string kFirst = "Caf\xE9 \xA9 \xDF";
-
-// The text's characters as UTF-16, little end first: what Wine writes for an ANSI LB_GETTEXT that crosses
-// a process boundary.
-std::string Utf16Bytes(const std::string& ansi) {
-    std::string bytes;
-    for (char16_t c : FromAnsi(ansi)) {
-        bytes.push_back(static_cast<char>(c & 0xFF));
-        bytes.push_back(static_cast<char>(c >> 8));
-    }
-    return bytes;
-}
 
 class ListTextTest : public Testing::ClientTest {
   protected:
@@ -49,16 +37,9 @@ TEST_P(ListTextTest, CountLengthAndItemValueCrossAsTheyAre) {
 TEST_P(ListTextTest, TheFirstEntryReadsAsTheClientHoldsIt) {
     const std::u16string text = GetListText(MemberList());
 
-    if (GetParam() == Testing::Where::OtherProcess && Testing::OnWine()) {
-        // Known Wine difference (Wine 8.0): an ANSI LB_GETTEXT from another process gets the text as UTF-16.
-        // The library's read of as many bytes as LB_GETTEXTLEN told then holds the first half of it. When
-        // this starts to fail, Wine answers as Windows does: keep only the expectation below.
-        EXPECT_NE(text, FromAnsi(kFirst)) << "Wine " << Testing::WineVersion() << " now gives the ANSI text";
-        EXPECT_TRUE(TestSupport::SideBySide<std::u16string>(
-            {FromAnsi(Utf16Bytes(kFirst).substr(0, kFirst.size()))}, {text}));
-    } else {
-        EXPECT_TRUE(TestSupport::SideBySide<std::u16string>({FromAnsi(kFirst)}, {text}));
-    }
+    // Under Wine an ANSI LB_GETTEXT from another process is answered in UTF-16; the backend reads another
+    // process's list text as Unicode and turns it back, so it reads the same every way.
+    EXPECT_TRUE(TestSupport::SideBySide<std::u16string>({FromAnsi(kFirst)}, {text}));
 }
 
 TEST_P(ListTextTest, AnAnswerNeverWritesPastTheCallersBuffer) {

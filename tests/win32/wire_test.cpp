@@ -104,5 +104,24 @@ TEST(Wire, MenusNestedBeyondBeliefReadAsNotWhole) {
     EXPECT_FALSE(in.Whole());
 }
 
+TEST(Wire, MailboxPagesAndSentMailsReadBackAsThemselvesAndAShortOneAsEmpty) {
+    const std::vector<std::vector<std::string>> pages = {{std::string("f\tA\0b\tS\xFF", 9), ""}, {}, {"x"}};
+    const std::vector<SentMail> mails = {{"*, Bob", "You alive?", "=)"}, {"", "", std::string("\0\x80", 2)}};
+    const std::string whole = Wire::Writer().Pages(pages).Mails(mails).Done();
+    Wire::Reader in(whole);
+    EXPECT_EQ(in.Pages(), pages);
+    EXPECT_EQ(in.Mails(), mails);
+    EXPECT_TRUE(in.Whole());
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        SCOPED_TRACE(size);
+        Wire::Reader cut(whole.substr(0, size));
+        const auto readPages = cut.Pages();
+        const auto readMails = cut.Mails();
+        EXPECT_FALSE(cut.Whole());
+        EXPECT_TRUE(readMails.empty());
+        EXPECT_TRUE(readPages.empty() || readPages == pages);
+    }
+}
+
 }  // namespace
 }  // namespace AolAutomation::FakeClient

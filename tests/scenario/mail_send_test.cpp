@@ -1,0 +1,218 @@
+// Writing and sending mail through Write Mail, what the client does with it, and forwarding the open mail.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "automation/mail/error_window.h"
+#include "automation/mail/mail_lists.h"
+#include "automation/mail/mail_windows.h"
+#include "automation/mail/send_mail.h"
+#include "client/window_primitives.h"
+#include "support/mail_fixture.h"
+
+namespace AolAutomation {
+namespace {
+
+using FakeClient::SentMail;
+using Testing::Entry;
+using Testing::SameSequence;
+
+class SendMailTest : public Testing::MailTest {
+  protected:
+    void SetUp() override {
+        MailTest::SetUp();
+        client().SetKnownScreenNames({"Ann", "Bob Smith"});
+    }
+    // The calls that set a field or press something, in order.
+    std::vector<std::string> Acts() {
+        std::vector<std::string> acts;
+        for (const std::string& call : Calls()) {
+            if (call.find("WM_SETTEXT") != std::string::npos ||
+                call.find("WM_LBUTTON") != std::string::npos || call.find("WM_CLOSE") != std::string::npos)
+                acts.push_back(call);
+        }
+        return acts;
+    }
+    // The client's answer about an unsent mail, once it asks.
+    WindowHandle Question() { return plain().FindWindowA("#32770", "America Online"); }
+    // Opens the first entry of a fresh mailbox and waits for its window.
+    WindowHandle OpenMail(const std::string& subject) {
+        client().OpenMailbox({{Entry("Ann", subject)}});
+        OpenMailTab1(0);
+        // The client makes the window and then its controls; all eight icons are there once the last is.
+        EXPECT_TRUE(SettleUntil([&] {
+            const WindowHandle mail = FindOpenMail();
+            const WindowHandle seventh = ChildOf(mail, "_AOL_Icon", 7);
+            const WindowHandle eighth = ChildOf(mail, "_AOL_Icon", 8);
+            return seventh != 0 && eighth != 0 && eighth != seventh;
+        }));
+        return FindOpenMail();
+    }
+};
+
+TEST_F(SendMailTest, TheCompleteWriteMailWindowIsFilledAndSentAndTheClientSendsTheMail) {
+    struct Case {
+        const char* what;
+        std::u16string to, subject, body;
+        SentMail sent;
+    };
+    const Case cases[] = {
+        {"two known names", u"Ann, bobsmith", u"Lunch", u"At noon?", {"Ann, bobsmith", "Lunch", "At noon?"}},
+        {"an empty subject", u"Ann", u"", u"x", {"Ann", "", "x"}},
+        {"bytes of the upper half and line breaks",
+         u"BOB SMITH",
+         u"Caf\u00E9 \u20AC5",
+         u"Line 1\r\nLine 2 \u00FF",
+         {"BOB SMITH",
+          "Caf\xE9 \x80"
+          "5",
+          "Line 1\r\nLine 2 \xFF"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        client().SetKnownScreenNames({"Ann", "Bob Smith"});
+        NameTree();
+
+        SendMail(c.to, c.subject, c.body);
+        const auto calls = Calls();
+        SettleUntil([&] { return !client().MailsSent().empty() && Child("Write Mail") == 0; });
+
+        EXPECT_EQ(client().MailsSent(), std::vector<SentMail>{c.sent});
+        EXPECT_EQ(Child("Write Mail"), 0u);
+        const std::string icon = "frame.AOL Toolbar._AOL_Toolbar._AOL_Icon#2";
+        EXPECT_TRUE(SameSequence(
+            {
+                "PostMessageA(" + icon + ", WM_LBUTTONDOWN, 0, 0) = 1",
+                "PostMessageA(" + icon + ", WM_LBUTTONUP, 0, 0) = 1",
+                "SendMessageA(to, WM_SETTEXT, 0, " + QuoteBytes(c.sent.to) + ") = 1",
+                "SendMessageA(subject, WM_SETTEXT, 0, " + QuoteBytes(c.sent.subject) + ") = 1",
+                "SendMessageA(body, WM_SETTEXT, 0, " + QuoteBytes(c.sent.body) + ") = 1",
+                "SendMessageA(send, WM_LBUTTONDOWN, 0, 0) = 0",
+                "SendMessageA(send, WM_LBUTTONUP, 0, 0) = 0",
+            },
+            Testing::NameHexValues(Acts(), {"to", "subject", "body", "send"})));
+        // The controls came one per pass; nothing was set before the pass that found them all.
+        std::size_t lastLookup = 0, lookups = 0;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i].find("\"AOL Child\", \"Write Mail\")") != std::string::npos) {
+                lastLookup = i;
+                ++lookups;
+            }
+        }
+        EXPECT_GE(lookups, 17u);
+        const auto firstSet = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+            return call.find("WM_SETTEXT") != std::string::npos;
+        });
+        EXPECT_GT(firstSet - calls.begin(), static_cast<std::ptrdiff_t>(lastLookup));
+    }
+}
+
+TEST_F(SendMailTest, AnUnknownRecipientOpensTheErrorWindowAndTheMailStays) {
+    SendMail(u"Ann, Ghost, *", u"Hi", u"there");
+    ASSERT_TRUE(SettleUntil([] { return ErrorNameCount() > 0; }));
+
+    EXPECT_TRUE(client().MailsSent().empty());
+    EXPECT_NE(Child("Write Mail"), 0u);
+    EXPECT_EQ(ErrorNameCount(), 2);
+    EXPECT_EQ(ErrorName(1), u"Ghost");
+    EXPECT_EQ(ErrorName(2), u"*");
+}
+
+TEST_F(SendMailTest, ClosingAMailThatHasNotGoneAsksAndNoDiscardsItWhileYesSendsIt) {
+    for (const char* answer : {"&No", "&Yes"}) {
+        SCOPED_TRACE(answer);
+        Fresh();
+        client().SetKnownScreenNames({"Ann"});
+        SendMail(u"Ann", u"Draft", u"unfinished");
+        ASSERT_TRUE(SettleUntil([&] { return !client().MailsSent().empty(); }));
+        // A second one, closed before it goes.
+        ClickWin(ChildOf(ChildOf(ChildOf(client().Frame(), "AOL Toolbar"), "_AOL_Toolbar"), "_AOL_Icon", 2));
+        ASSERT_TRUE(SettleUntil([&] { return ChildOf(Child("Write Mail"), "_AOL_FontCombo") != 0; }));
+        const WindowHandle write = Child("Write Mail");
+        Show(ChildOf(write, "_AOL_Edit"), "Ann");
+        Show(ChildOf(write, "RICHCNTL"), "second");
+
+        CloseWin(write);
+        CloseWin(write);
+        ASSERT_TRUE(SettleUntil([&] { return plain().FindWindowExA(Question(), 0, "Button", answer) != 0; }));
+        EXPECT_NE(Child("Write Mail"), 0u);
+        PressSpace(plain().FindWindowExA(Question(), 0, "Button", answer));
+        SettleUntil([&] { return Question() == 0 && Child("Write Mail") == 0; });
+
+        EXPECT_EQ(Question(), 0u);
+        EXPECT_EQ(Child("Write Mail"), 0u);
+        const bool yes = std::string(answer) == "&Yes";
+        EXPECT_EQ(client().MailsSent().size(), yes ? 2u : 1u);
+        if (yes) {
+            EXPECT_EQ(client().MailsSent().back(), (SentMail{"Ann", "", "second"}));
+        }
+    }
+}
+
+TEST_F(SendMailTest, ForwardMailPressesTheTwelfthIconUntilTheMailGoesThenClosesTheOpenMail) {
+    struct Case {
+        bool dropSubjectPrefix;
+        std::string subject;
+    };
+    for (const Case& c : {Case{false, "Fwd: Lunch plans"}, Case{true, "Lunch plans"}}) {
+        SCOPED_TRACE(c.subject);
+        Fresh();
+        client().SetKnownScreenNames({"Bob Smith"});
+        const WindowHandle open = OpenMail("Lunch plans");
+        trace().NameHandle(open, "open");
+        trace().NameHandle(ChildOf(open, "_AOL_Icon", 7), "open.icon7");
+        trace().Clear();
+
+        ForwardMail(u"Bob Smith", u"See below \u00BB", c.dropSubjectPrefix);
+
+        EXPECT_EQ(client().MailsSent(), (std::vector<SentMail>{{"Bob Smith", c.subject, "See below \xBB"}}));
+        std::vector<std::string> expected = {
+            "SendMessageA(open.icon7, WM_LBUTTONDOWN, 0, 0) = 0",
+            "SendMessageA(open.icon7, WM_LBUTTONUP, 0, 0) = 0",
+        };
+        if (c.dropSubjectPrefix) {
+            expected.push_back("SendMessageA(subject, WM_SETTEXT, 0, \"Lunch plans\") = 1");
+        }
+        expected.insert(expected.end(), {
+                                            "SendMessageA(to, WM_SETTEXT, 0, \"Bob Smith\") = 1",
+                                            "SendMessageA(body, WM_SETTEXT, 0, \"See below \\xBB\") = 1",
+                                            "SendMessageA(send, WM_LBUTTONDOWN, 0, 0) = 0",
+                                            "SendMessageA(send, WM_LBUTTONUP, 0, 0) = 0",
+                                            "PostMessageA(open, WM_CLOSE, 0, 0) = 1",
+                                        });
+        std::vector<std::string> names = {"to", "body", "send"};
+        if (c.dropSubjectPrefix) names.insert(names.begin(), "subject");
+        EXPECT_TRUE(SameSequence(expected, Testing::NameHexValues(Acts(), names)));
+        EXPECT_TRUE(SettleUntil([] { return FindOpenMail() == 0; }));
+    }
+}
+
+TEST_F(SendMailTest, ForwardMailStopsWhenTheErrorWindowOpensAndLeavesBothWindows) {
+    const WindowHandle open = OpenMail("Party");
+    trace().NameHandle(open, "open");
+
+    ForwardMail(u"Nobody Known", u"Come along", false);
+
+    // Pressed in the first pass, and in the pass that found the Error window, the forward window still there.
+    const auto presses = Testing::CallsStartingWith(
+        Testing::NameHexValues(Acts(), {"icon7", "to", "body", "send"}), {"SendMessageA(send, WM_LBUTTONUP"});
+    EXPECT_EQ(presses.size(), 2u);
+    EXPECT_TRUE(Testing::CallsStartingWith(Acts(), {"PostMessageA"}).empty());
+    EXPECT_NE(FindErrorWindow(), 0u);
+    EXPECT_EQ(FindOpenMail(), open);
+    EXPECT_NE(FindMailToSend(), 0u);
+    EXPECT_EQ(ErrorName(1), u"Nobody Known");
+    EXPECT_TRUE(client().MailsSent().empty());
+}
+
+TEST_F(SendMailTest, WithoutAnOpenMailForwardMailDoesNothing) {
+    client().OpenChild("Two text areas", {"RICHCNTL", "RICHCNTL", "_AOL_Icon"});
+    ForwardMail(u"Ann", u"x", true);
+    EXPECT_TRUE(Acts().empty());
+    EXPECT_EQ(FindMailToSend(), 0u);
+}
+
+}  // namespace
+}  // namespace AolAutomation
