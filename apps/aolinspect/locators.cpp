@@ -6,6 +6,9 @@
 #include "automation/account/screen_name.h"
 #include "automation/chat/chat_room.h"
 #include "automation/chat/member_list.h"
+#include "automation/im/im_text.h"
+#include "automation/im/im_window.h"
+#include "automation/im/send_im_window.h"
 #include "automation/navigation/keyword.h"
 #include "client/backend.h"
 #include "client/client_names.h"
@@ -120,6 +123,11 @@ std::vector<Locator> LibraryLocators() {
          FindMemberWindow, nullptr},
         {"navigation", "toolbar", "\"AOL Toolbar\" > \"_AOL_Toolbar\" in the frame", ClientToolbar, nullptr},
         {"navigation", "keyword box", "the toolbar's \"_AOL_Combobox\" > \"Edit\"", KeywordBox, nullptr},
+        {"im", "instant-message window",
+         "the topmost \"AOL Child\" whose caption has \"Instant Message\" after at most two characters",
+         FindIMWindow, GetIMSender},
+        {"im", "Send Instant Message window", "the \"AOL Child\" captioned \"Send Instant Message\"",
+         [] { return SendIMWindow::In(MdiClientArea()); }, nullptr},
         {"account", "Welcome window", "the topmost \"AOL Child\" captioned \"Welcome, \"...",
          [] { return FindWelcomeWindow(); }, UserScreenName},
     };

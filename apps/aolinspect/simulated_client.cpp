@@ -15,6 +15,7 @@ std::string InspectSimulatedClient(const CommandLine& line) {
     FakeClient::ClientModel client(host);
     client.ShowWelcome("Idler");
     if (line.room) client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
+    if (line.im) client.IMArrives(client.OpenIM("Bob", ""), "are you there?");
     desktop.DeliverPendingMessages();
     return Inspect(line.inspect);
 }

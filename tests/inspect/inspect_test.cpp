@@ -153,6 +153,27 @@ TEST_F(InspectTest, AToolbarWithFiveIconsFailsTheIconsPastTheFifthAtTheFifth) {
         << report;
 }
 
+TEST_F(InspectTest, AnInstantMessageWindowHoldsAndGivesItsSenderAndTheSendWindowIsLookedForByCaption) {
+    client.OpenRoom("Town Square", {"Ann"});
+    client.OpenIM("Bob", "\x95");
+
+    const std::string report = Inspect({});
+
+    EXPECT_NE(report.find("  instant-message window: the topmost \"AOL Child\" whose caption has \"Instant "
+                          "Message\" after at most two characters\n    holds: 0x"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(
+        report.find(" MDIClient > AOL Child#1 \"\xE2\x80\xA2Instant Message From: Bob\", gives \"Bob\"\n"),
+        std::string::npos)
+        << report;
+    EXPECT_NE(
+        report.find("  Send Instant Message window: the \"AOL Child\" captioned \"Send Instant Message\"\n"
+                    "    FAILS: MDIClient > AOL Child \"Send Instant Message\": no such child\n"),
+        std::string::npos)
+        << report;
+}
+
 TEST_F(InspectTest, WithoutAClientThereIsNoTreeAndEveryLocatorBreaksAtTheFrame) {
     AolAutomation::Sim::SimDesktop empty;
     AolAutomation::ScopedWindowSystem nothing(empty);

@@ -43,7 +43,7 @@ Point ScreenCornerInTwips() {
 
 void PickToolbarMenu(std::int32_t icon, const KeySequence& keys) {
     WindowSystem& win = Win();
-    const WindowHandle button = NthChild(ClientToolbar(), ClientNames::kIcon, icon);
+    const WindowHandle button = ToolbarIcon(icon);
     const CursorKept cursor;
     const Point corner = ScreenCornerInTwips();
     win.SetCursorPos(corner.x, corner.y);

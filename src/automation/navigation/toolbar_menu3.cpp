@@ -1,13 +1,14 @@
 #include "automation/navigation/toolbar_menu3.h"
 
 #include "automation/navigation/toolbar_menu.h"
+#include "client/client_names.h"
 #include "client/win_constants.h"
 
 namespace AolAutomation {
 
 namespace {
 
-constexpr std::int32_t kIcon = 3;
+constexpr std::int32_t kIcon = ClientNames::kMenuIcon;
 
 }  // namespace
 
