@@ -9,6 +9,8 @@
 #include "automation/im/im_text.h"
 #include "automation/im/im_window.h"
 #include "automation/im/send_im_window.h"
+#include "automation/mail/mail_windows.h"
+#include "automation/mail/mailbox.h"
 #include "automation/navigation/keyword.h"
 #include "client/backend.h"
 #include "client/client_names.h"
@@ -128,6 +130,23 @@ std::vector<Locator> LibraryLocators() {
          FindIMWindow, GetIMSender},
         {"im", "Send Instant Message window", "the \"AOL Child\" captioned \"Send Instant Message\"",
          [] { return SendIMWindow::In(MdiClientArea()); }, nullptr},
+        {"mail", "mailbox", "the first \"AOL Child\" whose first \"_AOL_TabControl\" has an \"_AOL_TabPage\"",
+         FindMailbox, nullptr},
+        {"mail", "mailbox page 1 list", "the \"_AOL_Tree\" of the mailbox's first \"_AOL_TabPage\"",
+         [] { return MailboxPageList(1); }, nullptr},
+        {"mail", "mailbox page 2 list", "the \"_AOL_Tree\" of the mailbox's second \"_AOL_TabPage\"",
+         [] { return MailboxPageList(2); }, nullptr},
+        {"mail", "mailbox page 3 list", "the \"_AOL_Tree\" of the mailbox's third \"_AOL_TabPage\"",
+         [] { return MailboxPageList(3); }, nullptr},
+        {"mail", "mailbox remove icon", "the mailbox's 7th \"_AOL_Icon\"",
+         [] { return MailboxRemoveIcon(FindMailbox()); }, nullptr},
+        {"mail", "Incoming/Saved Mail window", "the \"AOL Child\" captioned \"Incoming/Saved Mail\"",
+         FindIncomingMail, nullptr},
+        {"mail", "Incoming/Saved Mail list", "that window's \"_AOL_Tree\"", IncomingMailList, nullptr},
+        {"mail", "mail being written",
+         "the first \"AOL Child\" with an \"_AOL_Static\" captioned \"Send Now\"", FindMailToSend, nullptr},
+        {"mail", "open mail", "the first \"AOL Child\" with one \"RICHCNTL\" and no combo box", FindOpenMail,
+         nullptr},
         {"account", "Welcome window", "the topmost \"AOL Child\" captioned \"Welcome, \"...",
          [] { return FindWelcomeWindow(); }, UserScreenName},
     };

@@ -16,6 +16,9 @@ std::string InspectSimulatedClient(const CommandLine& line) {
     client.ShowWelcome("Idler");
     if (line.room) client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
     if (line.im) client.IMArrives(client.OpenIM("Bob", ""), "are you there?");
+    if (line.mailbox) {
+        client.OpenMailbox({{"\tAnn\tLunch?", "\tBob\tRe: Lunch?"}, {"\tCy\tOld news"}});
+    }
     desktop.DeliverPendingMessages();
     return Inspect(line.inspect);
 }

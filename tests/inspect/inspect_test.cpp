@@ -174,6 +174,25 @@ TEST_F(InspectTest, AnInstantMessageWindowHoldsAndGivesItsSenderAndTheSendWindow
         << report;
 }
 
+TEST_F(InspectTest, AMailboxAndItsFirstPageHoldWhileTheIncomingMailWindowIsLookedForByCaption) {
+    client.OpenMailbox({{"\tAnn\tLunch?"}});
+
+    const std::string report = Inspect({});
+
+    EXPECT_NE(report.find("  mailbox: the first \"AOL Child\" whose first \"_AOL_TabControl\" has an "
+                          "\"_AOL_TabPage\"\n    holds: 0x"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find(" MDIClient > AOL Child > _AOL_TabControl > _AOL_TabPage > _AOL_Tree \"\"\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(
+        report.find("  Incoming/Saved Mail window: the \"AOL Child\" captioned \"Incoming/Saved Mail\"\n"
+                    "    FAILS: MDIClient > AOL Child \"Incoming/Saved Mail\": no such child\n"),
+        std::string::npos)
+        << report;
+}
+
 TEST_F(InspectTest, WithoutAClientThereIsNoTreeAndEveryLocatorBreaksAtTheFrame) {
     AolAutomation::Sim::SimDesktop empty;
     AolAutomation::ScopedWindowSystem nothing(empty);
@@ -235,7 +254,9 @@ TEST_F(InspectTest, JsonCarriesTheSameTreeAndChecksWithTextsEscaped) {
 TEST_F(InspectTest, AFullInspectionOnlyLooksAndReads) {
     client.ShowWelcome("Idler");
     const AolAutomation::WindowHandle room = client.OpenRoom("Town Square", {"Idler", "Ann"});
-    client.OpenChild("Instant Message From: Bob", {"RICHCNTL", "RICHCNTL", "_AOL_Icon"});
+    client.OpenIM("Bob", "");
+    client.OpenMailbox({{"\tAnn\tLunch?"}, {}});
+    client.OpenIncomingMailWindow({"\tCy\tOld news"});
     AolAutomation::TracingWindowSystem trace(desktop);
     AolAutomation::ScopedWindowSystem traced(trace);
     const std::size_t seenBefore = client.MessagesReceived(room).size();
