@@ -190,7 +190,8 @@ struct Win32WindowSystem::Api {
 
     // LB_GETTEXT sent as Unicode into a buffer of `capacity` characters; the text, turned into ANSI bytes,
     // goes into `out` (at most out.size() bytes). Returns the receiver's result.
-    LRESULT SendListTextW(WindowHandle window, WPARAM index, std::size_t capacity, std::vector<char>& out) const {
+    LRESULT SendListTextW(WindowHandle window, WPARAM index, std::size_t capacity,
+                          std::vector<char>& out) const {
         std::vector<wchar_t> wide(capacity, L'\0');
         const double limit = std::clamp(WaitLimitSeconds() * 1000.0, 1.0, 4.0e9);
         DWORD_PTR result = 0;
