@@ -23,7 +23,8 @@ inline constexpr std::uint32_t kClientProcess = 200;
 
 // A window's place and size in pixels, as SetWindowPos sets them.
 struct Rect {
-    std::int32_t left = 0, top = 0, width = 0, height = 0;  // left and top edges; width and height
+    // The left and top edges, the width and the height.
+    std::int32_t left = 0, top = 0, width = 0, height = 0;
     // Equal when all four are.
     friend bool operator==(const Rect&, const Rect&) = default;
 };
