@@ -37,7 +37,8 @@ class ClientModel final : public Scenario {
   public:
     // Builds the frame with its toolbar, keyword box and MDI area on the host.
     explicit ClientModel(ClientHost& host);
-    ~ClientModel() override;
+    ~ClientModel() override;  // leaves its windows on the host
+    // Not copyable: the handlers of its windows point back at it.
     ClientModel(const ClientModel&) = delete;
     ClientModel& operator=(const ClientModel&) = delete;
 
@@ -55,6 +56,7 @@ class ClientModel final : public Scenario {
     WindowHandle KeywordBox() override { return keywordBox_; }
 
     // Instant messages (im_windows.cpp).
+
     WindowHandle OpenIM(const std::string& sender, const std::string& captionPrefix) override;
     void IMArrives(WindowHandle window, const std::string& message) override;
     std::vector<std::string> IMConversation(WindowHandle window) override;
@@ -107,6 +109,7 @@ class ClientModel final : public Scenario {
 
     // --- The menu bar, the toolbar's popup menus and the account windows (client_menus.cpp,
     // account_windows.cpp).
+
     void SetMenuBar(const std::vector<MenuItem>& bar) override;
     std::vector<std::uint32_t> CommandsRun() override;
     void SetProfile(const std::string& screenName, const ProfileReaction& reaction) override;
@@ -117,6 +120,7 @@ class ClientModel final : public Scenario {
     WindowHandle ToolbarIcon(int n) const;
 
     // Mail, kept by the mail windows' own part of the model.
+
     WindowHandle OpenMailbox(const std::vector<std::vector<std::string>>& pages) override;
     WindowHandle OpenIncomingMailWindow(const std::vector<std::string>& entries) override;
     std::vector<std::string> MailEntries(WindowHandle window, std::int32_t page) override;

@@ -61,6 +61,7 @@ struct RoomLinkReaction {
     double delaySeconds = 0;
     // The room is full: the "America Online" dialog with an "OK" button comes instead of the room.
     bool full = false;
+    // The members the room lists when it opens.
     std::vector<Member> members;
 };
 

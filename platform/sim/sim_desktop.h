@@ -84,7 +84,7 @@ class SimDesktop final : public WindowSystem {
   public:
     // An empty desktop (no windows, a 1024 x 768 screen, the cursor at 0, 0) on the given clocks.
     explicit SimDesktop(ClockMode mode = ClockMode::Virtual);
-    ~SimDesktop() override;
+    ~SimDesktop() override;  // its windows, menus, tasks and mapped memory go with it
 
     // Windows. A new top-level window goes on top of the others that are not topmost; a new child goes
     // below its siblings, as the window system does, so children are found in the order they were made.
@@ -209,6 +209,7 @@ class SimDesktop final : public WindowSystem {
     static constexpr double kPopupMenuShowSeconds = 0.002;
 
     // The window-system seam.
+
     WindowHandle FindWindowA(MatchText className, MatchText caption) override;
     WindowHandle FindWindowExA(WindowHandle parent, WindowHandle after, MatchText className,
                                MatchText caption) override;

@@ -17,6 +17,7 @@ class ScopedWindowSystem {
     explicit ScopedWindowSystem(WindowSystem& windowSystem);
     // Puts back the window system and the wait limit that were in the slot before.
     ~ScopedWindowSystem();
+    // Not copyable: each guard puts back what it found once.
     ScopedWindowSystem(const ScopedWindowSystem&) = delete;
     ScopedWindowSystem& operator=(const ScopedWindowSystem&) = delete;
 

@@ -53,11 +53,18 @@ class WindowSystem {
     virtual bool PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                               std::int32_t lParam) = 0;
 
-    // Menus.
+    // Menus. The window's menu bar; 0 for none.
     virtual MenuHandle GetMenu(WindowHandle window) = 0;
+    // The submenu the item at `position` (from 0) opens; 0 when it opens none.
     virtual MenuHandle GetSubMenu(MenuHandle menu, std::int32_t position) = 0;
+    // How many items the menu has, separators included; -1 for no menu.
     virtual std::int32_t GetMenuItemCount(MenuHandle menu) = 0;
+    // The command identifier of the item at `position` (from 0); 0xFFFFFFFF for an item that opens a
+    // submenu or no item.
     virtual std::uint32_t GetMenuItemID(MenuHandle menu, std::int32_t position) = 0;
+    // Copies an item's text as GetWindowTextA copies a caption: `item` is a position with MF_BYPOSITION in
+    // `flags`, otherwise a command identifier, looked for in the submenus too. Returns the bytes copied; 0
+    // for no such item.
     virtual std::int32_t GetMenuStringA(MenuHandle menu, std::uint32_t item, std::span<char> buffer,
                                         std::uint32_t flags) = 0;
 
@@ -69,10 +76,14 @@ class WindowSystem {
     // The screen's logical dots per inch (96 at the usual setting).
     virtual std::int32_t ScreenDotsPerInch() = 0;
 
-    // Placement, showing and capture.
+    // Placement: moves and sizes the window (in pixels) and puts it after `insertAfter` in the order,
+    // each unless `flags` (SWP_) say not to; false for no window.
     virtual bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
                               std::int32_t cx, std::int32_t cy, std::uint32_t flags) = 0;
+    // Shows, hides, minimises or restores the window by its SW_ command; returns whether it was visible
+    // before.
     virtual bool ShowWindow(WindowHandle window, std::int32_t command) = 0;
+    // Ends a mouse capture, as a button release does.
     virtual bool ReleaseCapture() = 0;
 
     // Another process's memory.
