@@ -3,7 +3,8 @@
 
 - The comment that opens a header (after #pragma once) describes the file.
 - A comment directly above a declaration documents it; above a run of declarations with no blank line
-  between them, it documents each of them (a member group).
+  between them, it documents each of them (a member group), the names of one statement that declares
+  several (`int a = 0, b = 0;`) among them.
 - A comment after a declaration on the same line documents that declaration.
 - A comment above a class, struct, union or enum whose body spans lines documents that type alone, and the
   comments inside its body are read by the same rules.
@@ -70,6 +71,24 @@ def run_end(lines, start):
     return i, statements
 
 
+def declares_several(lines, start, end):
+    """Whether the one statement in lines[start:end] declares several names (`int a = 0, b = 0;`): a comma
+    outside braces and template arguments, in a statement with no parentheses (so no function, whose
+    parameters and initialisers have commas of their own). Doxygen splits it into one member per name."""
+    code = " ".join(l.split("//", 1)[0] for l in lines[start:end])
+    if "(" in code:
+        return False
+    depth = 0
+    for c in code:
+        if c in "(<{[":
+            depth += 1
+        elif c in ")>}]":
+            depth -= 1
+        elif c == "," and depth == 0:
+            return True
+    return False
+
+
 def trailing(line):
     m = TRAILING.match(line)
     if not m or '"' in m.group(1):
@@ -116,7 +135,7 @@ def convert(lines):
             i = head_end + 1
             continue
         end, statements = run_end(lines, i)
-        grouped = statements > 1
+        grouped = statements > 1 or (statements == 1 and declares_several(lines, i, end))
         if grouped:
             out.append(f"{indent}///@{{")
         out.extend(f"{b.group(1)}/// {b.group(2)}".rstrip() for b in block)

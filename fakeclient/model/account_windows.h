@@ -17,8 +17,11 @@ namespace AolAutomation::FakeClient {
 
 class ClientModel;
 
+// The account windows' part of the client model: opens them from menu commands and keyword links and
+// answers their icons as the reactions set say.
 class AccountWindows {
   public:
+    // The account windows of `model`, made on `host`; none is open until asked for.
     AccountWindows(ClientModel& model, ClientHost& host);
 
     // Opens the window a menu command names, if it is one of these.
@@ -26,11 +29,17 @@ class AccountWindows {
     // Takes the client to `keyword`; true when it is the link of one of these windows.
     bool GoTo(const std::string& keyword);
 
+    // How a profile request for `screenName` is answered; a name with none set brings the "no profile"
+    // dialog.
     void SetProfile(const std::string& screenName, const ProfileReaction& reaction) {
         profiles_[screenName] = reaction;
     }
+    // How the Parental Controls window behaves from now on; before this, its link and its menu command open
+    // nothing.
     void SetParentalControlsReaction(const ParentalControlsReaction& reaction) { parental_ = reaction; }
+    // How the Preferences window behaves from now on; before this, as a PreferencesReaction left as made.
     void SetPreferencesReaction(const PreferencesReaction& reaction) { preferences_ = reaction; }
+    // The check-box states the Mail Preferences window's icon applied, once per press, oldest first.
     std::vector<std::vector<bool>> MailPreferencesApplied() const { return applied_; }
 
   private:

@@ -17,12 +17,12 @@ namespace AolAutomation::FakeClient {
 
 // A message as the model sees it: `text` for the ones that carry text in, `buffer` for those that fill one.
 struct HostMessage {
-    std::uint32_t message = 0;
-    std::uint32_t wParam = 0;
-    std::int32_t lParam = 0;
-    std::string text;
-    std::span<char> buffer{};
-    bool posted = false;
+    std::uint32_t message = 0;  // the message number (WM_CHAR, ...)
+    std::uint32_t wParam = 0;   // the first parameter
+    std::int32_t lParam = 0;    // the second parameter; 0 when `text` or `buffer` stands for it
+    std::string text;           // the text carried in; empty for none
+    std::span<char> buffer{};   // the buffer to fill; empty for none
+    bool posted = false;        // true when it came through the queue, false when it was sent
 };
 
 // Returns the result, or nothing to let the window do what a window of its class does by default.
@@ -31,6 +31,8 @@ using MessageHandler = std::function<std::optional<std::int32_t>(WindowHandle, c
 // The window system never maps the lowest 64 KiB of a process.
 inline constexpr std::uint32_t kFirstAllocatable = 0x10000;
 
+// The client-double host seam: windows, their text and order, delayed reactions, memory and menus, on
+// whichever window system the model runs.
 class ClientHost {
   public:
     virtual ~ClientHost() = default;
@@ -38,10 +40,13 @@ class ClientHost {
     // A window of the class, child of `parent` (0: top level); a new child goes below its siblings.
     virtual WindowHandle CreateWindow(std::string_view className, std::string_view caption,
                                       WindowHandle parent) = 0;
+    // Destroys the window and its children.
     virtual void DestroyWindow(WindowHandle window) = 0;
+    // Routes the window's messages to `handler` from now on.
     virtual void SetHandler(WindowHandle window, MessageHandler handler) = 0;
     // The window's own text, as WM_SETTEXT leaves it.
     virtual std::string WindowText(WindowHandle window) = 0;
+    // Sets the window's own text, as WindowText then gives it.
     virtual void SetWindowText(WindowHandle window, const std::string& text) = 0;
     // Puts the window in front of its siblings, as activating an MDI child does.
     virtual void BringToTop(WindowHandle window) = 0;

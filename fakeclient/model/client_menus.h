@@ -14,12 +14,15 @@ namespace AolAutomation::FakeClient {
 
 class ClientModel;
 
+// The menus' part of the client model: builds the menus on the host and runs the commands chosen.
 class ClientMenus {
   public:
     // Gives the frame the client's own menu bar and the toolbar icons their popup menus.
     ClientMenus(ClientModel& model, ClientHost& host);
 
+    // Gives the frame `bar` as its menu bar, in place of the one it had.
     void SetMenuBar(const std::vector<MenuItem>& bar);
+    // The identifiers of the commands run, from the menu bar or a popup menu, oldest first.
     const std::vector<std::uint32_t>& CommandsRun() const { return commandsRun_; }
     // Runs a command as choosing its item does.
     void Run(std::uint32_t identifier);
@@ -35,8 +38,9 @@ class ClientMenus {
     bool popupOpen_ = false;
 };
 
-// The client's own menu bar, and the popup menus of the toolbar icons that have one (by icon, from 1).
+// The client's own menu bar.
 std::vector<MenuItem> ClientMenuBar();
+// The popup menus of the toolbar icons that have one, by icon (from 1).
 std::map<int, std::vector<MenuItem>> ToolbarPopupMenus();
 
 }  // namespace AolAutomation::FakeClient

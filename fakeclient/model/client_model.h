@@ -20,20 +20,25 @@ class ClientMenus;
 class AccountWindows;
 class MailModel;
 
+// How many "_AOL_Icon" windows the client's toolbar holds.
 inline constexpr int kToolbarIcons = 12;
 
 // A line of a room as the members there see it: who said it and the bytes said.
 struct RoomLine {
-    std::string speaker;
-    std::string text;
+    std::string speaker;  // the speaker's screen name; empty for a line given with none
+    std::string text;     // the line's bytes as said
+    // Equal when both fields are.
     friend bool operator==(const RoomLine&, const RoomLine&) = default;
 };
 
+// The client double itself: builds the client's window tree on a host, reacts to the messages its
+// windows get, and answers the scenario interface from what it keeps.
 class ClientModel final : public Scenario {
   public:
     // Builds the frame with its toolbar, keyword box and MDI area on the host.
     explicit ClientModel(ClientHost& host);
-    ~ClientModel() override;
+    ~ClientModel() override;  // leaves its windows on the host
+    // Not copyable: the handlers of its windows point back at it.
     ClientModel(const ClientModel&) = delete;
     ClientModel& operator=(const ClientModel&) = delete;
 
@@ -51,6 +56,7 @@ class ClientModel final : public Scenario {
     WindowHandle KeywordBox() override { return keywordBox_; }
 
     // Instant messages (im_windows.cpp).
+
     WindowHandle OpenIM(const std::string& sender, const std::string& captionPrefix) override;
     void IMArrives(WindowHandle window, const std::string& message) override;
     std::vector<std::string> IMConversation(WindowHandle window) override;
@@ -58,11 +64,15 @@ class ClientModel final : public Scenario {
     std::vector<SentIM> IMsSent() override { return im_.sent; }
     IMSwitches IMSwitchState() override { return im_.switches; }
 
+    // The frame's MDI area, "MDIClient", which holds the rooms and the other child windows.
     WindowHandle MdiArea() const { return mdi_; }
+    // The frame's toolbar, "_AOL_Toolbar", which holds the icons and the keyword box.
     WindowHandle Toolbar() const { return toolbar_; }
-    // The room's member list, and a room member's line as other members would post it.
+    // The room's member list; 0 when `room` is not an open room.
     WindowHandle MemberList(WindowHandle room) const;
+    // A line joins the end of the room as other members would post it, with no speaker.
     void MemberSays(WindowHandle room, const std::string& line);
+    // A line `speaker` says joins the end of the room.
     void MemberSays(WindowHandle room, const std::string& speaker, const std::string& line);
     // A member comes into the room: a new entry at the end of its member list, with its record.
     void MemberEnters(WindowHandle room, const Member& member);
@@ -70,30 +80,36 @@ class ClientModel final : public Scenario {
     bool MemberTicked(WindowHandle room, std::size_t index) const;
     // How long after a double click the member's window opens; nothing: it never opens.
     void SetMemberWindowDelay(std::optional<double> seconds) { memberWindowDelay_ = seconds; }
-    // Check boxes that ignore clicks, and dialogs that ignore their buttons.
+    // From now on the member windows' check boxes ignore clicks (or again take them).
     void SetCheckBoxesStuck(bool stuck) { checkBoxesStuck_ = stuck; }
+    // From now on dialogs ignore presses of their buttons and stay open (or again end).
     void SetDialogsStayOpen(bool stayOpen) { dialogsStayOpen_ = stayOpen; }
     // Called after each line that reaches a room, for views that show the room as it changes.
     void SetTranscriptListener(std::function<void(WindowHandle room, const std::string& line)> listener) {
         transcriptListener_ = std::move(listener);
     }
 
-    // For views of the room: its name, who is in it, and its lines with their speakers; the lines the
-    // room's input box sent come from the signed-on member (the Welcome window's name).
+    // For views of the room: its name; empty when `room` is not an open room.
     std::string RoomName(WindowHandle room) const;
+    // The names in the room's member list, in list order; empty when `room` is not an open room.
     std::vector<std::string> Members(WindowHandle room) const;
+    // The room's lines with their speakers, oldest first; the lines the room's input box sent come from
+    // the signed-on member (the Welcome window's name).
     std::vector<RoomLine> RoomLines(WindowHandle room) const;
+    // The signed-on member's screen name, from the last Welcome window shown; empty before one.
     const std::string& ScreenName() const { return screenName_; }
+    // Called after each line that reaches a room, with its speaker.
     void SetRoomLineListener(std::function<void(WindowHandle room, const RoomLine& line)> listener) {
         roomLineListener_ = std::move(listener);
     }
-    // How many lines the room has had, and those from the `first`-th on, so a view that keeps up with
-    // the room copies only what is new.
+    // How many lines the room has had, so a view that keeps up with the room copies only what is new.
     std::size_t RoomLineCount(WindowHandle room) const;
+    // The room's lines from the `first`-th (from 0) on, oldest first.
     std::vector<RoomLine> RoomLinesFrom(WindowHandle room, std::size_t first) const;
 
     // --- The menu bar, the toolbar's popup menus and the account windows (client_menus.cpp,
     // account_windows.cpp).
+
     void SetMenuBar(const std::vector<MenuItem>& bar) override;
     std::vector<std::uint32_t> CommandsRun() override;
     void SetProfile(const std::string& screenName, const ProfileReaction& reaction) override;
@@ -104,6 +120,7 @@ class ClientModel final : public Scenario {
     WindowHandle ToolbarIcon(int n) const;
 
     // Mail, kept by the mail windows' own part of the model.
+
     WindowHandle OpenMailbox(const std::vector<std::vector<std::string>>& pages) override;
     WindowHandle OpenIncomingMailWindow(const std::vector<std::string>& entries) override;
     std::vector<std::string> MailEntries(WindowHandle window, std::int32_t page) override;
@@ -111,15 +128,20 @@ class ClientModel final : public Scenario {
     void SetKnownScreenNames(const std::vector<std::string>& names) override;
     std::vector<SentMail> MailsSent() override;
 
-    // For the parts of the client kept in files of their own: windows made, handled and listed as the
-    // model's own, and the toolbar's icons (from 1).
+    // For the parts of the client kept in files of their own: a window made as the model's own, whose
+    // messages it records.
     WindowHandle MakeWindow(std::string_view className, std::string_view caption, WindowHandle parent) {
         return Make(className, caption, parent);
     }
+    // Gives a window of the model a reaction to its messages, after the model has recorded each.
     void HandleWindow(WindowHandle window, MessageHandler reaction) { Handle(window, std::move(reaction)); }
+    // A new MDI child with the caption, on top of the others.
     WindowHandle OpenMdiWindow(const std::string& caption) { return OpenMdiChild(caption); }
+    // The list the model keeps the window's entries in, made empty when it keeps none yet.
     ListBoxModel& AddList(WindowHandle window);
+    // The list the model keeps for the window; null when it keeps none.
     ListBoxModel* FindList(WindowHandle window);
+    // The host the model runs on.
     ClientHost& Host() { return host_; }
 
   private:

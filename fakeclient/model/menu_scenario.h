@@ -11,18 +11,26 @@ namespace AolAutomation::FakeClient {
 // An item of a menu: a command with its identifier, a separator, or an item that opens a submenu. On a
 // menu bar, an entry that opens a submenu drops it down, and a command entry runs at once.
 struct MenuItem {
+    // What an item is: a command, a separator line, or an item that opens a submenu.
     enum class Kind : std::uint32_t { Command, Separator, SubMenu };
+    // What this item is.
     Kind kind = Kind::Command;
     // As the menu stores it: "&" markers and a tab before any accelerator text.
     std::string text;
+    // A command's identifier, as WM_COMMAND carries it; 0 for the other kinds.
     std::uint32_t identifier = 0;
+    // A submenu's items, in order; empty for the other kinds.
     std::vector<MenuItem> items;
+    // Equal when every field is, the submenu's items included.
     friend bool operator==(const MenuItem&, const MenuItem&) = default;
 
+    // A command item with its text and identifier.
     static MenuItem Command(std::string text, std::uint32_t identifier) {
         return {Kind::Command, std::move(text), identifier, {}};
     }
+    // A separator: no text, no identifier.
     static MenuItem Separator() { return {Kind::Separator, {}, 0, {}}; }
+    // An item with its text that opens a submenu of `items`.
     static MenuItem SubMenu(std::string text, std::vector<MenuItem> items) {
         return {Kind::SubMenu, std::move(text), 0, std::move(items)};
     }
@@ -30,6 +38,7 @@ struct MenuItem {
 
 // How the client answers a click on the Get a Member's Profile window's icon for one screen name.
 struct ProfileReaction {
+    // What the click brings.
     enum class Answer : std::uint32_t {
         // The Member Profile window, its view showing the profile.
         Profile,
@@ -40,10 +49,13 @@ struct ProfileReaction {
         // Nothing at all.
         Nothing,
     };
+    // What the click brings for this screen name.
     Answer answer = Answer::Profile;
     // The view's text as it fills in: the first with the window, each next one `stepSeconds` later.
     std::vector<std::string> viewSteps;
+    // From the click to the answer, in seconds.
     double delaySeconds = 0;
+    // Between one of the view's texts and the next, in seconds.
     double stepSeconds = 0.5;
 };
 

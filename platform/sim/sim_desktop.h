@@ -16,44 +16,51 @@
 
 namespace AolAutomation::Sim {
 
+// The process id of the program under test: the default owner of a new window and of a scheduled task.
 inline constexpr std::uint32_t kProgramProcess = 100;
+// The process id of the client: the client double's host gives it its windows, tasks, popup menus and memory.
 inline constexpr std::uint32_t kClientProcess = 200;
 
+// A window's place and size in pixels, as SetWindowPos sets them.
 struct Rect {
+    // The left and top edges, the width and the height.
     std::int32_t left = 0, top = 0, width = 0, height = 0;
+    // Equal when all four are.
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 // A message as a window procedure receives it: text for the messages that carry one in (WM_SETTEXT,
 // LB_ADDSTRING, ...), a buffer for those that fill one (WM_GETTEXT, LB_GETTEXT, ...).
 struct Message {
-    std::uint32_t message = 0;
-    std::uint32_t wParam = 0;
-    std::int32_t lParam = 0;
-    const std::string* text = nullptr;
-    std::span<char> buffer{};
-    bool posted = false;
+    std::uint32_t message = 0;          // the message number (WM_SETTEXT, ...)
+    std::uint32_t wParam = 0;           // the first parameter
+    std::int32_t lParam = 0;            // the second parameter; 0 when `text` or `buffer` stands for it
+    const std::string* text = nullptr;  // the text carried in, up to its first NUL; null for none
+    std::span<char> buffer{};           // the buffer to fill; empty for none
+    bool posted = false;                // true when it came through the queue, false when it was sent
 };
 
 // What a window was sent or posted, kept after the window is gone.
 struct ReceivedMessage {
-    std::uint32_t message = 0;
-    std::uint32_t wParam = 0;
-    std::int32_t lParam = 0;
-    std::string text;
-    bool posted = false;
+    std::uint32_t message = 0;  // the message number
+    std::uint32_t wParam = 0;   // the first parameter
+    std::int32_t lParam = 0;    // the second parameter; 0 for a message that carried text or a buffer
+    std::string text;           // the text it carried in; empty for none
+    bool posted = false;        // true when it was posted, false when it was sent
 };
 
 class SimDesktop;
+// A window's procedure: gets every message sent or posted to the window and returns the result.
 using WindowProc = std::function<std::int32_t(SimDesktop&, WindowHandle, const Message&)>;
 
+// What a new window is made with.
 struct WindowSpec {
-    std::string className;
-    std::string caption;
-    WindowHandle parent = 0;
-    std::uint32_t process = kProgramProcess;
-    bool visible = true;
-    Rect rect{};
+    std::string className;                    // its class name
+    std::string caption;                      // its text
+    WindowHandle parent = 0;                  // its parent; 0 for a top-level window
+    std::uint32_t process = kProgramProcess;  // the id of the process that owns it
+    bool visible = true;                      // whether it is shown from the start
+    Rect rect{};                              // its place and size; all 0 unless given
 };
 
 // A window spec from its usual parts.
@@ -67,32 +74,49 @@ inline WindowSpec Spec(std::string className, std::string caption = {}, WindowHa
     return spec;
 }
 
+// Which clocks a simulated desktop runs on: its own virtual ones, which move only as it delivers, is read
+// or is advanced, or the real ones, with waits that really sleep.
 enum class ClockMode { Virtual, Real };
 
+// The simulated desktop as a window system: the seam's calls on its windows, menus, clocks and memory,
+// and what a test needs besides to build a desktop, move its time and look inside it.
 class SimDesktop final : public WindowSystem {
   public:
+    // An empty desktop (no windows, a 1024 x 768 screen, the cursor at 0, 0) on the given clocks.
     explicit SimDesktop(ClockMode mode = ClockMode::Virtual);
-    ~SimDesktop() override;
+    ~SimDesktop() override;  // its windows, menus, tasks and mapped memory go with it
 
     // Windows. A new top-level window goes on top of the others that are not topmost; a new child goes
     // below its siblings, as the window system does, so children are found in the order they were made.
+    // Returns the new window, or 0 when the parent given is no window.
     WindowHandle CreateWindow(const WindowSpec& spec);
     void DestroyWindow(WindowHandle window);  // and its children
+    // Whether the handle names a window that exists now.
     bool IsWindow(WindowHandle window) const;
+    // Gives the window a procedure of its own; without one it answers as DefaultWindowProc does.
     void SetWindowProc(WindowHandle window, WindowProc proc);
     // What a window does with a message it has no procedure of its own for: keeps its text.
     std::int32_t DefaultWindowProc(WindowHandle window, const Message& message);
+    // The window's own text, read and set directly, with no message sent; empty for no window.
     std::string WindowText(WindowHandle window) const;
     void SetWindowText(WindowHandle window, std::string text);
+    // The window's class name; empty for no window.
     std::string ClassName(WindowHandle window) const;
+    // The window's parent; 0 for a top-level window or no window.
     WindowHandle Parent(WindowHandle window) const;
     std::vector<WindowHandle> Children(WindowHandle parent) const;  // 0: top-level windows; topmost first
+    // Puts the window in front of its siblings (a top-level one that is not topmost behind those that are).
     void BringToTop(WindowHandle window);
+    // Whether the window stays in front of the other top-level windows; false for no window.
     bool IsTopmost(WindowHandle window) const;
+    // Whether ShowWindow has minimised the window; false for no window.
     bool IsMinimized(WindowHandle window) const;
+    // The window's place and size as last set; all 0 for no window.
     Rect Bounds(WindowHandle window) const;
+    // Whether the window takes input, read and set; a new window is enabled, no window is not.
     bool IsEnabled(WindowHandle window) const;
     void SetEnabled(WindowHandle window, bool enabled);
+    // Every message the window was sent or posted, oldest first; empty for a handle never made.
     const std::vector<ReceivedMessage>& Received(WindowHandle window) const;
 
     // Time. Two clocks, as the window system has them: a steady one, on which tasks are scheduled and
@@ -117,10 +141,16 @@ class SimDesktop final : public WindowSystem {
     // What a wait on the real clock does when nothing is pending: blocks for at most the given seconds
     // and returns early when something happened (a terminal's input). None: it sleeps.
     void SetIdleWait(std::function<void(double seconds)> wait) { idleWait_ = std::move(wait); }
+    // How far the virtual clock moves per delivery, in seconds (0.01 unless set; at least a microsecond).
     void SetStep(double seconds);
+    // The clocks the desktop runs on.
     ClockMode Mode() const { return mode_; }
+    // Names a scheduled task; ids are never reused.
     using TaskId = std::uint64_t;
+    // Runs `task` at the first delivery `seconds` (at least 0) from now on the steady clock, as a task of
+    // the program's process. Returns its id.
     TaskId ScheduleAfter(double seconds, std::function<void()> task);
+    // Unschedules the task; nothing for one that has run or was never scheduled.
     void Cancel(TaskId task);
     // Whether a posted message or a due task waits.
     bool HasPending() const;
@@ -140,19 +170,24 @@ class SimDesktop final : public WindowSystem {
     // OpenProcess succeeds for a process that owns a window (an id without one names no process here) and
     // has not been made unopenable.
     void SetProcessOpenable(std::uint32_t process, bool openable);
+    // How many process handles OpenProcess gave that CloseHandle has not closed yet.
     std::size_t OpenProcessHandles() const { return processHandles_.size(); }
 
-    // Menus.
+    // Menus. A new, empty menu.
     MenuHandle CreateMenu();
+    // Adds a command item with its text and identifier at the end of the menu.
     void AppendMenuItem(MenuHandle menu, std::string text, std::uint32_t id);
+    // Adds an item that opens `subMenu` at the end of the menu; its identifier reads as 0xFFFFFFFF.
     void AppendSubMenu(MenuHandle menu, std::string text, MenuHandle subMenu);
+    // Makes `menu` the window's menu bar, as GetMenu then gives it (0: none).
     void SetMenu(WindowHandle window, MenuHandle menu);
 
     // A separator line between a menu's items: it has no command (identifier 0) and no text.
     void AppendMenuSeparator(MenuHandle menu);
 
-    // Screen and cursor.
+    // The screen's size in pixels, as GetSystemMetrics gives it (1024 x 768 unless set).
     void SetScreenSize(std::int32_t width, std::int32_t height);
+    // The cursor's position on the screen, in pixels.
     Point Cursor() const { return cursor_; }
 
     // --- The other processes' own time, and popup menus.
@@ -170,9 +205,11 @@ class SimDesktop final : public WindowSystem {
     // Returns the window.
     WindowHandle TrackPopupMenu(MenuHandle menu, std::uint32_t process,
                                 std::function<void(std::uint32_t chosen)> chosen);
+    // How long after TrackPopupMenu a popup menu's window becomes visible, in seconds.
     static constexpr double kPopupMenuShowSeconds = 0.002;
 
     // The window-system seam.
+
     WindowHandle FindWindowA(MatchText className, MatchText caption) override;
     WindowHandle FindWindowExA(WindowHandle parent, WindowHandle after, MatchText className,
                                MatchText caption) override;

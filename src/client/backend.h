@@ -12,8 +12,12 @@ WindowSystem& Win();
 // Installs a window system for the lifetime of the guard and puts the previous one back after.
 class ScopedWindowSystem {
   public:
+    // Installs `windowSystem`, which must outlive the guard; the wait limit as it stands now comes back
+    // when the guard ends.
     explicit ScopedWindowSystem(WindowSystem& windowSystem);
+    // Puts back the window system and the wait limit that were in the slot before.
     ~ScopedWindowSystem();
+    // Not copyable: each guard puts back what it found once.
     ScopedWindowSystem(const ScopedWindowSystem&) = delete;
     ScopedWindowSystem& operator=(const ScopedWindowSystem&) = delete;
 
@@ -22,10 +26,13 @@ class ScopedWindowSystem {
     double previousLimit_;
 };
 
+// The wait limit before any is set, in seconds.
 inline constexpr double kDefaultWaitLimitSeconds = 60.0;
 
-// How long any wait of the library may last before it gives up with its "nothing happened" result.
+// How long any wait of the library may last, in seconds, before it gives up with its "nothing happened"
+// result.
 double WaitLimitSeconds();
+// Sets the wait limit, in seconds; a negative value counts as 0.
 void SetWaitLimitSeconds(double seconds);
 
 }  // namespace AolAutomation

@@ -6,6 +6,7 @@
 
 namespace AolAutomation {
 
+// The slot's window system when none is installed: no windows, menus or processes, the real clocks.
 class NullWindowSystem : public WindowSystem {
   public:
     WindowHandle FindWindowA(MatchText, MatchText) override { return 0; }
@@ -49,6 +50,8 @@ class NullWindowSystem : public WindowSystem {
     void DeliverPendingMessages() override {}
     // No message ever comes: sleeps the whole time.
     void WaitForMessage(double seconds) override;
+
+    // The real clocks (real_clock.h).
     double SecondsSinceMidnight() override;
     double SteadySeconds() override;
 };

@@ -4,7 +4,9 @@
 
 namespace AolAutomation {
 
+// Seconds since local midnight, with microsecond fraction: 0 <= t < 86400.
 double RealSecondsSinceMidnight();
+// Seconds on std::chrono::steady_clock from its own origin.
 double RealSteadySeconds();
 
 }  // namespace AolAutomation

@@ -10,17 +10,23 @@
 
 namespace AolAutomation {
 
+// The tracing decorator: every seam call goes to the inner window system and comes back with its result,
+// leaving one line in the record.
 class TracingWindowSystem final : public WindowSystem {
   public:
+    // Forwards to `inner`, which must outlive the decorator; the record starts empty.
     explicit TracingWindowSystem(WindowSystem& inner);
 
+    // The lines recorded so far, oldest first.
     const std::vector<std::string>& Calls() const { return calls_; }
+    // Empties the record; handle names and the sink stay.
     void Clear() { calls_.clear(); }
     // Names handles in the record (a test names its windows); unnamed ones print as hex.
     void NameHandle(WindowHandle window, std::string name);
     // Also hands every line to `sink` as it is recorded (a user watching what the program does).
     void SetSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
-    // Leaves clock reads, waits for a message and message delivery out of the record.
+    // With false, leaves clock reads, waits for a message and message delivery out of the record (and the
+    // sink); with true (the default), records them.
     void SetRecordClockAndDelivery(bool record) { recordClockAndDelivery_ = record; }
 
     WindowHandle FindWindowA(MatchText className, MatchText caption) override;
@@ -73,8 +79,11 @@ class TracingWindowSystem final : public WindowSystem {
     bool recordClockAndDelivery_ = true;
 };
 
-// How the record writes values: a message number by its name, 8-bit text quoted with \xNN escapes.
+// A message number as the record writes it: its WM_, BM_, LB_ or CB_ name, or hex (0x...) for one it
+// does not name.
 std::string MessageName(std::uint32_t message);
+// 8-bit text as the record writes it: in double quotes, with every byte below 0x20 or from 0x7F up, a
+// double quote and a backslash written as a backslash, x and two upper-case hex digits.
 std::string QuoteBytes(std::string_view bytes);
 
 }  // namespace AolAutomation

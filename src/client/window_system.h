@@ -16,6 +16,8 @@ namespace AolAutomation {
 // A class or caption to match; std::nullopt matches any.
 using MatchText = std::optional<std::string_view>;
 
+// The window system as the library sees it: one pure virtual method per operation, named and shaped
+// after the Win32 function it stands for. Handles are 32-bit values; 0 is no window, menu or process.
 class WindowSystem {
   public:
     virtual ~WindowSystem() = default;
@@ -47,27 +49,41 @@ class WindowSystem {
     // lParam points at a writable buffer of buffer.size() bytes (WM_GETTEXT, LB_GETTEXT, ...).
     virtual std::int32_t SendMessageBufferA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                                             std::span<char> buffer) = 0;
+    // Queues the message for the window's thread and returns at once; false when it was not queued.
     virtual bool PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                               std::int32_t lParam) = 0;
 
-    // Menus.
+    // Menus. The window's menu bar; 0 for none.
     virtual MenuHandle GetMenu(WindowHandle window) = 0;
+    // The submenu the item at `position` (from 0) opens; 0 when it opens none.
     virtual MenuHandle GetSubMenu(MenuHandle menu, std::int32_t position) = 0;
+    // How many items the menu has, separators included; -1 for no menu.
     virtual std::int32_t GetMenuItemCount(MenuHandle menu) = 0;
+    // The command identifier of the item at `position` (from 0); 0xFFFFFFFF for an item that opens a
+    // submenu or no item.
     virtual std::uint32_t GetMenuItemID(MenuHandle menu, std::int32_t position) = 0;
+    // Copies an item's text as GetWindowTextA copies a caption: `item` is a position with MF_BYPOSITION in
+    // `flags`, otherwise a command identifier, looked for in the submenus too. Returns the bytes copied; 0
+    // for no such item.
     virtual std::int32_t GetMenuStringA(MenuHandle menu, std::uint32_t item, std::span<char> buffer,
                                         std::uint32_t flags) = 0;
 
-    // Cursor and screen, in pixels.
+    // Cursor and screen, in pixels: the cursor's position on the screen, read and set.
     virtual bool GetCursorPos(Point& point) = 0;
     virtual bool SetCursorPos(std::int32_t x, std::int32_t y) = 0;
+    // A system metric by its SM_ index (the screen's width and height in pixels among them).
     virtual std::int32_t GetSystemMetrics(std::int32_t index) = 0;
+    // The screen's logical dots per inch (96 at the usual setting).
     virtual std::int32_t ScreenDotsPerInch() = 0;
 
-    // Placement, showing and capture.
+    // Placement: moves and sizes the window (in pixels) and puts it after `insertAfter` in the order,
+    // each unless `flags` (SWP_) say not to; false for no window.
     virtual bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
                               std::int32_t cx, std::int32_t cy, std::uint32_t flags) = 0;
+    // Shows, hides, minimises or restores the window by its SW_ command; returns whether it was visible
+    // before.
     virtual bool ShowWindow(WindowHandle window, std::int32_t command) = 0;
+    // Ends a mouse capture, as a button release does.
     virtual bool ReleaseCapture() = 0;
 
     // Another process's memory.
@@ -75,6 +91,7 @@ class WindowSystem {
     // Copies buffer.size() bytes at address; on failure the buffer is left as it was.
     virtual bool ReadProcessMemory(ProcessHandle process, std::uint32_t address,
                                    std::span<std::uint8_t> buffer, std::uint32_t* bytesRead) = 0;
+    // Closes a handle OpenProcess gave; false when it is not an open handle.
     virtual bool CloseHandle(ProcessHandle handle) = 0;
 
     // Dispatches every message waiting for this thread once, then returns.
