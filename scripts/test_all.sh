@@ -2,8 +2,8 @@
 # The whole test suite: the source layout check (clang-format), the include arrows, the simulated tier with
 # warnings as errors, the same with the address and undefined-behaviour sanitizers, built by GCC and again by
 # clang, the Windows tier under Wine when it can be had (it installs its tools the first time: see the
-# README), and the library as an installed package. WINDOWS_TIER_SKIP=1 leaves the Windows tier out,
-# install and all.
+# README), the library as an installed package, and its API reference. WINDOWS_TIER_SKIP=1 leaves the
+# Windows tier out, install and all.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build"
@@ -78,6 +78,10 @@ if [ "${WINDOWS_TIER_SKIP:-0}" != 1 ] && [ -f "$out/win32/libaolautomation.a" ];
     tally "$out/package-win32.log"
     [ $pstatus -eq 0 ] || status=1
 fi
+
+# The API reference from the public headers; any warning, an undocumented public routine among them, fails it.
+echo "=== API reference ==="
+bash "$root/scripts/build_api_docs.sh" "$out/api" || status=1
 
 echo "suite: $passed passed, $failed failed"
 exit $status
