@@ -15,6 +15,9 @@ wine_env_setup() {
     mode=${2:-null}
     [[ $mode == null || $mode == x11 ]] || { echo "wine_env: mode must be null or x11" >&2; return 2; }
     export WINEPREFIX=$build/wineprefix WINEARCH=win32 WINEDEBUG=-all
+    # Wine names Unix files in the locale's character set: a UTF-8 one, so every Windows file name can be
+    # written (without a locale, names past 0x7F cannot), and the same code pages on every machine.
+    export LC_ALL=C.UTF-8
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     stamp=$WINEPREFIX/.tier-$mode
     if [[ $mode == x11 ]]; then
