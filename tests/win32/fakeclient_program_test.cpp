@@ -1,13 +1,6 @@
 // fakeclient.exe as a program: on its own with no arguments (the simulated client to try by hand), and its
 // answer to arguments it cannot use.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#undef CreateWindow
-#undef SetWindowText
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,92 +12,20 @@
 #include "client/client_names.h"
 #include "client/window_primitives.h"
 #include "platform/win32/win32_window_system.h"
+#include "tests/win32/support/child_program.h"
 
 namespace AolAutomation {
 namespace {
 
-std::string ProgramFolder() {
-    char path[MAX_PATH] = {};
-    const DWORD n = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string full(path, n);
-    return full.substr(0, full.find_last_of("\\/") + 1);
-}
-
-// A pipe whose write end the program gets as a standard stream; read without blocking.
-class Pipe {
-  public:
-    Pipe() {
-        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-        ::CreatePipe(&read_, &write_, &inherit, 0);
-        ::SetHandleInformation(read_, HANDLE_FLAG_INHERIT, 0);
-    }
-    ~Pipe() {
-        CloseWriteEnd();
-        if (read_ != nullptr) ::CloseHandle(read_);
-    }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-
-    HANDLE WriteEnd() const { return write_; }
-    void CloseWriteEnd() {
-        if (write_ != nullptr) ::CloseHandle(write_);
-        write_ = nullptr;
-    }
-    // What has come so far, added to everything read before.
-    const std::string& Drain() {
-        DWORD waiting = 0;
-        while (::PeekNamedPipe(read_, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0) {
-            char chunk[512];
-            DWORD got = 0;
-            if (!::ReadFile(read_, chunk, sizeof chunk, &got, nullptr) || got == 0) break;
-            text_.append(chunk, got);
-        }
-        return text_;
-    }
-
-  private:
-    HANDLE read_ = nullptr;
-    HANDLE write_ = nullptr;
-    std::string text_;
-};
-
 // fakeclient.exe with the given arguments, its output and errors in pipes; ended, whatever happens.
 class FakeClientProgram {
   public:
-    explicit FakeClientProgram(const std::string& arguments) {
-        std::string command = "\"" + ProgramFolder() + "fakeclient.exe\"" + arguments;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = nullptr;
-        startup.hStdOutput = out_.WriteEnd();
-        startup.hStdError = err_.WriteEnd();
-        started_ = ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                    &startup, &process_) != FALSE;
-        out_.CloseWriteEnd();
-        err_.CloseWriteEnd();
-    }
-    ~FakeClientProgram() {
-        if (!started_) return;
-        if (::WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0) {
-            ::TerminateProcess(process_.hProcess, 9);
-            ::WaitForSingleObject(process_.hProcess, 10000);
-        }
-        ::CloseHandle(process_.hThread);
-        ::CloseHandle(process_.hProcess);
-    }
-    FakeClientProgram(const FakeClientProgram&) = delete;
-    FakeClientProgram& operator=(const FakeClientProgram&) = delete;
+    explicit FakeClientProgram(const std::string& arguments)
+        : program_("fakeclient.exe", arguments, &out_, &err_) {}
 
-    bool Started() const { return started_; }
-    DWORD Id() const { return process_.dwProcessId; }
-    // The exit code once it has ended within `milliseconds`; STILL_ACTIVE when it has not.
-    DWORD WaitForEnd(DWORD milliseconds) {
-        ::WaitForSingleObject(process_.hProcess, milliseconds);
-        DWORD code = STILL_ACTIVE;
-        ::GetExitCodeProcess(process_.hProcess, &code);
-        return code;
-    }
+    bool Started() const { return program_.Started(); }
+    DWORD Id() const { return program_.Id(); }
+    DWORD WaitForEnd(DWORD milliseconds) { return program_.WaitForEnd(milliseconds); }
     // The output once it holds `wanted` or after `milliseconds`, whichever comes first.
     std::string OutputHolding(const std::string& wanted, DWORD milliseconds) {
         const ULONGLONG until = ::GetTickCount64() + milliseconds;
@@ -116,9 +37,8 @@ class FakeClientProgram {
     std::string Output() { return out_.Drain(); }
 
   private:
-    Pipe out_, err_;
-    PROCESS_INFORMATION process_{};
-    bool started_ = false;
+    Testing::OutputPipe out_, err_;
+    Testing::ChildProgram program_;
 };
 
 TEST(FakeClientProgramTest, ArgumentsItCannotUsePrintTheUsageAndExitWithTwo) {

@@ -2,13 +2,6 @@
 // buttons, announcing into a chat room of fakeclient.exe, three processes on one desktop. It waits for one
 // real 50-second tick of Timer1.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#undef CreateWindow
-#undef SetWindowText
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,6 +15,7 @@
 #include "frontend/form1_layout.h"
 #include "platform/win32/forms/win32_forms_engine.h"
 #include "support/side_by_side.h"
+#include "tests/win32/support/child_program.h"
 
 namespace {
 
@@ -33,50 +27,6 @@ using std::chrono::seconds;
 // The address the program is started with; its last letter is outside ASCII, so the setting's way from
 // the command line to the room is checked byte for byte too.
 const std::string kAddress = "www.mossydrumz.net/caf\xE9";
-
-std::string ProgramFolder() {
-    char path[MAX_PATH] = {};
-    const DWORD n = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string full(path, n);
-    return full.substr(0, full.find_last_of("\\/") + 1);
-}
-
-// aolidle.exe, started and, whatever happens, ended.
-class Program {
-  public:
-    explicit Program(const std::string& arguments) {
-        std::string command = "\"" + ProgramFolder() + AOLIDLE_PROGRAM + "\" " + arguments;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        started_ = ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                    &startup, &process_) != FALSE;
-    }
-    ~Program() {
-        if (!started_) return;
-        if (::WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0) {
-            ::TerminateProcess(process_.hProcess, 9);
-            ::WaitForSingleObject(process_.hProcess, 10000);
-        }
-        ::CloseHandle(process_.hThread);
-        ::CloseHandle(process_.hProcess);
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    bool Started() const { return started_; }
-    DWORD Id() const { return process_.dwProcessId; }
-    // The exit code once it has ended within `limit`; STILL_ACTIVE when it has not.
-    DWORD WaitForEnd(milliseconds limit) {
-        ::WaitForSingleObject(process_.hProcess, static_cast<DWORD>(limit.count()));
-        DWORD code = STILL_ACTIVE;
-        ::GetExitCodeProcess(process_.hProcess, &code);
-        return code;
-    }
-
-  private:
-    PROCESS_INFORMATION process_{};
-    bool started_ = false;
-};
 
 // The program's window, found by class and caption as any other program would find it; among windows of
 // that name, the one of this program's process (other tests may show a Form1 of their own meanwhile).
@@ -120,7 +70,7 @@ TEST(AolidleEndToEnd, AnIdleSessionThroughTheRealButtonsPostsExactlyTheAnnouncem
         return std::vector<std::string>(expected.begin(), expected.begin() + static_cast<long>(count));
     };
 
-    Program program("--get-it-at " + kAddress);
+    AolAutomation::Testing::ChildProgram program(AOLIDLE_PROGRAM, "--get-it-at " + kAddress);
     ASSERT_TRUE(program.Started());
 
     // Load: its two lines, one second apart, then the window shows.
@@ -155,7 +105,7 @@ TEST(AolidleEndToEnd, AnIdleSessionThroughTheRealButtonsPostsExactlyTheAnnouncem
 
     // Exit: two lines, then the process ends on its own, with the window gone.
     press("Exit");
-    EXPECT_EQ(program.WaitForEnd(milliseconds(30000)), 0u);
+    EXPECT_EQ(program.WaitForEnd(30000), 0u);
     EXPECT_FALSE(::IsWindow(form));
     // Whatever the program sent or posted before it ended is handled by now: nothing more comes.
     client.Settle();
