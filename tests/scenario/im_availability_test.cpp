@@ -13,6 +13,7 @@
 #include "support/expected_calls.h"
 #include "support/im_expected_calls.h"
 #include "support/tier.h"
+#include "support/tier_test.h"
 #include "support/trace_names.h"
 #include "support/wait_passes.h"
 #include "support/window_names.h"
@@ -94,18 +95,10 @@ std::vector<std::string> WithoutTornReads(const std::vector<std::string>& calls,
     return Testing::WithoutRepeatedPasses(kept);
 }
 
-class IMAvailabilityTest : public ::testing::Test {
+class IMAvailabilityTest : public Testing::TierTest {
   protected:
-    void SetUp() override { Fresh(); }
-    void Fresh() {
-        tier.reset();
-        tier = Testing::MakeTier();
-        SetWaitLimitSeconds(2.0);
-    }
-    void NameTree() {
-        Testing::NameWindowTree(trace(), client().Frame(), "frame", tier->Plain());
-        trace().Clear();
-    }
+    // Windows that never come cost this much of a test's time.
+    void Prepare() override { SetWaitLimitSeconds(2.0); }
     std::vector<std::string> Calls() {
         return Testing::NameHexValues(
             Testing::WithoutRepeatedPasses(Testing::WithoutClockReads(trace().Calls())),
@@ -113,12 +106,10 @@ class IMAvailabilityTest : public ::testing::Test {
     }
     // Whether the client, let catch up, ends with neither the window nor a dialog open.
     bool NothingLeftOpen() {
-        WindowSystem& plain = tier->Plain();
         return WaitUntil([&] {
             tier->Settle();
-            const WindowHandle area = plain.FindWindowExA(client().Frame(), 0, "MDIClient", std::nullopt);
-            return plain.FindWindowExA(area, 0, "AOL Child", "Send Instant Message") == 0 &&
-                   plain.FindWindowA("#32770", "America Online") == 0;
+            return plain().FindWindowExA(Area(), 0, "AOL Child", "Send Instant Message") == 0 &&
+                   plain().FindWindowA("#32770", "America Online") == 0;
         });
     }
     // Seconds on the window system's clock that `f` takes.
@@ -127,9 +118,6 @@ class IMAvailabilityTest : public ::testing::Test {
         f();
         return tier->Plain().SecondsSinceMidnight() - start;
     }
-    FakeClient::Scenario& client() { return tier->Client(); }
-    TracingWindowSystem& trace() { return tier->Trace(); }
-    std::unique_ptr<Testing::Tier> tier;
 };
 
 TEST_F(IMAvailabilityTest, TheAnswerIsReadFromTheFirstTextOfSixteenCharactersOrMore) {

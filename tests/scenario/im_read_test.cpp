@@ -13,6 +13,7 @@
 #include "support/expect_sequence.h"
 #include "support/im_expected_calls.h"
 #include "support/tier.h"
+#include "support/tier_test.h"
 #include "support/window_names.h"
 
 namespace AolAutomation {
@@ -21,18 +22,9 @@ namespace {
 using Testing::SameSequence;
 using Testing::IMRows::kArea;
 
-class IMReadTest : public ::testing::Test {
+class IMReadTest : public Testing::TierTest {
   protected:
-    void SetUp() override { Fresh(); }
-    void Fresh() {
-        tier.reset();
-        tier = Testing::MakeTier();
-        trace().SetRecordClockAndDelivery(false);
-    }
-    void NameTree() {
-        Testing::NameWindowTree(trace(), client().Frame(), "frame", tier->Plain());
-        trace().Clear();
-    }
+    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
     // A bare "AOL Child" as the client makes an instant-message window: conversation, reply box, icons.
     WindowHandle BareIMWindow(const std::string& caption, const std::string& conversation = "",
                               const std::string& reply = "") {
@@ -45,9 +37,6 @@ class IMReadTest : public ::testing::Test {
                                        WM_SETTEXT, 0, reply);
         return window;
     }
-    FakeClient::Scenario& client() { return tier->Client(); }
-    TracingWindowSystem& trace() { return tier->Trace(); }
-    std::unique_ptr<Testing::Tier> tier;
 };
 
 TEST_F(IMReadTest, AWindowIsAnInstantMessageWhenAtMostTwoCharactersPrecedeThePhrasesFirstOccurrence) {

@@ -15,6 +15,7 @@
 #include "support/expected_calls.h"
 #include "support/im_expected_calls.h"
 #include "support/tier.h"
+#include "support/tier_test.h"
 #include "support/trace_names.h"
 #include "support/wait_passes.h"
 #include "support/window_names.h"
@@ -54,19 +55,10 @@ const std::vector<std::string> kWindowGone = {
     "FindWindowExA(" + kArea + ", 0, \"AOL Child\", \"Send Instant Message\") = 0",
 };
 
-class IMSendTest : public ::testing::Test {
+class IMSendTest : public Testing::TierTest {
   protected:
-    void SetUp() override { Fresh(); }
-    void Fresh() {
-        tier.reset();
-        tier = Testing::MakeTier();
-        // Windows that never come cost this much of a test's time.
-        SetWaitLimitSeconds(2.0);
-    }
-    void NameTree() {
-        Testing::NameWindowTree(trace(), client().Frame(), "frame", tier->Plain());
-        trace().Clear();
-    }
+    // Windows that never come cost this much of a test's time.
+    void Prepare() override { SetWaitLimitSeconds(2.0); }
     // The calls so far, each state a wait saw once, new windows named in order of appearance.
     std::vector<std::string> Calls(const std::vector<std::string>& names) {
         return Testing::NameHexValues(
@@ -89,12 +81,6 @@ class IMSendTest : public ::testing::Test {
         return tier->Plain().FindWindowExA(Area(), 0, "AOL Child", "Send Instant Message");
     }
     WindowHandle Dialog() { return tier->Plain().FindWindowA("#32770", "America Online"); }
-    WindowHandle Area() {
-        return tier->Plain().FindWindowExA(client().Frame(), 0, "MDIClient", std::nullopt);
-    }
-    FakeClient::Scenario& client() { return tier->Client(); }
-    TracingWindowSystem& trace() { return tier->Trace(); }
-    std::unique_ptr<Testing::Tier> tier;
 };
 
 TEST_F(IMSendTest, ToAMemberSignedOnTheMessageGoesOnTheNinthIconAndTheWindowClosesByItself) {

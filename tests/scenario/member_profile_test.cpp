@@ -12,6 +12,7 @@
 #include "client/win_constants.h"
 #include "support/expect_sequence.h"
 #include "support/tier.h"
+#include "support/tier_test.h"
 #include "support/trace_names.h"
 #include "support/window_names.h"
 
@@ -22,17 +23,9 @@ using FakeClient::ProfileReaction;
 using Answer = FakeClient::ProfileReaction::Answer;
 using Testing::SameSequence;
 
-class MemberProfileTest : public ::testing::Test {
+class MemberProfileTest : public Testing::TierTest {
   protected:
-    void SetUp() override {
-        tier.reset();  // the old desktop goes before the new one comes: the guards nest
-        tier = Testing::MakeTier();
-        trace().SetRecordClockAndDelivery(false);
-    }
-    FakeClient::Scenario& client() { return tier->Client(); }
-    TracingWindowSystem& trace() { return tier->Trace(); }
-    WindowSystem& plain() { return tier->Plain(); }
-    WindowHandle Area() { return plain().FindWindowExA(client().Frame(), 0, "MDIClient", std::nullopt); }
+    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
     WindowHandle Child(const char* caption) { return plain().FindWindowExA(Area(), 0, "AOL Child", caption); }
     WindowHandle Dialog() { return plain().FindWindowA("#32770", "America Online"); }
     // A dismissed dialog goes on the client's next turn: lets the client take its turns until it has
@@ -59,7 +52,6 @@ class MemberProfileTest : public ::testing::Test {
         }
         return Testing::NameHexValues(acts, names);
     }
-    std::unique_ptr<Testing::Tier> tier;
 };
 
 TEST_F(MemberProfileTest, TheProfileWindowsTextIsTheAnswerAndBothWindowsAreClosed) {

@@ -9,6 +9,7 @@
 #include "fakeclient/model/client_commands.h"
 #include "support/expect_sequence.h"
 #include "support/tier.h"
+#include "support/tier_test.h"
 #include "support/trace_names.h"
 
 namespace AolAutomation {
@@ -36,15 +37,9 @@ std::vector<MenuItem> SearchBar() {
     };
 }
 
-class MenuRunnerTest : public ::testing::Test {
+class MenuRunnerTest : public Testing::TierTest {
   protected:
-    void SetUp() override {
-        tier.reset();  // the old desktop goes before the new one comes: the guards nest
-        tier = Testing::MakeTier();
-        trace().SetRecordClockAndDelivery(false);
-    }
-    FakeClient::Scenario& client() { return tier->Client(); }
-    TracingWindowSystem& trace() { return tier->Trace(); }
+    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
     void Bar(const std::vector<MenuItem>& bar) {
         client().SetMenuBar(bar);
         trace().NameHandle(client().Frame(), "frame");
@@ -54,7 +49,6 @@ class MenuRunnerTest : public ::testing::Test {
     std::vector<std::string> Calls() {
         return Testing::NameHexValues(trace().Calls(), {"bar", "file", "members"});
     }
-    std::unique_ptr<Testing::Tier> tier;
 };
 
 TEST_F(MenuRunnerTest, RunMenuByTextRunsTheFirstItemThatHoldsTheTextAsStoredOrNothing) {

@@ -7,6 +7,7 @@
 #include "client/backend.h"
 #include "support/expect_sequence.h"
 #include "support/tier.h"
+#include "support/tier_test.h"
 #include "support/trace_names.h"
 
 namespace AolAutomation {
@@ -16,27 +17,16 @@ using FakeClient::ParentalControlsReaction;
 
 const std::string kLink = "aol://4344:1580.prntcon.12263709.564517913";
 
-class ParentalControlsTest : public ::testing::Test {
+class ParentalControlsTest : public Testing::TierTest {
   protected:
-    void SetUp() override {
-        tier.reset();  // the old desktop goes before the new one comes: the guards nest
-        tier = Testing::MakeTier();
-        trace().SetRecordClockAndDelivery(false);
-    }
-    FakeClient::Scenario& client() { return tier->Client(); }
-    TracingWindowSystem& trace() { return tier->Trace(); }
-    WindowSystem& plain() { return tier->Plain(); }
-    WindowHandle Controls() {
-        const WindowHandle area = plain().FindWindowExA(client().Frame(), 0, "MDIClient", std::nullopt);
-        return plain().FindWindowExA(area, 0, "AOL Child", "Parental Controls");
-    }
+    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
+    WindowHandle Controls() { return plain().FindWindowExA(Area(), 0, "AOL Child", "Parental Controls"); }
     WindowHandle Modal() { return plain().FindWindowA("_AOL_Modal", std::nullopt); }
     // The posted messages, windows named in order: the icon, the modal, the controls window.
     std::vector<std::string> Posted() {
         return Testing::NameHexValues(Testing::CallsStartingWith(trace().Calls(), {"PostMessageA"}),
                                       {"icon", "modal", "controls"});
     }
-    std::unique_ptr<Testing::Tier> tier;
 };
 
 TEST_F(ParentalControlsTest, TheAnswerIsWhetherTheModalsTextWithoutLineBreaksIsExactlySetParentalControls) {
