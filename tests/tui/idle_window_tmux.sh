@@ -81,8 +81,16 @@ start() {  # session name, then the program's arguments; $program_env, if set, g
     local command
     command="sh -c 'echo \$\$ > $work/$session.pid; exec env LANG=C.UTF-8 ${program_env:-} \"\$0\" \"\$@\"' $(printf '%q ' "$program" "$@")"
     command="$command; echo \"[exited \$?]\"; sleep 60"
-    tm start-server \; set-option -g default-terminal screen-256color \; \
-        new-session -d -s "$session" -x 120 -y 40 "$command" || fail "tmux could not start the program"
+    # A server still exiting after the last session's end can refuse the new one ("server exited
+    # unexpectedly"): ask again a few times before calling it a failure.
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        tm start-server \; set-option -g default-terminal screen-256color \; \
+            new-session -d -s "$session" -x 120 -y 40 "$command" && return 0
+        tm has-session -t "$session" 2>/dev/null && return 0
+        sleep 0.3
+    done
+    fail "tmux could not start the program"
 }
 
 # ---- start, Load and Get-it, a reason, Start, Stop, Exit ----
