@@ -43,12 +43,15 @@ bool SameName(std::string_view a, std::string_view b) {
     return LowerCaseText(FromAnsi(Trim(a))) == LowerCaseText(FromAnsi(Trim(b)));
 }
 
-// The section a header line names, or none for a line that is no header.
+// The section a header line names, or none for a line that is no header. As Windows reads them, the name
+// runs to the line's last "]" ("[a]b]" is section "a]b"), and a line with no "]" after its "[" is an
+// entry, not a header.
 std::optional<std::string_view> HeaderName(std::string_view line) {
     const std::string_view text = Trim(line);
     if (text.empty() || text.front() != '[') return std::nullopt;
-    const std::size_t close = text.find(']');
-    return Trim(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+    const std::size_t close = text.rfind(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trim(text.substr(1, close - 1));
 }
 
 // The key of an entry line (the whole trimmed line when it has no "="), and its value.
@@ -59,7 +62,7 @@ struct Entry {
 
 std::optional<Entry> EntryOf(std::string_view line) {
     const std::string_view text = Trim(line);
-    if (text.empty() || text.front() == '[') return std::nullopt;
+    if (text.empty() || HeaderName(text)) return std::nullopt;
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) return Entry{text, {}};
     return Entry{Trim(text.substr(0, equals)), Trim(text.substr(equals + 1))};

@@ -1,6 +1,7 @@
 #pragma once
 // The private-profile format with Windows' rules, on a file's bytes: "[section]" lines and "key=value" lines
-// under them. Section and key names are matched ignoring letter case and the spaces and tabs around them;
+// under them; a section's name runs to its line's last "]", and a line with "[" but no "]" is a key line.
+// Section and key names are matched ignoring letter case and the spaces and tabs around them;
 // the first of duplicate sections or keys wins; a value is trimmed and loses one pair of outer quotation
 // marks (" or '); there are no inline comments; lines end at CR LF, LF or CR. Shared by the Linux layer
 // and the simulated one.

@@ -1,5 +1,7 @@
 #include "desktop/input_fields.h"
 
+#include <algorithm>
+
 namespace AolAutomation {
 
 namespace {
@@ -24,10 +26,12 @@ std::vector<std::string> ReadInputFields(std::string_view bytes) {
             ++at;
         std::string field;
         if (at < bytes.size() && bytes[at] == '"') {
-            const std::size_t close = bytes.find('"', at + 1);
-            const std::size_t end = close == std::string_view::npos ? bytes.size() : close;
-            field.assign(bytes.substr(at + 1, end - at - 1));
-            at = close == std::string_view::npos ? bytes.size() : close + 1;
+            // The closing mark must be on the field's own line: an item saved with an opening mark and no
+            // closing one then costs only itself, never the lines after it.
+            const std::size_t lineEnd = std::min(bytes.find_first_of("\r\n", at + 1), bytes.size());
+            const std::size_t close = std::min(bytes.find('"', at + 1), lineEnd);
+            field.assign(bytes.substr(at + 1, close - at - 1));
+            at = close == lineEnd ? lineEnd : close + 1;
             while (at < bytes.size() && bytes[at] != ',' && !AtLineEnd(bytes, at))
                 ++at;
         } else {

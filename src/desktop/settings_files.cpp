@@ -17,19 +17,25 @@ bool HoldsLineBreak(const std::u16string& text) {
     return text.find_first_of(u"\r\n") != std::u16string::npos;
 }
 
-// The upper-case form of one character: the other member of its letter-case pair, when it has one.
-char16_t UpperCaseChar(char16_t c) {
-    if (LowerCaseChar(c) != c) return c;
+// The upper-case form of one Windows-1252 byte, as Windows gives it: the other member of its letter-case
+// pair when that is in the code page too; a letter whose upper case lies outside it (ß, µ) stays as it is.
+char UpperCaseByte(char byte) {
+    const char16_t c = FromAnsi(std::string_view(&byte, 1)).front();
+    if (LowerCaseChar(c) != c) return byte;
     const CaseVariants variants = CaseVariantsOf(c);
     for (std::size_t i = 0; i < variants.count; ++i) {
-        if (variants.chars[i] != c) return variants.chars[i];
+        const std::u16string upper(1, variants.chars[i]);
+        const std::string encoded = ToAnsi(upper);
+        if (variants.chars[i] != c && FromAnsi(encoded) == upper) return encoded.front();
     }
-    return c;
+    return byte;
 }
 
-std::u16string UpperCaseText(std::u16string text) {
-    std::transform(text.begin(), text.end(), text.begin(), UpperCaseChar);
-    return text;
+// The key as Windows upper-cases text in the code page: after it has become Windows-1252 bytes.
+std::string UpperCaseAnsi(const std::u16string& text) {
+    std::string bytes = ToAnsi(text);
+    std::transform(bytes.begin(), bytes.end(), bytes.begin(), UpperCaseByte);
+    return bytes;
 }
 
 }  // namespace
@@ -37,7 +43,7 @@ std::u16string UpperCaseText(std::u16string text) {
 void WriteIni(const std::u16string& section, const std::u16string& key, const std::u16string& value,
               const std::u16string& fileName) {
     if (HoldsLineBreak(section) || HoldsLineBreak(key) || HoldsLineBreak(value)) return;
-    Desk().WriteProfileValue(ToAnsi(section), ToAnsi(UpperCaseText(key)), ToAnsi(value), ToAnsi(fileName));
+    Desk().WriteProfileValue(ToAnsi(section), UpperCaseAnsi(key), ToAnsi(value), ToAnsi(fileName));
 }
 
 std::u16string ReadIni(const std::u16string& section, const std::u16string& key,

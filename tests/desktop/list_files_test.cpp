@@ -37,6 +37,18 @@ struct Fixture {
     }
 };
 
+// The bytes 0x80 to 0xFF in order, as file bytes and as the text they stand for.
+std::string HighBytesText() {
+    std::string bytes;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        bytes += static_cast<char>(b);
+    return bytes;
+}
+
+std::u16string HighBytes() {
+    return FromAnsi(HighBytesText());
+}
+
 // Items that hold commas, quotes or spaces: what the file holds, and what comes back.
 struct RoundTrip {
     const char* what;
@@ -56,6 +68,13 @@ const std::vector<RoundTrip>& RoundTrips() {
         {"a quote inside an item", {u"say \"hi\""}, "say \"hi\"\r\n", {u"say \"hi\""}},
         {"an item in quotes is written as it is and loses them", {u"\"q\""}, "\"q\"\r\n", {u"q"}},
         {"bytes past 0x7F", {u"caf\u00E9", u"\u20AC"}, "caf\xE9\r\n\x80\r\n", {u"caf\u00E9", u"\u20AC"}},
+        {"every byte from 0x80 to 0xFF", {HighBytes()}, HighBytesText() + "\r\n", {HighBytes()}},
+        {"an opening quote without a closing one costs only its own item",
+         {u"\"open", u"after", u"\"", u"a, b", u"  lead", u"", u"\"a,b", u"\"q\" tail", u"x\"y", HighBytes(),
+          u"last"},
+         "\"open\r\nafter\r\n\"\r\n\"a, b\"\r\n\"  lead\"\r\n\r\n\"a,b\r\n\"q\" tail\r\nx\"y\r\n" +
+             HighBytesText() + "\r\nlast\r\n",
+         {u"open", u"after", u"", u"a, b", u"  lead", u"", u"a,b", u"q", u"x\"y", HighBytes(), u"last"}},
     };
     return rows;
 }
@@ -98,6 +117,7 @@ TEST(ListFilesTest, LoadersReadTheFieldSyntaxOfFilesWrittenElsewhere) {
         {"a\nb\rc", {u"a", u"b", u"c"}},
         {"\r\n\r\n", {u"", u""}},
         {"\"open, to the end", {u"open, to the end"}},
+        {"\"open, to its line end\r\nnext, one\r\n", {u"open, to its line end", u"next", u"one"}},
         {std::string(200000, 'z'), {std::u16string(200000, u'z')}},
     };
     for (const Row& row : rows) {
@@ -213,6 +233,13 @@ TEST(ListFilesTest, PairsRoundTrip) {
          {u"a"},
          {u"1"}},
         {"a star in the first half splits there on load", {u"a*b"}, {u"c"}, "a*b*c\r\n", {u"a"}, {u"b*c"}},
+        {"an opening quote without a closing one costs only its own pair",
+         {u"\"open", u"b", u"\"", u"c, d", u" e", u"", HighBytes(), u"last"},
+         {u"1", u"\"2", u"3", u"4", u"5,6", u"", HighBytes(), u"9"},
+         "\"open*1\r\nb*\"2\r\n\"*3\r\n\"c, d*4\"\r\n\" e*5,6\"\r\n*\r\n" + HighBytesText() + "*" +
+             HighBytesText() + "\r\nlast*9\r\n",
+         {u"open", u"b", u"", u"c, d", u" e", u"", HighBytes(), u"last"},
+         {u"1", u"\"2", u"3", u"4", u"5,6", u"", HighBytes(), u"9"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -165,6 +165,11 @@ inline const std::vector<ProfileReadRow>& ProfileReadRows() {
         {"letter case past 0x7F in a key", "[s]\r\nN\xC9=caf\xE9\r\n", u"s", u"n\u00E9", u"caf\u00E9", u""},
         {"bytes past 0x7F in names of one case", "[\xE9]\r\n\xE9=caf\xE9\r\n", u"\u00E9", u"\u00E9",
          u"caf\u00E9"},
+        {"a [ with no ] is a key line, not a section", "[S]\r\n[open\r\nk=1\r\n", u"S", u"k", u"1"},
+        {"a key may begin with [", "[S]\r\n[k=6\r\n", u"S", u"[k", u"6"},
+        {"a section's name runs to the last ]", "[a]b]\r\nx=2\r\n", u"a]b", u"x", u"2"},
+        {"so the text before an inner ] names no section", "[a]b]\r\nx=2\r\n", u"a", u"x", u""},
+        {"text after the last ] is no part of the name", "[c] ]tail\r\ny=3\r\n", u"c]", u"y", u"3"},
         {"a missing file", std::nullopt, u"S", u"k", u""},
         {"an empty file", "", u"S", u"k", u""},
         {"a value of 800 characters comes back as its first 749",
@@ -182,6 +187,8 @@ struct ProfileWriteRow {
     std::u16string value;
     std::optional<std::string> after;
     std::optional<std::string> wineAfter = std::nullopt;
+    // What ReadIni of the key gives afterwards on Wine, where it differs from the value written.
+    std::optional<std::u16string> wineReadBack = std::nullopt;
 };
 
 inline const std::vector<ProfileWriteRow>& ProfileWriteRows() {
@@ -196,6 +203,21 @@ inline const std::vector<ProfileWriteRow>& ProfileWriteRows() {
         {"the first of duplicate sections takes it", "[A]\r\nx=1\r\n[A]\r\nx=2\r\n", u"A", u"x", u"9",
          "[A]\r\nx=9\r\n[A]\r\nx=2\r\n"},
         {"a last line without a line end", "[A]\r\nx=1", u"A", u"y", u"2", "[A]\r\nx=1\r\nY=2\r\n"},
+        {"a letter with no upper case in the code page stays as it is", std::nullopt, u"S", u"Stra\u00DFe",
+         u"v",
+         "[S]\r\nSTRA\xDF"
+         "E=v\r\n"},
+        {"so it meets no key where it would have become ?", "[S]\r\nSTRA?E=other\r\n", u"S", u"Stra\u00DFe",
+         u"v",
+         "[S]\r\nSTRA?E=other\r\nSTRA\xDF"
+         "E=v\r\n"},
+        {"letters past 0x7F whose upper case is in the code page rise, \u00B5 stays", std::nullopt, u"S",
+         u"\u00FF\u0161\u00E9\u00B5", u"v", "[S]\r\n\x9F\x8A\xC9\xB5=v\r\n", std::nullopt,
+         u""},  // Wine folds only ASCII letters in names
+        {"a section holding ] reads back", std::nullopt, u"x]y", u"k", u"1", "[x]y]\r\nK=1\r\n"},
+        {"a key beginning with [ reads back", "[S]\r\nj=0\r\n", u"S", u"[k", u"1", "[S]\r\nj=0\r\n[K=1\r\n"},
+        {"a new key goes after a [ line of its section", "[S]\r\n[open\r\n[T]\r\n", u"S", u"k", u"1",
+         "[S]\r\n[open\r\nK=1\r\n[T]\r\n"},
         {"a value holding CR LF writes nothing", "[A]\r\nx=1\r\n", u"A", u"x", u"2\r\n[B]", "[A]\r\nx=1\r\n"},
         {"a key holding LF writes nothing", std::nullopt, u"A", u"x\ny", u"2", std::nullopt},
         {"a section holding CR writes nothing", std::nullopt, u"A\r", u"x", u"2", std::nullopt},
@@ -229,8 +251,9 @@ inline void RunProfileTables(const DesktopGround& ground) {
             EXPECT_EQ(TestSupport::Printable(*after), TestSupport::Printable(*expected));
         }
         if (row.after != row.before) {
-            EXPECT_EQ(TestSupport::Printable(ReadIni(row.section, row.key, ground.Wide(name))),
-                      TestSupport::Printable(row.value));
+            EXPECT_EQ(
+                TestSupport::Printable(ReadIni(row.section, row.key, ground.Wide(name))),
+                TestSupport::Printable(ground.wine && row.wineReadBack ? *row.wineReadBack : row.value));
         }
     }
 }
