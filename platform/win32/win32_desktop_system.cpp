@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <iterator>
+#include <random>
 
 namespace AolAutomation::Win32 {
 
@@ -43,6 +45,7 @@ struct Win32DesktopSystem::Api {
     AOL_RESOLVE(kernel32, FlushFileBuffers);
     AOL_RESOLVE(kernel32, CloseHandle);
     AOL_RESOLVE(kernel32, MoveFileExA);
+    AOL_RESOLVE(kernel32, ReplaceFileA);
     AOL_RESOLVE(kernel32, DeleteFileA);
     AOL_RESOLVE(kernel32, GetPrivateProfileStringA);
     AOL_RESOLVE(kernel32, WritePrivateProfileStringA);
@@ -69,6 +72,7 @@ struct Win32DesktopSystem::Api {
             reinterpret_cast<const void*>(FlushFileBuffers),
             reinterpret_cast<const void*>(CloseHandle),
             reinterpret_cast<const void*>(MoveFileExA),
+            reinterpret_cast<const void*>(ReplaceFileA),
             reinterpret_cast<const void*>(DeleteFileA),
             reinterpret_cast<const void*>(GetPrivateProfileStringA),
             reinterpret_cast<const void*>(WritePrivateProfileStringA),
@@ -80,6 +84,26 @@ struct Win32DesktopSystem::Api {
 
     DWORD Attributes(const std::string& path) const {
         return GetFileAttributesA == nullptr ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(path.c_str());
+    }
+
+    // A new file of a name no other file has, in the folder of `path`, open for writing; its name in
+    // `temporary`. The name is short ("~" and seven hex digits), so a target near the path limit has room
+    // for it beside it, and it never meets a file left by an earlier save.
+    HANDLE CreateTemporaryBeside(const std::string& path, std::string& temporary) const {
+        const std::size_t separator = path.find_last_of("\\/:");
+        const std::string folder =
+            separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+        std::random_device seed;
+        std::minstd_rand names(seed());
+        for (int attempt = 0; attempt < 32; ++attempt) {
+            std::array<char, 9> name{};
+            std::snprintf(name.data(), name.size(), "~%07x", static_cast<unsigned>(names() & 0xFFFFFFFu));
+            temporary = folder + name.data();
+            const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (file != INVALID_HANDLE_VALUE) return file;
+        }
+        return INVALID_HANDLE_VALUE;
     }
 
     bool WriteAll(HANDLE file, const std::string& bytes) const {
@@ -155,26 +179,32 @@ bool Win32DesktopSystem::WriteWholeFile(const std::string& path, const std::stri
     const Api& api = *api_;
     if (path.empty() || api.CreateFileA == nullptr || api.WriteFile == nullptr ||
         api.FlushFileBuffers == nullptr || api.CloseHandle == nullptr || api.MoveFileExA == nullptr ||
-        api.DeleteFileA == nullptr)
+        api.ReplaceFileA == nullptr || api.DeleteFileA == nullptr)
         return false;
     const DWORD old = api.Attributes(path);
     const bool existed = old != INVALID_FILE_ATTRIBUTES;
     if (existed && (old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) return false;
 
-    const std::string temporary = path + ".~sav";
-    const HANDLE file = api.CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::string temporary;
+    const HANDLE file = api.CreateTemporaryBeside(path, temporary);
     if (file == INVALID_HANDLE_VALUE) return false;
     bool ok = api.WriteAll(file, bytes) && api.FlushFileBuffers(file);
     ok = api.CloseHandle(file) && ok;
-    if (ok)
-        ok = api.MoveFileExA(temporary.c_str(), path.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok) {
-        api.DeleteFileA(temporary.c_str());
+    // ReplaceFileA keeps the target's attributes, access rights and streams; a new target is a rename.
+    bool replaced =
+        ok && existed && api.ReplaceFileA(path.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr) != 0;
+    const bool targetGone = api.Attributes(path) == INVALID_FILE_ATTRIBUTES;
+    // Without a backup name, a replace that fails late has removed the target already.
+    if (ok && !replaced && targetGone)
+        replaced = api.MoveFileExA(temporary.c_str(), path.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!replaced) {
+        // The new bytes stay in the temporary file only when they are all that is left of the target.
+        if (!(existed && targetGone && ok)) api.DeleteFileA(temporary.c_str());
         return false;
     }
-    // The replacement keeps the old file's hidden and system bits, archived as a written file is.
+    // The replacement keeps the old file's hidden and system bits, archived as a written file is (Wine's
+    // ReplaceFileA drops them).
     const DWORD kept = existed ? old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM) : 0;
     if (kept != 0 && api.SetFileAttributesA != nullptr)
         api.SetFileAttributesA(path.c_str(), kept | FILE_ATTRIBUTE_ARCHIVE);

@@ -2,9 +2,11 @@
 // The desktop helpers' platform on Windows: kernel32's file search, attributes, files and private-profile
 // calls and winmm's sound and media calls, reached by name at run time.
 // The existence search skips hidden files, system files and folders, which the platform's search returns
-// too. A whole-file write goes to a temporary file beside the target and replaces it by a rename, so a
-// failed save leaves the old file whole; a read-only file is not replaced. The attribute read gives 0 for
-// a file with no attributes (the platform says "normal").
+// too. A whole-file write goes to a new temporary file of a unique short name in the target's folder, which
+// then replaces the target (ReplaceFileA, keeping its attributes and access rights) or, for a new file, is
+// renamed to it; so a failed save leaves the old file whole, and a leftover file of an earlier save is never
+// in the way. A read-only file is not replaced. The attribute read gives 0 for a file with no attributes
+// (the platform says "normal").
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // The file, attribute and settings-file tables on the Win32 layer, in a real temporary folder; where Wine
-// differs from Windows, the rows say what Wine gives.
+// differs from Windows, the rows say what Wine gives. Then how the layer saves a file.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #endif
 #include <windows.h>
 
+#include <set>
 #include <string>
 
 #include "platform/win32/win32_desktop_system.h"
@@ -83,6 +84,61 @@ TEST(Win32DesktopTablesTest, SettingsFilesReadAndWritten) {
 TEST(Win32DesktopTablesTest, SettingsKeysMeetInAnySpelling) {
     WinGround win;
     Testing::RunProfileSpellings(win.ground);
+}
+
+// The names of the files in `folder`.
+std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    WIN32_FIND_DATAA data{};
+    const HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::string name = data.cFileName;
+        if (name != "." && name != "..") names.insert(name);
+    } while (::FindNextFileA(search, &data));
+    ::FindClose(search);
+    return names;
+}
+
+TEST(Win32DesktopSaveTest, AReadOnlyFileLeftByAnEarlierSaveIsNotInTheWay) {
+    WinGround win;
+    const std::string folder = win.temp.Path();
+    ASSERT_TRUE(win.layer.WriteWholeFile(folder + "\\a.txt", "old"));
+    for (const char* stale : {"\\a.txt.~sav", "\\b.txt.~sav"}) {
+        ASSERT_TRUE(win.layer.WriteWholeFile(folder + stale, "stale"));
+        ASSERT_TRUE(win.layer.WriteAttributes(folder + stale, kAttributeReadOnly));
+    }
+    EXPECT_TRUE(win.layer.WriteWholeFile(folder + "\\a.txt", "replaced"));
+    EXPECT_TRUE(win.layer.WriteWholeFile(folder + "\\b.txt", "new"));
+    EXPECT_EQ(win.layer.ReadWholeFile(folder + "\\a.txt").value_or("<none>"), "replaced");
+    EXPECT_EQ(win.layer.ReadWholeFile(folder + "\\b.txt").value_or("<none>"), "new");
+    EXPECT_EQ(win.layer.ReadWholeFile(folder + "\\a.txt.~sav").value_or("<none>"), "stale");
+    EXPECT_NE(win.layer.ReadAttributes(folder + "\\a.txt.~sav") & kAttributeReadOnly, 0u);
+    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"a.txt", "a.txt.~sav", "b.txt", "b.txt.~sav"}));
+}
+
+TEST(Win32DesktopSaveTest, ATargetAtThePathLimitIsWrittenAndReplaced) {
+    WinGround win;
+    const std::string folder = win.temp.Path();
+    // The longest path the platform's narrow calls take: MAX_PATH less its closing NUL.
+    const std::string name = std::string(MAX_PATH - 1 - folder.size() - 1 - 4, 'n') + ".txt";
+    const std::string path = folder + "\\" + name;
+    ASSERT_EQ(path.size(), static_cast<std::size_t>(MAX_PATH - 1));
+    EXPECT_TRUE(win.layer.WriteWholeFile(path, "first"));
+    EXPECT_TRUE(win.layer.WriteWholeFile(path, "second"));
+    EXPECT_EQ(win.layer.ReadWholeFile(path).value_or("<none>"), "second");
+    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{name}));
+}
+
+TEST(Win32DesktopSaveTest, AReplacedFileKeepsItsHiddenAndSystemBits) {
+    WinGround win;
+    const std::string path = win.temp.Path() + "\\kept.txt";
+    ASSERT_TRUE(win.layer.WriteWholeFile(path, "old"));
+    ASSERT_TRUE(win.layer.WriteAttributes(path, kAttributeHidden | kAttributeSystem));
+    EXPECT_TRUE(win.layer.WriteWholeFile(path, "new"));
+    EXPECT_EQ(win.layer.ReadWholeFile(path).value_or("<none>"), "new");
+    EXPECT_EQ(win.layer.ReadAttributes(path), kAttributeHidden | kAttributeSystem | kAttributeArchive);
+    EXPECT_EQ(NamesIn(win.temp.Path()), (std::set<std::string>{"kept.txt"}));
 }
 
 }  // namespace
