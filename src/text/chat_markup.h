@@ -1,9 +1,10 @@
 #pragma once
 // A line of the client's chat markup read for showing, as a room shows it. Font tags set the colour (and,
-// with "back", the background); <b>, <i> and <u> set bold, italic and underline until their closing tags;
-// </font> returns to the colours before the last font tag. Tags are not shown, unknown ones included;
-// everything else, the decorative characters too and a < that starts no tag, shows as itself. The face and
-// size of a font are not kept. CR LF, a lone CR or LF, and <br> start a new row.
+// with "back", the background); the b, i and u tags set bold, italic and underline until they are closed; a
+// closing font tag returns to the colours before the last font tag. Tags are not shown, unknown ones
+// included; everything else, the decorative characters too and a less-than sign that starts no tag, shows
+// as itself. The face and size of a font are not kept. CR LF, a lone CR or LF, and the br tag start a new
+// row.
 
 #include <cstdint>
 #include <optional>
@@ -20,7 +21,7 @@ struct MarkupStyle {
     // 0xRRGGBB; none where no font tag gave one.
     std::optional<std::uint32_t> background;
 
-    // Set by <b>, <i> and <u> until their closing tags.
+    // Set by the b, i and u tags until they are closed.
     bool bold = false;
     bool italic = false;
     bool underline = false;
