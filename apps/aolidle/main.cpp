@@ -27,9 +27,13 @@ std::string Usage() {
         "  --no-room            start with no chat room open in the simulated client\n"
         "  --plain              a plain line-by-line view (commands on standard input); the\n"
         "                       default when standard input or output is not a terminal\n"
-        "  --raw                in the plain view, room lines as posted, markup and all\n"
+        "  --raw                in the plain view, room lines as posted, markup and all (a room\n"
+        "                       line of several lines gives several [room] lines)\n"
         "  --trace              print every window-system call the program makes, on standard\n"
-        "                       error (redirect it to a file when the window is in this terminal)\n";
+        "                       error (redirect it to a file when the window is in this terminal)\n"
+        "\n"
+        "Exit status: 0 when the window ended as asked; 1 when standard output could not be\n"
+        "written, or when the plain view was given a command it does not know; 2 for a wrong option.\n";
 #if AOL_HAVE_TUI
     text +=
         "\n"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <iostream>
@@ -82,6 +83,31 @@ std::u16string Reason(std::string_view typed) {
     return AolAutomation::FromUtf8(text);
 }
 
+// A text on one line of output: line breaks, tabs and other control characters written as escapes (CR LF
+// as \r\n), so an answer never spans two lines. In a quoted text a backslash and a double quote are
+// escaped too.
+std::string OneLine(const std::string& text, bool quoted = false) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            out += escaped;
+        } else {
+            if (quoted && (c == '\\' || c == '"')) out += '\\';
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string Word(const std::string& line) {
     return line.substr(0, line.find(' '));
 }
@@ -115,6 +141,8 @@ class PlainView {
     std::deque<std::string> commands_;
     bool inputOpen_ = true;
     bool closeForFailure_ = false;
+    // A command that was none of the known ones: the program ends with status 1 once it has run the rest.
+    bool unknownCommand_ = false;
     WindowHandle shownBox_ = 0;
     Sim::SimDesktop::TaskId task_ = 0;
 };
@@ -154,8 +182,8 @@ void PlainView::Press(ControlId control) {
 
 void PlainView::PrintState() {
     Print("[window] idle " + std::string(engine_->Timer1Enabled() ? "on" : "off") + ", counter " +
-          ToUtf8(engine_->Text(ControlId::Label1)) + ", reason \"" + ToUtf8(engine_->Text(ControlId::Text1)) +
-          "\"\n");
+          OneLine(ToUtf8(engine_->Text(ControlId::Label1))) + ", reason \"" +
+          OneLine(ToUtf8(engine_->Text(ControlId::Text1)), true) + "\"\n");
 }
 
 void PlainView::ShowNewBox() {
@@ -164,8 +192,8 @@ void PlainView::ShowNewBox() {
     shownBox_ = box;
     if (box == 0) return;
     const WindowHandle text = desktop_.FindWindowExA(box, 0, "Static", std::nullopt);
-    Print("[box] " + Utf8FromAnsi(desktop_.WindowText(box)) + ": " + Utf8FromAnsi(desktop_.WindowText(text)) +
-          "\n[box] type ok to close it\n");
+    Print("[box] " + OneLine(Utf8FromAnsi(desktop_.WindowText(box))) + ": " +
+          OneLine(Utf8FromAnsi(desktop_.WindowText(text))) + "\n[box] type ok to close it\n");
 }
 
 void PlainView::RunCommand(const std::string& line) {
@@ -191,8 +219,10 @@ void PlainView::RunCommand(const std::string& line) {
     else if (word == "reason")
         engine_->SetText(ControlId::Text1,
                          Reason(std::string_view(line).substr(std::min<std::size_t>(line.size(), 7))));
-    else if (!word.empty())
-        Print("unknown command: " + line + "\n" + kHelp);
+    else if (!word.empty()) {
+        unknownCommand_ = true;
+        Print("unknown command: " + OneLine(line) + "\n" + kHelp);
+    }
 }
 
 void PlainView::RunReadyCommands() {
@@ -269,7 +299,8 @@ int PlainView::Run(AolAutomation::FakeClient::ClientModel& client) {
         engine_->RunFor(1.0);
     Print("[window] the program has ended\n");
     client.SetRoomLineListener(nullptr);
-    return out_.Failed() ? out_.Report() : 0;
+    if (out_.Failed()) return out_.Report();
+    return unknownCommand_ ? 1 : 0;
 }
 
 }  // namespace

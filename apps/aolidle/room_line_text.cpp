@@ -15,8 +15,22 @@ std::string Utf8FromAnsi(std::string_view bytes) {
 }
 
 std::vector<std::string> RawRoomLine(const AolAutomation::FakeClient::RoomLine& line) {
-    const std::string speaker = line.speaker.empty() ? std::string() : Utf8FromAnsi(line.speaker) + ": ";
-    return {speaker + Utf8FromAnsi(line.text)};
+    const std::u16string speaker = line.speaker.empty() ? std::u16string() : FromAnsi(line.speaker) + u": ";
+    const std::u16string text = FromAnsi(line.text);
+    // The rows break where the room's do (CR LF, a lone CR or LF); the breaks themselves are not shown.
+    std::vector<std::string> rows;
+    std::u16string row = speaker;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') {
+            row += text[i];
+            continue;
+        }
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        rows.push_back(AolAutomation::ToUtf8(row));
+        row = std::u16string(speaker.size(), u' ');
+    }
+    rows.push_back(AolAutomation::ToUtf8(row));
+    return rows;
 }
 
 std::vector<std::string> RoomLineRows(const AolAutomation::FakeClient::RoomLine& line) {

@@ -12,7 +12,8 @@ namespace AolIdle {
 // the markup rendered (tags taken out), each further row indented under the start of the text.
 std::vector<std::string> RoomLineRows(const AolAutomation::FakeClient::RoomLine& line);
 
-// The line as it was posted, markup and line breaks kept, after the speaker and a colon.
+// The line as it was posted, markup kept, after the speaker and a colon: a row for each of its lines (at
+// CR LF, a lone CR or LF), each further row indented under the start of the text.
 std::vector<std::string> RawRoomLine(const AolAutomation::FakeClient::RoomLine& line);
 
 // The client's Windows-1252 bytes as UTF-8.

@@ -8,21 +8,29 @@ CommandLine ParseArguments(const std::vector<std::string_view>& args, bool simul
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        const bool hasValue = i + 1 < args.size();
+        const bool takesValue = arg == "--depth" || arg == "--under";
+        if (takesValue && i + 1 == args.size()) {
+            line.error = std::string(arg) + " needs a value: " +
+                         (arg == "--depth" ? "a whole number of levels, 0 or more" : "a window class");
+            return line;
+        }
         if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--json") {
             line.inspect.json = true;
-        } else if (arg == "--depth" && hasValue) {
+        } else if (arg == "--check") {
+            line.check = true;
+        } else if (arg == "--depth") {
             const std::string_view value = args[++i];
             int depth = -1;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), depth);
             if (error != std::errc() || end != value.data() + value.size() || depth < 0) {
-                line.error = "--depth takes a whole number of levels, 0 or more";
+                line.error =
+                    "--depth takes a whole number of levels, 0 or more, not \"" + std::string(value) + "\"";
                 return line;
             }
             line.inspect.depth = depth;
-        } else if (arg == "--under" && hasValue) {
+        } else if (arg == "--under") {
             line.inspect.underClass = std::string(args[++i]);
         } else if (simulated && arg == "--no-room") {
             line.room = false;
@@ -43,9 +51,13 @@ std::string UsageText(bool simulated) {
         "usage: aolinspect [options]\n"
         "Prints the client's window tree as the library sees it, and which of the library's locators\n"
         "hold in it. It only looks: nothing it sends to the client changes anything.\n"
+        "Each locator reads \"holds\" (with what it found), \"not open\" (its window is simply not\n"
+        "there, as with no mailbox or no instant message: no fault) or \"broken\" (its window is\n"
+        "there and a step below fails, with where); a summary line counts them.\n"
         "  --depth N        show the tree only N levels below the frame (or below --under's window)\n"
         "  --under CLASS    show only the first window of class CLASS and what lies below it\n"
-        "  --json           the same as one JSON document\n";
+        "  --json           the same as one JSON document\n"
+        "  --check          end with status 1 when a locator is broken\n";
     if (simulated) {
         text +=
             "The simulated client it inspects has the Welcome window and the chat room \"Town Square\":\n"
@@ -53,7 +65,10 @@ std::string UsageText(bool simulated) {
             "  --mailbox        with the mailbox open\n"
             "  --im             with an instant message from Bob\n";
     }
-    return text + "  --help           this text\n";
+    return text +
+           "  --help           this text\n"
+           "Exit status: 0; 1 with --check when a locator is broken, or when no window of --under's\n"
+           "class is in the client's tree; 2 for a wrong option.\n";
 }
 
 }  // namespace AolInspect

@@ -16,6 +16,8 @@ struct CommandLine {
     bool mailbox = false;
     bool im = false;
     bool help = false;
+    // Whether a broken locator makes the exit status 1.
+    bool check = false;
     std::string error;  // empty when the line was understood
 };
 

@@ -1,6 +1,7 @@
 #include "apps/aolinspect/inspect.h"
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "apps/aolinspect/locators.h"
@@ -17,17 +18,51 @@ std::string Hex(AolAutomation::WindowHandle handle) {
     return text;
 }
 
-std::string TreeText(const std::vector<TreeWindow>& shown) {
-    if (shown.empty())
-        return "no client window tree: no \"AOL Frame25\" window, or none of the class asked for\n";
+const char* StateWord(LocatorState state) {
+    switch (state) {
+        case LocatorState::Holds:
+            return "holds";
+        case LocatorState::NotOpen:
+            return "not open";
+        case LocatorState::Broken:
+            break;
+    }
+    return "broken";
+}
+
+// Why the tree shown is empty: no client, or no window of the class asked for in the client's tree.
+std::string NoTree(const std::vector<TreeWindow>& tree, const InspectOptions& options) {
+    if (tree.empty()) return "no client window tree: no \"AOL Frame25\" window (the client is not running)";
+    return "no window of class " + Quoted(options.underClass.value_or("")) +
+           " in the client's tree (its frame " + Hex(tree.front().handle) + " has " +
+           std::to_string(tree.size() - 1) + " windows below it)";
+}
+
+std::string TreeText(const std::vector<TreeWindow>& shown, const std::string& none) {
+    if (shown.empty()) return none + "\n";
     std::string out;
     const std::int32_t top = shown.front().depth;
     for (const TreeWindow& w : shown) {
-        out += std::string(static_cast<std::size_t>(2 * (w.depth - top)), ' ');
-        out += Hex(w.handle) + " " + Quoted(w.className) + " #" + std::to_string(w.position) + " " +
+        const std::string indent(static_cast<std::size_t>(2 * (w.depth - top)), ' ');
+        out += indent + Hex(w.handle) + " " + Quoted(w.className) + " #" + std::to_string(w.position) + " " +
                Quoted(w.caption) + " process " + std::to_string(w.process) +
+               (w.processName.empty() ? "" : " (" + Utf8FromAnsi(w.processName) + ")") +
                (w.visible ? " visible" : " hidden") + "\n";
+        if (!w.items) continue;
+        out += indent + "  items (" + std::to_string(w.items->count) + "):";
+        for (std::size_t i = 0; i < w.items->texts.size(); ++i)
+            out += (i == 0 ? " " : ", ") + Quoted(w.items->texts[i]);
+        const auto unread = static_cast<std::size_t>(w.items->count) - w.items->texts.size();
+        if (unread > 0) out += ", and " + std::to_string(unread) + " more";
+        out += "\n";
     }
+    return out;
+}
+
+std::string GivesText(const std::vector<std::string>& gives) {
+    std::string out;
+    for (std::size_t i = 0; i < gives.size(); ++i)
+        out += (i == 0 ? "" : ", ") + Json(gives[i]);
     return out;
 }
 
@@ -39,55 +74,112 @@ std::string ChecksText(const std::vector<LocatorCheck>& checks) {
             subsystem = c.subsystem;
             out += subsystem + "\n";
         }
-        out += "  " + c.name + ": " + c.looksFor + "\n    ";
-        if (c.found == 0) {
-            out += "FAILS: " + c.broke + "\n";
-            continue;
+        out += "  " + c.name + ": " + c.looksFor + "\n    " + StateWord(c.state) + ": ";
+        switch (c.state) {
+            case LocatorState::Holds:
+                out += Hex(c.found) + " " + c.path + " " + Quoted(c.caption);
+                if (c.givesSomething) out += ", gives " + (c.gives.empty() ? "nothing" : GivesText(c.gives));
+                break;
+            case LocatorState::NotOpen:
+                out += c.notOpen;
+                break;
+            case LocatorState::Broken:
+                out += c.broke;
+                break;
         }
-        out += "holds: " + Hex(c.found) + " " + c.path + " " + Quoted(c.caption);
-        if (c.givesSomething) out += ", gives " + Json(c.gives);
         out += "\n";
     }
     return out;
 }
 
-std::string JsonDocument(const std::vector<TreeWindow>& shown, const std::vector<LocatorCheck>& checks) {
+std::string SummaryText(const Inspection& counts, const std::vector<LocatorCheck>& checks) {
+    std::string out = std::to_string(counts.hold) + " hold, " + std::to_string(counts.notOpen) +
+                      " not open, " + std::to_string(counts.broken) + " broken";
+    std::string names;
+    for (const LocatorCheck& c : checks) {
+        if (c.state == LocatorState::Broken) names += (names.empty() ? "" : ", ") + c.name;
+    }
+    return out + (names.empty() ? "" : ": " + names);
+}
+
+std::string JsonDocument(const std::vector<TreeWindow>& shown, const std::string& none,
+                         const std::vector<LocatorCheck>& checks, const Inspection& counts) {
     std::string out = "{\"tree\": [";
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const TreeWindow& w = shown[i];
         out += std::string(i == 0 ? "" : ",") + "\n  {\"handle\": " + Json(Hex(w.handle)) +
                ", \"class\": " + JsonFromAnsi(w.className) + ", \"caption\": " + JsonFromAnsi(w.caption) +
                ", \"process\": " + std::to_string(w.process) +
+               ", \"processName\": " + Json(Utf8FromAnsi(w.processName)) +
                ", \"visible\": " + (w.visible ? "true" : "false") +
                ", \"position\": " + std::to_string(w.position) + ", \"depth\": " + std::to_string(w.depth) +
-               ", \"path\": " + JsonFromAnsi(w.path) + "}";
+               ", \"path\": " + JsonFromAnsi(w.path);
+        if (w.items) {
+            out += ", \"itemCount\": " + std::to_string(w.items->count) + ", \"items\": [";
+            for (std::size_t k = 0; k < w.items->texts.size(); ++k)
+                out += (k == 0 ? "" : ", ") + JsonFromAnsi(w.items->texts[k]);
+            out += "]";
+        }
+        out += "}";
     }
-    out += "\n], \"locators\": [";
+    out += "\n]";
+    if (shown.empty()) out += ", \"noTree\": " + JsonFromAnsi(none);
+    out += ", \"locators\": [";
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const LocatorCheck& c = checks[i];
         out += std::string(i == 0 ? "" : ",") + "\n  {\"subsystem\": " + Json(c.subsystem) +
                ", \"name\": " + Json(c.name) + ", \"looksFor\": " + Json(c.looksFor) +
-               ", \"holds\": " + (c.found != 0 ? "true" : "false");
-        if (c.found != 0) {
-            out += ", \"handle\": " + Json(Hex(c.found)) + ", \"path\": " + JsonFromAnsi(c.path) +
-                   ", \"caption\": " + JsonFromAnsi(c.caption);
-            if (c.givesSomething) out += ", \"gives\": " + Json(c.gives);
-        } else {
-            out += ", \"broke\": " + JsonFromAnsi(c.broke);
+               ", \"state\": " + Json(StateWord(c.state));
+        switch (c.state) {
+            case LocatorState::Holds:
+                out += ", \"handle\": " + Json(Hex(c.found)) + ", \"path\": " + JsonFromAnsi(c.path) +
+                       ", \"caption\": " + JsonFromAnsi(c.caption);
+                if (c.givesSomething) out += ", \"gives\": [" + GivesText(c.gives) + "]";
+                break;
+            case LocatorState::NotOpen:
+                out += ", \"notOpen\": " + Json(c.notOpen);
+                break;
+            case LocatorState::Broken:
+                out += ", \"broke\": " + JsonFromAnsi(c.broke);
+                break;
         }
         out += "}";
     }
-    return out + "\n]}\n";
+    return out + "\n], \"summary\": {\"hold\": " + std::to_string(counts.hold) +
+           ", \"notOpen\": " + std::to_string(counts.notOpen) +
+           ", \"broken\": " + std::to_string(counts.broken) + "}}\n";
 }
 
 }  // namespace
 
-std::string Inspect(const InspectOptions& options) {
-    const std::vector<TreeWindow> tree = ReadClientTree();
+Inspection Inspect(const InspectOptions& options, const ProcessNames& processNames) {
+    std::vector<TreeWindow> tree = ReadClientTree();
+    if (processNames) {
+        std::map<std::uint32_t, std::string> named;
+        for (TreeWindow& window : tree) {
+            auto it = named.find(window.process);
+            if (it == named.end()) it = named.emplace(window.process, processNames(window.process)).first;
+            window.processName = it->second;
+        }
+    }
     const std::vector<TreeWindow> shown = NarrowTree(tree, options.depth, options.underClass);
     const std::vector<LocatorCheck> checks = CheckLocators(LibraryLocators(), tree);
-    if (options.json) return JsonDocument(shown, checks);
-    return "Client window tree\n" + TreeText(shown) + "\nLocators\n" + ChecksText(checks);
+
+    Inspection result;
+    result.underClassMissing = !tree.empty() && shown.empty();
+    for (const LocatorCheck& c : checks) {
+        if (c.state == LocatorState::Holds) ++result.hold;
+        if (c.state == LocatorState::NotOpen) ++result.notOpen;
+        if (c.state == LocatorState::Broken) ++result.broken;
+    }
+    const std::string none = NoTree(tree, options);
+    if (options.json) {
+        result.report = JsonDocument(shown, none, checks, result);
+    } else {
+        result.report = "Client window tree\n" + TreeText(shown, none) + "\nLocators\n" + ChecksText(checks) +
+                        "\nSummary: " + SummaryText(result, checks) + "\n";
+    }
+    return result;
 }
 
 }  // namespace AolInspect

@@ -4,6 +4,7 @@
 // system is a lookup or a read.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,17 @@ struct InspectOptions {
     bool json = false;
 };
 
-std::string Inspect(const InspectOptions& options);
+// The name of the program a process runs, by the process's id; empty when it cannot be told.
+using ProcessNames = std::function<std::string(std::uint32_t processId)>;
+
+struct Inspection {
+    // The report, text or JSON.
+    std::string report;
+    std::int32_t hold = 0, notOpen = 0, broken = 0;
+    // The frame is there but no window of `underClass` is.
+    bool underClassMissing = false;
+};
+
+Inspection Inspect(const InspectOptions& options, const ProcessNames& processNames = {});
 
 }  // namespace AolInspect

@@ -1,6 +1,7 @@
 #include "apps/aolinspect/locators.h"
 
 #include <algorithm>
+#include <map>
 
 #include "apps/aolinspect/text_out.h"
 #include "automation/account/screen_name.h"
@@ -15,6 +16,7 @@
 #include "client/backend.h"
 #include "client/client_names.h"
 #include "client/client_tree.h"
+#include "client/program_controls.h"
 #include "client/tracing_window_system.h"
 
 namespace AolInspect {
@@ -81,6 +83,7 @@ std::vector<LocatorCheck> CheckLocators(const std::vector<Locator>& locators,
     AolAutomation::ScopedWindowSystem guard(trace);
 
     std::vector<LocatorCheck> checks;
+    std::map<std::string, std::size_t> byName;
     for (const Locator& locator : locators) {
         LocatorCheck check;
         check.subsystem = locator.subsystem;
@@ -88,9 +91,10 @@ std::vector<LocatorCheck> CheckLocators(const std::vector<Locator>& locators,
         check.looksFor = locator.looksFor;
         trace.Clear();
         check.found = locator.find();
-        if (check.found == 0) {
-            check.broke = WherePathBroke(trace.Calls());
-        } else {
+        const auto owner = byName.find(locator.within);
+        const LocatorCheck* within = owner == byName.end() ? nullptr : &checks[owner->second];
+        if (check.found != 0) {
+            check.state = LocatorState::Holds;
             for (const TreeWindow& window : tree) {
                 if (window.handle != check.found) continue;
                 check.path = window.path;
@@ -98,57 +102,105 @@ std::vector<LocatorCheck> CheckLocators(const std::vector<Locator>& locators,
             }
             if (locator.gives) {
                 check.givesSomething = true;
-                check.gives = Utf8(locator.gives());
+                for (const std::u16string& given : locator.gives())
+                    check.gives.push_back(Utf8(given));
             }
+        } else if (within != nullptr && within->state == LocatorState::NotOpen) {
+            check.state = LocatorState::NotOpen;
+            check.notOpen = within->notOpen;
+        } else if ((within == nullptr || within->state == LocatorState::Holds) &&
+                   !locator.whenClosed.empty()) {
+            check.state = LocatorState::NotOpen;
+            check.notOpen = locator.whenClosed;
+        } else {
+            check.state = LocatorState::Broken;
+            check.broke = WherePathBroke(trace.Calls());
         }
+        byName[locator.name] = checks.size();
         checks.push_back(std::move(check));
     }
     return checks;
 }
 
+namespace {
+
+// The member list's names as the library reads them from the client's memory, the user's own included.
+class NameList final : public AolAutomation::ProgramList {
+  public:
+    void AddItem(const std::u16string& text) override { names.push_back(text); }
+    std::int32_t ItemCount() override { return static_cast<std::int32_t>(names.size()); }
+    std::u16string ItemText(std::int32_t index) override {
+        return index >= 0 && index < ItemCount() ? names[static_cast<std::size_t>(index)] : std::u16string();
+    }
+    std::vector<std::u16string> names;
+};
+
+std::vector<std::u16string> RoomMembers() {
+    NameList list;
+    AolAutomation::MemberNamesToList(list, true);
+    return list.names;
+}
+
+// One text as a list of one.
+template <std::u16string (*Read)()>
+std::vector<std::u16string> One() {
+    return {Read()};
+}
+
+}  // namespace
+
 std::vector<Locator> LibraryLocators() {
     using namespace AolAutomation;
+    const std::string frame = "frame", mdi = "MDI area", room = "chat room", toolbar = "toolbar",
+                      mailbox = "mailbox", incoming = "Incoming/Saved Mail window";
     std::vector<Locator> all = {
-        {"client", "frame", "the top-level \"AOL Frame25\"", ClientFrame, nullptr},
-        {"client", "MDI area", "the frame's \"MDIClient\"", MdiClientArea, nullptr},
-        {"chat", "chat room",
+        {"client", frame, "the top-level \"AOL Frame25\"", ClientFrame, nullptr, "",
+         "the client is not running"},
+        {"client", mdi, "the frame's \"MDIClient\"", MdiClientArea, nullptr, frame, ""},
+        {"chat", room,
          "the topmost \"AOL Child\" with \"RICHCNTL\", \"_AOL_Listbox\", \"_AOL_Icon\" and \"_AOL_Static\" "
          "children",
-         FindChatRoom, nullptr},
+         FindChatRoom, nullptr, mdi, "no chat room is open"},
         {"chat", "room input box", "the chat room's second \"RICHCNTL\"",
-         [] { return ChatInputBox(FindChatRoom()); }, nullptr},
+         [] { return ChatInputBox(FindChatRoom()); }, nullptr, room, ""},
         {"chat", "member list", "the chat room's \"_AOL_Listbox\"",
-         [] { return RoomMemberList(FindChatRoom()); }, nullptr},
+         [] { return RoomMemberList(FindChatRoom()); }, RoomMembers, room, ""},
         {"chat", "member window",
          "the topmost \"AOL Child\" with \"_AOL_Checkbox\", \"_AOL_Static\", \"_AOL_Glyph\" and two "
          "\"_AOL_Icon\"",
-         FindMemberWindow, nullptr},
-        {"navigation", "toolbar", "\"AOL Toolbar\" > \"_AOL_Toolbar\" in the frame", ClientToolbar, nullptr},
-        {"navigation", "keyword box", "the toolbar's \"_AOL_Combobox\" > \"Edit\"", KeywordBox, nullptr},
+         FindMemberWindow, nullptr, mdi, "no member window is open"},
+        {"navigation", toolbar, "\"AOL Toolbar\" > \"_AOL_Toolbar\" in the frame", ClientToolbar, nullptr,
+         frame, ""},
+        {"navigation", "keyword box", "the toolbar's \"_AOL_Combobox\" > \"Edit\"", KeywordBox, nullptr,
+         toolbar, ""},
         {"im", "instant-message window",
          "the topmost \"AOL Child\" whose caption has \"Instant Message\" after at most two characters",
-         FindIMWindow, GetIMSender},
+         FindIMWindow, One<GetIMSender>, mdi, "no instant message is open"},
         {"im", "Send Instant Message window", "the \"AOL Child\" captioned \"Send Instant Message\"",
-         [] { return SendIMWindow::In(MdiClientArea()); }, nullptr},
-        {"mail", "mailbox", "the first \"AOL Child\" whose first \"_AOL_TabControl\" has an \"_AOL_TabPage\"",
-         FindMailbox, nullptr},
+         [] { return SendIMWindow::In(MdiClientArea()); }, nullptr, mdi,
+         "no Send Instant Message window is open"},
+        {"mail", mailbox, "the first \"AOL Child\" whose first \"_AOL_TabControl\" has an \"_AOL_TabPage\"",
+         FindMailbox, nullptr, mdi, "the mailbox is not open"},
         {"mail", "mailbox page 1 list", "the \"_AOL_Tree\" of the mailbox's first \"_AOL_TabPage\"",
-         [] { return MailboxPageList(1); }, nullptr},
+         [] { return MailboxPageList(1); }, nullptr, mailbox, ""},
         {"mail", "mailbox page 2 list", "the \"_AOL_Tree\" of the mailbox's second \"_AOL_TabPage\"",
-         [] { return MailboxPageList(2); }, nullptr},
+         [] { return MailboxPageList(2); }, nullptr, mailbox, ""},
         {"mail", "mailbox page 3 list", "the \"_AOL_Tree\" of the mailbox's third \"_AOL_TabPage\"",
-         [] { return MailboxPageList(3); }, nullptr},
+         [] { return MailboxPageList(3); }, nullptr, mailbox, ""},
         {"mail", "mailbox remove icon", "the mailbox's 7th \"_AOL_Icon\"",
-         [] { return MailboxRemoveIcon(FindMailbox()); }, nullptr},
-        {"mail", "Incoming/Saved Mail window", "the \"AOL Child\" captioned \"Incoming/Saved Mail\"",
-         FindIncomingMail, nullptr},
-        {"mail", "Incoming/Saved Mail list", "that window's \"_AOL_Tree\"", IncomingMailList, nullptr},
+         [] { return MailboxRemoveIcon(FindMailbox()); }, nullptr, mailbox, ""},
+        {"mail", incoming, "the \"AOL Child\" captioned \"Incoming/Saved Mail\"", FindIncomingMail, nullptr,
+         mdi, "no Incoming/Saved Mail window is open"},
+        {"mail", "Incoming/Saved Mail list", "that window's \"_AOL_Tree\"", IncomingMailList, nullptr,
+         incoming, ""},
         {"mail", "mail being written",
-         "the first \"AOL Child\" with an \"_AOL_Static\" captioned \"Send Now\"", FindMailToSend, nullptr},
+         "the first \"AOL Child\" with an \"_AOL_Static\" captioned \"Send Now\"", FindMailToSend, nullptr,
+         mdi, "no mail is being written"},
         {"mail", "open mail", "the first \"AOL Child\" with one \"RICHCNTL\" and no combo box", FindOpenMail,
-         nullptr},
+         nullptr, mdi, "no mail is open"},
         {"account", "Welcome window", "the topmost \"AOL Child\" captioned \"Welcome, \"...",
-         [] { return FindWelcomeWindow(); }, UserScreenName},
+         [] { return FindWelcomeWindow(); }, One<UserScreenName>, mdi,
+         "no Welcome window is open (not signed on)"},
     };
     // The icons the routines press, after the keyword box.
     auto at =
@@ -156,7 +208,7 @@ std::vector<Locator> LibraryLocators() {
     for (const int n : ClientNames::kToolbarIconsUsed) {
         at = all.insert(at, {"navigation", "toolbar icon " + std::to_string(n),
                              "the toolbar's \"_AOL_Icon\" number " + std::to_string(n),
-                             [n] { return ToolbarIcon(n); }, nullptr}) +
+                             [n] { return ToolbarIcon(n); }, nullptr, toolbar, ""}) +
              1;
     }
     return all;

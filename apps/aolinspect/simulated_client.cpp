@@ -7,7 +7,7 @@
 
 namespace AolInspect {
 
-std::string InspectSimulatedClient(const CommandLine& line) {
+Inspection InspectSimulatedClient(const CommandLine& line) {
     using namespace AolAutomation;
     Sim::SimDesktop desktop;
     ScopedWindowSystem guard(desktop);
@@ -17,10 +17,12 @@ std::string InspectSimulatedClient(const CommandLine& line) {
     if (line.room) client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
     if (line.im) client.IMArrives(client.OpenIM("Bob", ""), "are you there?");
     if (line.mailbox) {
-        client.OpenMailbox({{"\tAnn\tLunch?", "\tBob\tRe: Lunch?"}, {"\tCy\tOld news"}});
+        // New, old and sent mail, the client's three pages.
+        client.OpenMailbox(
+            {{"\tAnn\tLunch?", "\tBob\tRe: Lunch?"}, {"\tCy\tOld news"}, {"\tAnn\tRe: Lunch?"}});
     }
     desktop.DeliverPendingMessages();
-    return Inspect(line.inspect);
+    return Inspect(line.inspect, [&desktop](std::uint32_t process) { return desktop.ProcessName(process); });
 }
 
 }  // namespace AolInspect

@@ -1,13 +1,12 @@
 #pragma once
 // The simulated client the Linux inspector looks at: the same double the terminal program talks to.
 
-#include <string>
-
 #include "apps/aolinspect/arguments.h"
+#include "apps/aolinspect/inspect.h"
 
 namespace AolInspect {
 
 // Sets up the simulated desktop and client in the state `line` asks for, and inspects it.
-std::string InspectSimulatedClient(const CommandLine& line);
+Inspection InspectSimulatedClient(const CommandLine& line);
 
 }  // namespace AolInspect

@@ -11,6 +11,10 @@ std::string Utf8(std::u16string_view text) {
     return AolAutomation::ToUtf8(text);
 }
 
+std::string Utf8FromAnsi(std::string_view ansiBytes) {
+    return Utf8(AolAutomation::FromAnsi(ansiBytes));
+}
+
 std::string Quoted(std::string_view ansiBytes) {
     std::string out = "\"";
     for (char c : ansiBytes) {
@@ -45,7 +49,7 @@ std::string Json(std::string_view utf8) {
 }
 
 std::string JsonFromAnsi(std::string_view ansiBytes) {
-    return Json(Utf8(AolAutomation::FromAnsi(ansiBytes)));
+    return Json(Utf8FromAnsi(ansiBytes));
 }
 
 }  // namespace AolInspect

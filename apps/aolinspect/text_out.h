@@ -7,6 +7,7 @@
 namespace AolInspect {
 
 std::string Utf8(std::u16string_view text);
+std::string Utf8FromAnsi(std::string_view ansiBytes);
 // In double quotes, as UTF-8; control characters, '"' and '\' as \xNN.
 std::string Quoted(std::string_view ansiBytes);
 // A JSON string, in double quotes, from UTF-8 text.

@@ -48,6 +48,7 @@ TreeWindow Describe(WindowHandle window, std::int32_t depth) {
     win.GetWindowThreadProcessId(window, &node.process);
     node.visible = win.IsWindowVisible(window);
     node.depth = depth;
+    if (IsListClass(node.className)) node.items = ReadListItems(window);
     return node;
 }
 

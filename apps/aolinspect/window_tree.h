@@ -1,12 +1,14 @@
 #pragma once
 // The client's window tree under its frame, as the window system gives it: each window with its class,
-// caption, owning process, visibility and its place among its siblings of the same class.
+// caption, owning process, visibility and its place among its siblings of the same class, and a list's
+// entries.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "apps/aolinspect/list_items.h"
 #include "client/window_handle.h"
 
 namespace AolInspect {
@@ -16,6 +18,8 @@ struct TreeWindow {
     std::string className;  // as the window system gives it, Windows-1252
     std::string caption;    // Windows-1252
     std::uint32_t process = 0;
+    // The program the process runs, as the caller named it; empty when it could not be told.
+    std::string processName;
     bool visible = false;
     // Its place (from 1) among its parent's children of the same class, letter case ignored: the n of
     // the library's n-th-child lookups. The frame is 1.
@@ -24,6 +28,8 @@ struct TreeWindow {
     // The classes from below the frame down to this window, "AOL Toolbar > _AOL_Toolbar"; a class that
     // occurs more than once among siblings carries its position, "_AOL_Icon#3". The frame's is its class.
     std::string path;
+    // A list's entries (a window of a list class only).
+    std::optional<ListItems> items;
 };
 
 // Every window under the client's frame, the frame first, each parent before its children, siblings in

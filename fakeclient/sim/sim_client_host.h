@@ -6,11 +6,17 @@
 
 namespace AolAutomation::FakeClient {
 
-// Hosts the client model on a simulated desktop, in the client's process (Sim::kClientProcess).
+// Hosts the client model on a simulated desktop, in the client's process (Sim::kClientProcess), which
+// runs the program named kClientProgram.
 class SimClientHost final : public ClientHost {
   public:
+    // The name of the program the client's process runs, as the desktop tells it.
+    static constexpr const char* kClientProgram = "fakeclient";
+
     // Hosts on `desktop`, which must outlive the host.
-    explicit SimClientHost(Sim::SimDesktop& desktop) : desktop_(desktop) {}
+    explicit SimClientHost(Sim::SimDesktop& desktop) : desktop_(desktop) {
+        desktop_.NameProcess(Sim::kClientProcess, kClientProgram);
+    }
 
     // A window of the class in the client's process, child of `parent` (0: top level).
     WindowHandle CreateWindow(std::string_view className, std::string_view caption,

@@ -15,6 +15,7 @@
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/model/room_chatter.h"
 #include "fakeclient/win32/native_handle.h"
+#include "fakeclient/win32/transcript_paint.h"
 #include "fakeclient/win32/win32_client_host.h"
 
 namespace AolAutomation::FakeClient {
@@ -54,10 +55,10 @@ void PrintLine(const std::string& ansi) {
 }
 
 // The client's own controls are classes of the double that paint nothing; on its own the program shows
-// what they hold: the room's last lines, its members, a caption.
+// what they hold: the room's transcript with its markup rendered, its members, a caption.
 struct Painted {
     WNDPROC original = nullptr;
-    std::function<std::vector<std::string>()> lines;
+    std::function<void(HDC dc, const RECT& area)> draw;
 };
 
 LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -68,21 +69,7 @@ LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         HDC dc = ::BeginPaint(window, &paint);
         RECT area;
         ::GetClientRect(window, &area);
-        ::FillRect(dc, &area, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
-        ::SetBkMode(dc, TRANSPARENT);
-        TEXTMETRICA metrics;
-        ::GetTextMetricsA(dc, &metrics);
-        const int rowHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 16;
-        const std::vector<std::string> lines = painted->lines();
-        // The last lines that fit, the newest at the bottom.
-        const std::size_t fit = static_cast<std::size_t>((area.bottom - 4) / rowHeight);
-        const std::size_t from = lines.size() > fit ? lines.size() - fit : 0;
-        int y = 2;
-        for (std::size_t i = from; i < lines.size(); ++i, y += rowHeight) {
-            RECT row{4, y, area.right - 2, y + rowHeight};
-            ::DrawTextA(dc, lines[i].data(), static_cast<int>(lines[i].size()), &row,
-                        DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-        }
+        painted->draw(dc, area);
         ::EndPaint(window, &paint);
         return 0;
     }
@@ -95,13 +82,33 @@ LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return ::CallWindowProcA(original, window, message, wParam, lParam);
 }
 
-void Paint(HWND window, std::function<std::vector<std::string>()> lines) {
+void Paint(HWND window, std::function<void(HDC dc, const RECT& area)> draw) {
     if (window == nullptr) return;
-    auto* painted = new Painted{nullptr, std::move(lines)};
+    auto* painted = new Painted{nullptr, std::move(draw)};
     ::SetPropA(window, kPaintedProperty, painted);
     painted->original = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PaintedProc)));
     ::InvalidateRect(window, nullptr, TRUE);
+}
+
+// Plain lines of text, the last that fit, the newest at the bottom.
+std::function<void(HDC, const RECT&)> PlainLines(std::function<std::vector<std::string>()> lines) {
+    return [lines = std::move(lines)](HDC dc, const RECT& area) {
+        ::FillRect(dc, &area, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+        ::SetBkMode(dc, TRANSPARENT);
+        TEXTMETRICA metrics;
+        ::GetTextMetricsA(dc, &metrics);
+        const int rowHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 16;
+        const std::vector<std::string> shown = lines();
+        const std::size_t fit = static_cast<std::size_t>((area.bottom - 4) / rowHeight);
+        const std::size_t from = shown.size() > fit ? shown.size() - fit : 0;
+        int y = 2;
+        for (std::size_t i = from; i < shown.size(); ++i, y += rowHeight) {
+            RECT row{4, y, area.right - 2, y + rowHeight};
+            ::DrawTextA(dc, shown[i].data(), static_cast<int>(shown[i].size()), &row,
+                        DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        }
+    };
 }
 
 HWND Native(WindowHandle window) {
@@ -131,18 +138,15 @@ void LayOutRoom(ClientModel& model, WindowHandle room) {
          icon = Child(window, ClientNames::kIcon, icon), x += 72)
         ::MoveWindow(icon, x, 196, 64, 24, TRUE);
 
-    Paint(caption, [caption] {
-        char text[128] = {};
-        ::GetWindowTextA(caption, text, sizeof text);
-        return std::vector<std::string>{text};
+    Paint(caption, PlainLines([caption] {
+              char text[128] = {};
+              ::GetWindowTextA(caption, text, sizeof text);
+              return std::vector<std::string>{text};
+          }));
+    Paint(transcript, [&model, room](HDC dc, const RECT& area) {
+        PaintTranscript(dc, area.right - area.left, area.bottom - area.top, model.RoomLines(room));
     });
-    Paint(transcript, [&model, room] {
-        std::vector<std::string> lines;
-        for (const RoomLine& line : model.RoomLines(room))
-            lines.push_back(line.speaker.empty() ? line.text : line.speaker + ":  " + line.text);
-        return lines;
-    });
-    Paint(members, [&model, room] { return model.Members(room); });
+    Paint(members, PlainLines([&model, room] { return model.Members(room); }));
 }
 
 }  // namespace

@@ -172,6 +172,13 @@ class SimDesktop final : public WindowSystem {
     void SetProcessOpenable(std::uint32_t process, bool openable);
     // How many process handles OpenProcess gave that CloseHandle has not closed yet.
     std::size_t OpenProcessHandles() const { return processHandles_.size(); }
+    // The name of the program a process runs, as a real system tells it from the executable; empty for a
+    // process nobody named.
+    void NameProcess(std::uint32_t process, std::string name) { processNames_[process] = std::move(name); }
+    std::string ProcessName(std::uint32_t process) const {
+        const auto it = processNames_.find(process);
+        return it == processNames_.end() ? std::string() : it->second;
+    }
 
     // Menus. A new, empty menu.
     MenuHandle CreateMenu();
@@ -292,6 +299,7 @@ class SimDesktop final : public WindowSystem {
     std::map<std::uint32_t, std::map<std::uint32_t, std::vector<std::uint8_t>>> memory_;
     std::map<std::uint32_t, std::uint32_t> nextAddress_;
     std::map<std::uint32_t, bool> openable_;
+    std::map<std::uint32_t, std::string> processNames_;
     std::map<ProcessHandle, std::uint32_t> processHandles_;
     ProcessHandle nextProcessHandle_ = 0x40;
     std::map<MenuHandle, Menu> menus_;

@@ -57,12 +57,12 @@ CellPoint SmallestScreen() {
 
 IdleScreen::IdleScreen(TerminalFormsEngine& engine, RoomPicture& room) : engine_(engine), room_(room) {}
 
+bool IdleScreen::TakesInput() {
+    return engine_.Shown() || engine_.Ended();
+}
+
 bool IdleScreen::Handle(const InputEvent& event) {
-    if (tooSmall_) {
-        const bool close = event.kind == InputEvent::Kind::CloseRequest ||
-                           (event.kind == InputEvent::Kind::Key && event.key == Key::Interrupt);
-        return close && engine_.Handle(event);
-    }
+    if (tooSmall_) return IsCloseRequest(event) && engine_.Handle(event);
     if (engine_.Handle(event)) return true;
     const int page = std::max(1, transcriptDrawn_.height - 1);
     switch (event.kind) {

@@ -42,6 +42,9 @@ class IdleScreen {
     // The window takes what is its own; Page Up, Page Down and the wheel over the room scroll the room.
     // While the terminal is too small only a close request is taken.
     bool Handle(const InputEvent& event);
+    // Whether input is taken now: not before the window is first shown, when keys typed ahead wait for it
+    // (a close request is taken at any time).
+    bool TakesInput();
     void Draw(Screen& screen);
     // Where the transcript was last drawn.
     const CellRect& TranscriptArea() const { return transcriptDrawn_; }

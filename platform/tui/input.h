@@ -38,4 +38,10 @@ struct InputEvent {
     static InputEvent Mouse(Kind kind, int x, int y) { return InputEvent{kind, Key::Character, 0, {x, y}}; }
 };
 
+// A request to close the window: a signal, or Ctrl-C.
+inline bool IsCloseRequest(const InputEvent& event) {
+    return event.kind == InputEvent::Kind::CloseRequest ||
+           (event.kind == InputEvent::Kind::Key && event.key == Key::Interrupt);
+}
+
 }  // namespace AolIdle::Tui

@@ -103,8 +103,7 @@ void TerminalFormsEngine::Draw(Screen& screen) {
 bool TerminalFormsEngine::Handle(const InputEvent& event) {
     if (Ended()) return false;
     const WindowHandle form = sim_.Form();
-    if (event.kind == InputEvent::Kind::CloseRequest ||
-        (event.kind == InputEvent::Kind::Key && event.key == Key::Interrupt)) {
+    if (IsCloseRequest(event)) {
         // The window system asks the window to close, whatever it is doing.
         Post(form, AolAutomation::WM_CLOSE);
         return true;

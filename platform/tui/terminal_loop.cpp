@@ -24,8 +24,21 @@ void TerminalLoop::Run() {
     if (desktop_.Mode() == ClockMode::Virtual)
         task_ = desktop_.ScheduleAfter(kIntervalSeconds, [this] { Run(); });
     for (const InputEvent& event : terminal_.ReadInput())
-        view_.Handle(event);
+        typedAhead_.push_back(event);
+    Deliver();
     Paint();
+}
+
+void TerminalLoop::Deliver() {
+    const bool takes = view_.TakesInput();
+    for (auto event = typedAhead_.begin(); event != typedAhead_.end();) {
+        if (!takes && !IsCloseRequest(*event)) {
+            ++event;
+            continue;
+        }
+        view_.Handle(*event);
+        event = typedAhead_.erase(event);
+    }
 }
 
 void TerminalLoop::Paint() {
@@ -37,6 +50,11 @@ void TerminalLoop::Paint() {
 void TerminalLoop::Sleep(double seconds) {
     // Whatever ran since the last sleep is shown before this one.
     Paint();
+    if (!typedAhead_.empty() && view_.TakesInput()) {
+        // The window has just been shown: what was typed ahead goes to it now, without a sleep.
+        if (task_ == 0) task_ = desktop_.ScheduleAfter(0, [this] { Run(); });
+        return;
+    }
     if (nextChange_) {
         if (const std::optional<double> change = nextChange_()) seconds = std::min(seconds, *change);
     }

@@ -5,9 +5,12 @@
 // On the real clock the program sleeps whenever nothing is due: the loop is the desktop's idle wait, which
 // paints what changed and then sleeps in the terminal until input comes, the next task is due or the
 // picture would change by itself; input wakes it and runs the loop's task. On the virtual clock a test's
-// terminal is read on a schedule instead, every few hundredths of a second.
+// terminal is read on a schedule instead, every few hundredths of a second. Input that comes before the
+// window is first shown waits for it, in order, as a window system keeps typeahead for the window that
+// gets the focus; a close request among it is taken at once.
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -52,6 +55,8 @@ class TerminalLoop {
 
   private:
     void Run();
+    // Hands the view the input it takes now, in order.
+    void Deliver();
     void Paint();
     void Sleep(double seconds);
 
@@ -59,6 +64,7 @@ class TerminalLoop {
     IdleScreen& view_;
     Terminal& terminal_;
     NextChange nextChange_;
+    std::deque<InputEvent> typedAhead_;
     AolAutomation::Sim::SimDesktop::TaskId task_ = 0;
 };
 

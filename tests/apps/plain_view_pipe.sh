@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The plain line view driven through a pipe, as scripts drive it: every command that arrived runs, in
-# order, before the end of input closes the window; each line is out as soon as it is written; room lines
-# are rendered as the room pane shows them, or kept as posted with --raw; output that cannot be written
-# ends the program with a message and a non-zero status. Usage: plain_view_pipe.sh PROGRAM
+# order, before the end of input closes the window; each line is out as soon as it is written, and every
+# answer is one line (line breaks written as \r\n); room lines are rendered as the room pane shows them,
+# or kept as posted with --raw, every row of a line with its [room] prefix; a command it does not know makes
+# the status 1; output that cannot be written ends the program with a message and a non-zero status.
+# Usage: plain_view_pipe.sh PROGRAM
 set -uo pipefail
 program=$1
 work=$(mktemp -d)
@@ -18,8 +20,9 @@ fail() {
 help='commands: start, stop, greets, read, exit, minimize, ok (closes a message box),
           reason TEXT (sets the reason; \n starts a new line), state, close (a close request)'
 
-# ---- the commands of a script, all at once: a button command waits for the window, each runs to its
-# end before the next, and the end of input closes the window last ----
+# ---- the commands of a script, all at once, before the window is shown: a button command waits for the
+# window, each runs to its end before the next, and the end of input closes the window last; the unknown
+# command is said, the rest still run, and the status is 1 ----
 printf 'reason gone fishing\nstart\nstate\nstop\nbogus word\nexit\n' |
     timeout 30 "$program" >"$work/run.out" 2>"$work/run.err"
 status=$?
@@ -29,8 +32,7 @@ mossydrumz idle 1.0 by Drumz
 $help
 [room] Idler: ‹› mossydrumz idle¹·º ‹› Load ‹›
 [room] Idler: ‹› Get it at: www.mossydrumz.net ‹›
-[window] idle off, counter 0, reason "Reason for idle
-"
+[window] idle off, counter 0, reason "Reason for idle\r\n"
 [room] Idler: ‹› mossydrumz idle¹·º ‹›
 [room] Idler: ‹› gone fishing‹› 0 ‹›
 [window] idle on, counter 1, reason "gone fishing"
@@ -42,19 +44,19 @@ $help
 [window] the program has ended
 END
 tr -d '\r' <"$work/run.out" >"$work/run.lf"
-[ $status -eq 0 ] || fail "a script's run ended with status $status" "$work/run.err"
+[ $status -eq 1 ] || fail "a script with an unknown command ended with status $status, not 1" "$work/run.err"
 diff -u "$work/run.expected" "$work/run.lf" >"$work/run.diff" || fail "a script's run printed otherwise" "$work/run.diff"
 
 # ---- a message box: the window waits on it; ok closes it, ahead of a button command that waits ----
 printf 'greets\nstart\nok\nstate\n' | timeout 30 "$program" >"$work/box.out" 2>&1
 grep -E '^\[(box|window)\] |greets read|idle¹·º ‹›$' "$work/box.out" | tr -d '\r' >"$work/box.got"
 cat >"$work/box.expected" <<'END'
-[window] idle off, counter 0, reason "Reason for idle
+[window] idle off, counter 0, reason "Reason for idle\r\n"
 [box] Read: SkaterDude77, xXLiLMiSsXx, DJ Fuzzbox, Rydr0n, KatNip19, MadHatterz, Zer0Kool99, BluJayFlyr, SpiffyTee, GrooveMonk, NetRat42, and anyone else who i forgot
 [box] type ok to close it
 [room] Idler: ‹› mossydrumz idle¹·º ‹› greets read ‹›
 [room] Idler: ‹› mossydrumz idle¹·º ‹›
-[window] idle on, counter 1, reason "Reason for idle
+[window] idle on, counter 1, reason "Reason for idle\r\n"
 [window] the program has ended
 END
 diff -u "$work/box.expected" "$work/box.got" >"$work/box.diff" || fail "a message box's commands ran otherwise" "$work/box.diff"
@@ -95,7 +97,17 @@ grep -qxF '[room]        and more‹› 0 ‹›' "$work/rendered.out" ||
 grep -q '<font' "$work/rendered.out" && fail "the rendered view shows markup" "$work/rendered.out"
 grep -qxF '[room] Idler: <font face=arial><font color=#FF0000>‹<b>›</b><font color=#000000> mossy<u>drumz</u> idle¹·º <font color=#FF0000>‹› <font color=#000000>no longer idle <font color=#FF0000>‹›' \
     "$work/raw.out" || fail "--raw does not keep the line as posted" "$work/raw.out"
-grep -q $'caf? au lait\r$' "$work/raw.out" || fail "--raw does not keep the line break as posted" "$work/raw.out"
+# Each row of a line of two rows carries the prefix, the second under the start of the text.
+grep -qxF '[room] Idler: <font face=arial><font color=#FF0000>‹<b>›</b> <font color=#000000>caf? au lait' \
+    "$work/raw.out" || fail "--raw does not end a line's first row at its line break" "$work/raw.out"
+grep -qxF '[room]        and more<font color=#FF0000>‹› <font color=#000000>0 <font color=#FF0000>‹›' \
+    "$work/raw.out" || fail "--raw does not give a line's second row its [room] prefix" "$work/raw.out"
+grep -q $'\r' "$work/raw.out" && fail "--raw writes a line break of the room inside a row" "$work/raw.out"
+
+# ---- a state answer is one line, whatever the reason holds ----
+printf 'reason a "b"\tc\\d\\nx\nstate\n' | timeout 30 "$program" >"$work/state.out" 2>&1
+grep -qxF '[window] idle off, counter 0, reason "a \"b\"\tc\\d\r\nx"' "$work/state.out" ||
+    fail "a reason's line break, tab, quotes or backslash are not escaped in the state answer" "$work/state.out"
 
 # ---- output nobody can write ----
 # The window is asked to close once, and its closing lines still reach the room (the trace shows them).

@@ -1,15 +1,19 @@
 // The inspector on the simulated desktop: the tree and the locator checks compared as text, for a client
-// with a room, one without, and one whose toolbar lacks icons; and a full inspection that only looks.
+// with a room, one without, and clients whose windows lack parts (broken, told from not open); its command
+// line and exit status; and a full inspection that only looks.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "apps/aolinspect/arguments.h"
 #include "apps/aolinspect/inspect.h"
 #include "apps/aolinspect/locators.h"
+#include "apps/aolinspect/report.h"
 #include "client/backend.h"
 #include "client/tracing_window_system.h"
 #include "fakeclient/model/client_model.h"
@@ -48,43 +52,56 @@ class InspectTest : public ::testing::Test {
     AolAutomation::ScopedWindowSystem guard{desktop};
     AolAutomation::FakeClient::SimClientHost host{desktop};
     AolAutomation::FakeClient::ClientModel client{host};
+
+    // The report, with each window's process named as the simulated desktop names it.
+    std::string Report(const InspectOptions& options = {}) {
+        return Inspect(options, [this](std::uint32_t process) { return desktop.ProcessName(process); })
+            .report;
+    }
+    // The state line under the locator `name`.
+    std::string StateOf(const std::string& report, const std::string& name) {
+        const std::size_t at = report.find("\n  " + name + ": ");
+        if (at == std::string::npos) return "no locator " + name;
+        return Lines(report.substr(at + 1))[1];
+    }
 };
 
-TEST_F(InspectTest, AClientWithARoomShowsItsWholeTreeAndEveryLocatorHoldsButTheMemberWindow) {
+TEST_F(InspectTest, AClientWithARoomShowsItsWholeTreeItsMembersAndProcessAndNoLocatorIsBroken) {
     client.ShowWelcome("Idler");
     client.OpenRoom("Town Square", {"Idler", "Ann"});
 
-    const std::string report = Inspect({});
+    const std::string report = Report();
 
     EXPECT_TRUE(SameSequence(
         {
             "Client window tree",
-            "0x00001000 \"AOL Frame25\" #1 \"America Online\" process 200 visible",
-            "  0x00001001 \"AOL Toolbar\" #1 \"\" process 200 visible",
-            "    0x00001002 \"_AOL_Toolbar\" #1 \"\" process 200 visible",
-            "      0x00001003 \"_AOL_Icon\" #1 \"\" process 200 visible",
-            "      0x00001004 \"_AOL_Icon\" #2 \"\" process 200 visible",
-            "      0x00001005 \"_AOL_Icon\" #3 \"\" process 200 visible",
-            "      0x00001006 \"_AOL_Icon\" #4 \"\" process 200 visible",
-            "      0x00001007 \"_AOL_Icon\" #5 \"\" process 200 visible",
-            "      0x00001008 \"_AOL_Icon\" #6 \"\" process 200 visible",
-            "      0x00001009 \"_AOL_Icon\" #7 \"\" process 200 visible",
-            "      0x0000100A \"_AOL_Icon\" #8 \"\" process 200 visible",
-            "      0x0000100B \"_AOL_Icon\" #9 \"\" process 200 visible",
-            "      0x0000100C \"_AOL_Icon\" #10 \"\" process 200 visible",
-            "      0x0000100D \"_AOL_Icon\" #11 \"\" process 200 visible",
-            "      0x0000100E \"_AOL_Icon\" #12 \"\" process 200 visible",
-            "      0x0000100F \"_AOL_Combobox\" #1 \"\" process 200 visible",
-            "        0x00001010 \"Edit\" #1 \"\" process 200 visible",
-            "  0x00001011 \"MDIClient\" #1 \"\" process 200 visible",
-            "    0x00001013 \"AOL Child\" #1 \"Town Square\" process 200 visible",
-            "      0x00001014 \"RICHCNTL\" #1 \"\" process 200 visible",
-            "      0x00001015 \"RICHCNTL\" #2 \"\" process 200 visible",
-            "      0x00001016 \"_AOL_Listbox\" #1 \"\" process 200 visible",
-            "      0x00001017 \"_AOL_Icon\" #1 \"\" process 200 visible",
-            "      0x00001018 \"_AOL_Icon\" #2 \"\" process 200 visible",
-            "      0x00001019 \"_AOL_Static\" #1 \"Town Square\" process 200 visible",
-            "    0x00001012 \"AOL Child\" #2 \"Welcome, Idler!\" process 200 visible",
+            "0x00001000 \"AOL Frame25\" #1 \"America Online\" process 200 (fakeclient) visible",
+            "  0x00001001 \"AOL Toolbar\" #1 \"\" process 200 (fakeclient) visible",
+            "    0x00001002 \"_AOL_Toolbar\" #1 \"\" process 200 (fakeclient) visible",
+            "      0x00001003 \"_AOL_Icon\" #1 \"\" process 200 (fakeclient) visible",
+            "      0x00001004 \"_AOL_Icon\" #2 \"\" process 200 (fakeclient) visible",
+            "      0x00001005 \"_AOL_Icon\" #3 \"\" process 200 (fakeclient) visible",
+            "      0x00001006 \"_AOL_Icon\" #4 \"\" process 200 (fakeclient) visible",
+            "      0x00001007 \"_AOL_Icon\" #5 \"\" process 200 (fakeclient) visible",
+            "      0x00001008 \"_AOL_Icon\" #6 \"\" process 200 (fakeclient) visible",
+            "      0x00001009 \"_AOL_Icon\" #7 \"\" process 200 (fakeclient) visible",
+            "      0x0000100A \"_AOL_Icon\" #8 \"\" process 200 (fakeclient) visible",
+            "      0x0000100B \"_AOL_Icon\" #9 \"\" process 200 (fakeclient) visible",
+            "      0x0000100C \"_AOL_Icon\" #10 \"\" process 200 (fakeclient) visible",
+            "      0x0000100D \"_AOL_Icon\" #11 \"\" process 200 (fakeclient) visible",
+            "      0x0000100E \"_AOL_Icon\" #12 \"\" process 200 (fakeclient) visible",
+            "      0x0000100F \"_AOL_Combobox\" #1 \"\" process 200 (fakeclient) visible",
+            "        0x00001010 \"Edit\" #1 \"\" process 200 (fakeclient) visible",
+            "  0x00001011 \"MDIClient\" #1 \"\" process 200 (fakeclient) visible",
+            "    0x00001013 \"AOL Child\" #1 \"Town Square\" process 200 (fakeclient) visible",
+            "      0x00001014 \"RICHCNTL\" #1 \"\" process 200 (fakeclient) visible",
+            "      0x00001015 \"RICHCNTL\" #2 \"\" process 200 (fakeclient) visible",
+            "      0x00001016 \"_AOL_Listbox\" #1 \"\" process 200 (fakeclient) visible",
+            "        items (2): \"Idler\", \"Ann\"",
+            "      0x00001017 \"_AOL_Icon\" #1 \"\" process 200 (fakeclient) visible",
+            "      0x00001018 \"_AOL_Icon\" #2 \"\" process 200 (fakeclient) visible",
+            "      0x00001019 \"_AOL_Static\" #1 \"Town Square\" process 200 (fakeclient) visible",
+            "    0x00001012 \"AOL Child\" #2 \"Welcome, Idler!\" process 200 (fakeclient) visible",
         },
         Section(report, "Client window tree")));
     const std::vector<std::string> locators = Section(report, "Locators");
@@ -103,13 +120,14 @@ TEST_F(InspectTest, AClientWithARoomShowsItsWholeTreeAndEveryLocatorHoldsButTheM
             "  room input box: the chat room's second \"RICHCNTL\"",
             "    holds: 0x00001015 MDIClient > AOL Child#1 > RICHCNTL#2 \"\"",
             "  member list: the chat room's \"_AOL_Listbox\"",
-            "    holds: 0x00001016 MDIClient > AOL Child#1 > _AOL_Listbox \"\"",
+            "    holds: 0x00001016 MDIClient > AOL Child#1 > _AOL_Listbox \"\", gives \"Idler\", \"Ann\"",
             "  member window: the topmost \"AOL Child\" with \"_AOL_Checkbox\", \"_AOL_Static\", "
             "\"_AOL_Glyph\" "
             "and two \"_AOL_Icon\"",
-            "    FAILS: MDIClient > AOL Child: no such child after MDIClient > AOL Child#2",
+            "    not open: no member window is open",
         },
         std::vector<std::string>(locators.begin(), locators.begin() + 15)));
+    EXPECT_NE(report.find("\nSummary: 12 hold, 12 not open, 0 broken\n"), std::string::npos) << report;
     EXPECT_NE(
         report.find("  Welcome window: the topmost \"AOL Child\" captioned \"Welcome, \"...\n"
                     "    holds: 0x00001012 MDIClient > AOL Child#2 \"Welcome, Idler!\", gives \"Idler\"\n"),
@@ -117,47 +135,103 @@ TEST_F(InspectTest, AClientWithARoomShowsItsWholeTreeAndEveryLocatorHoldsButTheM
         << report;
 }
 
-TEST_F(InspectTest, WithoutARoomTheChatLocatorsSayWhereThePathBroke) {
-    const std::string report = Inspect({});
+TEST_F(InspectTest, WithoutARoomTheChatLocatorsAreNotOpenAndNoneIsBroken) {
+    const Inspection inspection = Inspect({});
 
-    for (const char* check : {"  chat room:", "  room input box:", "  member list:", "  member window:"}) {
-        const std::size_t at = report.find(check);
-        ASSERT_NE(at, std::string::npos) << check;
-        const std::string result = Lines(report.substr(at))[1];
-        EXPECT_EQ(result, "    FAILS: MDIClient > AOL Child: no such child") << check;
-    }
-    EXPECT_NE(report.find("  Welcome window: the topmost \"AOL Child\" captioned \"Welcome, \"...\n"
-                          "    FAILS: MDIClient > AOL Child: no such child\n"),
-              std::string::npos)
-        << report;
+    for (const char* name : {"chat room", "room input box", "member list"})
+        EXPECT_EQ(StateOf(inspection.report, name), "    not open: no chat room is open") << name;
+    EXPECT_EQ(StateOf(inspection.report, "member window"), "    not open: no member window is open");
+    EXPECT_EQ(StateOf(inspection.report, "Welcome window"),
+              "    not open: no Welcome window is open (not signed on)");
+    EXPECT_EQ(inspection.broken, 0);
+    EXPECT_EQ(inspection.hold, 8) << inspection.report;
 }
 
-TEST_F(InspectTest, AToolbarWithFiveIconsFailsTheIconsPastTheFifthAtTheFifth) {
-    const std::vector<AolAutomation::WindowHandle> icons =
-        desktop.Children(desktop.Children(desktop.Children(client.Frame())[0])[0]);
-    for (std::size_t i = 5; i < 12; ++i)
-        desktop.DestroyWindow(icons[i]);
-
-    const std::string report = Inspect({});
-
-    const std::string broke =
-        "    FAILS: AOL Toolbar > _AOL_Toolbar > _AOL_Icon: no such child after AOL Toolbar > _AOL_Toolbar > "
-        "_AOL_Icon#5\n";
-    EXPECT_NE(report.find("  toolbar icon 3: the toolbar's \"_AOL_Icon\" number 3\n    holds: 0x00001005"),
-              std::string::npos);
-    EXPECT_NE(report.find("  toolbar icon 6: the toolbar's \"_AOL_Icon\" number 6\n" + broke),
-              std::string::npos)
-        << report;
-    EXPECT_NE(report.find("  toolbar icon 10: the toolbar's \"_AOL_Icon\" number 10\n" + broke),
-              std::string::npos)
-        << report;
+// A client whose windows lack a part: the locators that look inside a window that is there break, and
+// say where; those that look for a window that is not there are not open; the summary names the broken.
+TEST_F(InspectTest, APartMissingFromAWindowThatIsThereIsBrokenWithWhereAWindowNotThereIsNotOpen) {
+    struct Case {
+        const char* what;
+        std::function<void(AolAutomation::Sim::SimDesktop&, AolAutomation::FakeClient::ClientModel&)> make;
+        std::vector<std::pair<std::string, std::string>> states;  // locator, its state line
+        std::string summary;
+    };
+    using Desktop = AolAutomation::Sim::SimDesktop;
+    using Client = AolAutomation::FakeClient::ClientModel;
+    const std::string icons =
+        "AOL Toolbar > _AOL_Toolbar > _AOL_Icon: no such child after AOL Toolbar > "
+        "_AOL_Toolbar > _AOL_Icon#5";
+    const std::vector<Case> cases = {
+        {"a toolbar with five icons",
+         [](Desktop& d, Client& c) {
+             const auto all = d.Children(d.Children(d.Children(c.Frame())[0])[0]);
+             for (std::size_t i = 5; i < 12; ++i)
+                 d.DestroyWindow(all[i]);
+         },
+         {{"toolbar icon 3", "    holds: 0x00001005 AOL Toolbar > _AOL_Toolbar > _AOL_Icon#3 \"\""},
+          {"toolbar icon 6", "    broken: " + icons},
+          {"toolbar icon 10", "    broken: " + icons},
+          {"keyword box", "    holds: 0x00001010 AOL Toolbar > _AOL_Toolbar > _AOL_Combobox > Edit \"\""}},
+         "Summary: 6 hold, 16 not open, 2 broken: toolbar icon 6, toolbar icon 10"},
+        {"a chat room without its input box",
+         [](Desktop& d, Client& c) {
+             const auto room = c.OpenRoom("Town Square", {"Ann"});
+             d.DestroyWindow(d.Children(room)[1]);
+         },
+         {{"chat room", "    holds: 0x00001012 MDIClient > AOL Child \"Town Square\""},
+          {"room input box",
+           "    broken: MDIClient > AOL Child > RICHCNTL: no such child after MDIClient > AOL Child > "
+           "RICHCNTL"},
+          {"member list", "    holds: 0x00001015 MDIClient > AOL Child > _AOL_Listbox \"\", gives \"Ann\""},
+          // A window with one "RICHCNTL" and no combo box is what the open-mail locator takes.
+          {"open mail", "    holds: 0x00001012 MDIClient > AOL Child \"Town Square\""}},
+         "Summary: 11 hold, 12 not open, 1 broken: room input box"},
+        {"a mailbox with two pages",
+         [](Desktop&, Client& c) {
+             c.OpenMailbox({{"\tAnn\tLunch?"}, {}});
+         },
+         {{"mailbox page 2 list",
+           "    holds: 0x00001017 MDIClient > AOL Child > _AOL_TabControl > _AOL_TabPage#2 > _AOL_Tree \"\""},
+          {"mailbox page 3 list",
+           "    broken: MDIClient > AOL Child > _AOL_TabControl > _AOL_TabPage: no such child after "
+           "MDIClient > "
+           "AOL Child > _AOL_TabControl > _AOL_TabPage#2"},
+          {"Incoming/Saved Mail list", "    not open: no Incoming/Saved Mail window is open"}},
+         "Summary: 12 hold, 11 not open, 1 broken: mailbox page 3 list"},
+        {"a frame without its MDI area",
+         [](Desktop& d, Client& c) {
+             c.OpenRoom("Town Square", {"Ann"});
+             d.DestroyWindow(d.Children(c.Frame())[1]);
+         },
+         {{"MDI area", "    broken: AOL Frame25 > MDIClient: no such child"},
+          {"chat room", "    broken: AOL Frame25 > MDIClient: no such child"},
+          {"mailbox page 1 list", "    broken: AOL Frame25 > MDIClient: no such child"}},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AolAutomation::Sim::SimDesktop d;
+        AolAutomation::ScopedWindowSystem s(d);
+        AolAutomation::FakeClient::SimClientHost h(d);
+        AolAutomation::FakeClient::ClientModel m(h);
+        c.make(d, m);
+        d.DeliverPendingMessages();
+        const Inspection inspection = Inspect({});
+        for (const auto& [name, state] : c.states)
+            EXPECT_EQ(StateOf(inspection.report, name), state) << name;
+        if (!c.summary.empty()) {
+            EXPECT_NE(inspection.report.find("\n" + c.summary + "\n"), std::string::npos)
+                << inspection.report;
+        }
+        EXPECT_GT(inspection.broken, 0);
+    }
 }
 
 TEST_F(InspectTest, AnInstantMessageWindowHoldsAndGivesItsSenderAndTheSendWindowIsLookedForByCaption) {
     client.OpenRoom("Town Square", {"Ann"});
     client.OpenIM("Bob", "\x95");
 
-    const std::string report = Inspect({});
+    const std::string report = Inspect({}).report;
 
     EXPECT_NE(report.find("  instant-message window: the topmost \"AOL Child\" whose caption has \"Instant "
                           "Message\" after at most two characters\n    holds: 0x"),
@@ -167,52 +241,68 @@ TEST_F(InspectTest, AnInstantMessageWindowHoldsAndGivesItsSenderAndTheSendWindow
         report.find(" MDIClient > AOL Child#1 \"\xE2\x80\xA2Instant Message From: Bob\", gives \"Bob\"\n"),
         std::string::npos)
         << report;
-    EXPECT_NE(
-        report.find("  Send Instant Message window: the \"AOL Child\" captioned \"Send Instant Message\"\n"
-                    "    FAILS: MDIClient > AOL Child \"Send Instant Message\": no such child\n"),
-        std::string::npos)
-        << report;
+    EXPECT_EQ(StateOf(report, "Send Instant Message window"),
+              "    not open: no Send Instant Message window is open");
 }
 
-TEST_F(InspectTest, AMailboxAndItsFirstPageHoldWhileTheIncomingMailWindowIsLookedForByCaption) {
-    client.OpenMailbox({{"\tAnn\tLunch?"}});
+TEST_F(InspectTest, AMailboxShowsItsListsEntriesAndItsPagesHold) {
+    client.OpenMailbox({{"\tAnn\tLunch?", "\tBob\tRe: Lunch?"}, {}, {"\tCy\tOld news"}});
 
-    const std::string report = Inspect({});
+    const std::string report = Inspect({}).report;
 
-    EXPECT_NE(report.find("  mailbox: the first \"AOL Child\" whose first \"_AOL_TabControl\" has an "
-                          "\"_AOL_TabPage\"\n    holds: 0x"),
+    EXPECT_EQ(StateOf(report, "mailbox").rfind("    holds: 0x", 0), 0u) << report;
+    EXPECT_EQ(
+        StateOf(report, "mailbox page 3 list"),
+        "    holds: 0x00001019 MDIClient > AOL Child > _AOL_TabControl > _AOL_TabPage#3 > _AOL_Tree \"\"");
+    EXPECT_NE(report.find("\"_AOL_Tree\" #1 \"\" process 200 visible\n"
+                          "            items (2): \"\\x09Ann\\x09Lunch?\", \"\\x09Bob\\x09Re: Lunch?\"\n"),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find(" MDIClient > AOL Child > _AOL_TabControl > _AOL_TabPage > _AOL_Tree \"\"\n"),
+    EXPECT_NE(report.find("\"_AOL_Tree\" #1 \"\" process 200 visible\n            items (0):\n"),
               std::string::npos)
         << report;
-    EXPECT_NE(
-        report.find("  Incoming/Saved Mail window: the \"AOL Child\" captioned \"Incoming/Saved Mail\"\n"
-                    "    FAILS: MDIClient > AOL Child \"Incoming/Saved Mail\": no such child\n"),
-        std::string::npos)
-        << report;
+    EXPECT_EQ(StateOf(report, "Incoming/Saved Mail window"),
+              "    not open: no Incoming/Saved Mail window is open");
 }
 
-TEST_F(InspectTest, WithoutAClientThereIsNoTreeAndEveryLocatorBreaksAtTheFrame) {
+TEST_F(InspectTest, AListOfManyEntriesShowsTheFirstOnesAndHowManyMore) {
+    const AolAutomation::WindowHandle room = client.OpenRoom("Town Square", {"Ann"});
+    for (int i = 0; i < 250; ++i)
+        client.MemberEnters(room, {"M" + std::to_string(i)});
+
+    const std::string report = Inspect({}).report;
+
+    const std::size_t at = report.find("        items (251): \"Ann\", \"M0\", ");
+    ASSERT_NE(at, std::string::npos) << report;
+    EXPECT_NE(report.find("\"M198\", and 51 more\n", at), std::string::npos) << report;
+}
+
+TEST_F(InspectTest, WithoutAClientThereIsNoTreeAndEveryLocatorIsNotOpenForTheClientIsNotRunning) {
     AolAutomation::Sim::SimDesktop empty;
     AolAutomation::ScopedWindowSystem nothing(empty);
 
-    const std::string report = Inspect({});
+    const Inspection inspection = Inspect({});
 
-    EXPECT_NE(report.find("no client window tree"), std::string::npos);
-    EXPECT_NE(report.find("  frame: the top-level \"AOL Frame25\"\n    FAILS: AOL Frame25: no such window\n"),
-              std::string::npos)
-        << report;
-    EXPECT_EQ(report.find("holds:"), std::string::npos) << report;
+    EXPECT_NE(
+        inspection.report.find("Client window tree\nno client window tree: no \"AOL Frame25\" window (the "
+                               "client is not running)\n"),
+        std::string::npos)
+        << inspection.report;
+    for (const char* name :
+         {"frame", "MDI area", "chat room", "room input box", "toolbar icon 10", "mailbox page 2 list"})
+        EXPECT_EQ(StateOf(inspection.report, name), "    not open: the client is not running") << name;
+    EXPECT_EQ(inspection.hold, 0);
+    EXPECT_EQ(inspection.broken, 0);
+    EXPECT_FALSE(inspection.underClassMissing) << "no frame, so no class is missing from it";
 }
 
-TEST_F(InspectTest, DepthAndClassNarrowTheTreeButNotTheChecks) {
+TEST_F(InspectTest, DepthAndClassNarrowTheTreeButNotTheChecksAndAClassNotThereIsSaidAsSuch) {
     client.OpenRoom("Town Square", {"Ann"});
     InspectOptions options;
     options.underClass = "_aol_toolbar";
     options.depth = 1;
 
-    const std::vector<std::string> tree = Section(Inspect(options), "Client window tree");
+    const std::vector<std::string> tree = Section(Inspect(options).report, "Client window tree");
 
     ASSERT_EQ(tree.size(), 15u);
     EXPECT_EQ(tree[1], "0x00001002 \"_AOL_Toolbar\" #1 \"\" process 200 visible");
@@ -220,35 +310,127 @@ TEST_F(InspectTest, DepthAndClassNarrowTheTreeButNotTheChecks) {
     EXPECT_EQ(tree[14], "  0x0000100F \"_AOL_Combobox\" #1 \"\" process 200 visible");
     options.depth = 0;
     options.underClass = "No Such Class";
-    EXPECT_EQ(Section(Inspect(options), "Client window tree")[1].rfind("no client window tree", 0), 0u);
-    EXPECT_NE(Inspect(options).find("    holds: 0x00001012 MDIClient > AOL Child \"Town Square\""),
+    const Inspection missing = Inspect(options);
+    EXPECT_TRUE(missing.underClassMissing);
+    EXPECT_EQ(
+        Section(missing.report, "Client window tree")[1],
+        "no window of class \"No Such Class\" in the client's tree (its frame 0x00001000 has 24 windows "
+        "below it)");
+    EXPECT_EQ(missing.report.find("AOL Frame25\" window"), std::string::npos) << "the frame is there";
+    EXPECT_NE(missing.report.find("    holds: 0x00001012 MDIClient > AOL Child \"Town Square\""),
               std::string::npos);
 }
 
-TEST_F(InspectTest, JsonCarriesTheSameTreeAndChecksWithTextsEscaped) {
+TEST_F(InspectTest, JsonCarriesTheSameTreeStatesAndSummaryWithTextsEscaped) {
     client.OpenChild("Caf\xE9 \"quoted\"\x01", {"RICHCNTL"});
     InspectOptions options;
     options.json = true;
     options.underClass = "AOL Child";
     options.depth = 0;
 
-    const std::string json = Inspect(options);
+    const std::string json = Report(options);
 
     EXPECT_EQ(
-        json.rfind("{\"tree\": [\n  {\"handle\": \"0x00001012\", \"class\": \"AOL Child\", \"caption\": "
-                   "\"Caf\xC3\xA9 \\\"quoted\\\"\\u0001\", \"process\": 200, \"visible\": true, "
-                   "\"position\": 1, \"depth\": 2, \"path\": \"MDIClient > AOL Child\"}\n], \"locators\": [",
-                   0),
+        json.rfind(
+            "{\"tree\": [\n  {\"handle\": \"0x00001012\", \"class\": \"AOL Child\", \"caption\": "
+            "\"Caf\xC3\xA9 \\\"quoted\\\"\\u0001\", \"process\": 200, \"processName\": \"fakeclient\", "
+            "\"visible\": true, \"position\": 1, \"depth\": 2, \"path\": \"MDIClient > AOL Child\"}\n], "
+            "\"locators\": [",
+            0),
         0u)
         << json;
     EXPECT_NE(
         json.find("{\"subsystem\": \"chat\", \"name\": \"chat room\", \"looksFor\": \"the topmost \\\"AOL "
                   "Child\\\" with \\\"RICHCNTL\\\", \\\"_AOL_Listbox\\\", \\\"_AOL_Icon\\\" and "
-                  "\\\"_AOL_Static\\\" children\", \"holds\": false, \"broke\": \"MDIClient > AOL Child: no "
-                  "such child after MDIClient > AOL Child\"}"),
+                  "\\\"_AOL_Static\\\" children\", \"state\": \"not open\", \"notOpen\": \"no chat room is "
+                  "open\"}"),
         std::string::npos)
         << json;
-    EXPECT_EQ(json.substr(json.size() - 3), "]}\n");
+    EXPECT_NE(
+        json.find("\"name\": \"frame\", \"looksFor\": \"the top-level \\\"AOL Frame25\\\"\", \"state\": "
+                  "\"holds\", \"handle\": \"0x00001000\", \"path\": \"AOL Frame25\", \"caption\": \"America "
+                  "Online\"}"),
+        std::string::npos)
+        << json;
+    // The open-mail locator takes the child, which has one "RICHCNTL" and no combo box.
+    EXPECT_NE(json.find("\n], \"summary\": {\"hold\": 9, \"notOpen\": 15, \"broken\": 0}}\n"),
+              std::string::npos)
+        << json;
+    EXPECT_EQ(json.substr(json.size() - 3), "}}\n");
+}
+
+TEST_F(InspectTest, JsonGivesAListsEntriesAndABrokenLocatorsWhere) {
+    const AolAutomation::WindowHandle room = client.OpenRoom("Town Square", {"Ann", "Bob"});
+    desktop.DestroyWindow(desktop.Children(room)[1]);
+    InspectOptions options;
+    options.json = true;
+    options.underClass = "_AOL_Listbox";
+
+    const std::string json = Inspect(options).report;
+
+    EXPECT_NE(json.find("\"path\": \"MDIClient > AOL Child > _AOL_Listbox\", \"itemCount\": 2, \"items\": "
+                        "[\"Ann\", \"Bob\"]}"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(
+        json.find("\"name\": \"member list\", \"looksFor\": \"the chat room's \\\"_AOL_Listbox\\\"\", "
+                  "\"state\": \"holds\", \"handle\": \"0x00001015\", \"path\": \"MDIClient > AOL Child > "
+                  "_AOL_Listbox\", \"caption\": \"\", \"gives\": [\"Ann\", \"Bob\"]}"),
+        std::string::npos)
+        << json;
+    EXPECT_NE(
+        json.find("\"name\": \"room input box\", \"looksFor\": \"the chat room's second \\\"RICHCNTL\\\"\", "
+                  "\"state\": \"broken\", \"broke\": \"MDIClient > AOL Child > RICHCNTL: no such child after "
+                  "MDIClient > AOL Child > RICHCNTL\"}"),
+        std::string::npos)
+        << json;
+}
+
+TEST(InspectCommandLine, AValueLeftOutOrWrongIsSaidAndUnknownOptionsAreNamed) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--depth"}, "--depth needs a value: a whole number of levels, 0 or more"},
+        {{"--json", "--under"}, "--under needs a value: a window class"},
+        {{"--depth", "-1"}, "--depth takes a whole number of levels, 0 or more, not \"-1\""},
+        {{"--depth", "2x"}, "--depth takes a whole number of levels, 0 or more, not \"2x\""},
+        {{"--deep"}, "unknown option: --deep"},
+        {{"--no-room"}, ""},
+        {{"--check", "--depth", "0", "--under", "RICHCNTL"}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseArguments(c.args, true).error, c.error) << c.args.front();
+    EXPECT_EQ(ParseArguments({"--no-room"}, false).error, "unknown option: --no-room")
+        << "only on the simulated client";
+    const CommandLine line = ParseArguments({"--check", "--depth", "0", "--under", "RICHCNTL"}, true);
+    EXPECT_TRUE(line.check);
+    EXPECT_EQ(line.inspect.depth, 0);
+    EXPECT_EQ(line.inspect.underClass, "RICHCNTL");
+}
+
+TEST(InspectExitStatus, OneWithCheckWhenALocatorIsBrokenAndWhenTheClassAskedForIsNotThere) {
+    struct Case {
+        bool check;
+        std::int32_t broken;
+        bool underMissing;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {false, 0, false, 0}, {false, 3, false, 0}, {true, 0, false, 0},
+        {true, 1, false, 1},  {false, 0, true, 1},  {true, 2, true, 1},
+    };
+    for (const Case& c : cases) {
+        CommandLine line;
+        line.check = c.check;
+        Inspection inspection;
+        inspection.notOpen = 5;
+        inspection.broken = c.broken;
+        inspection.underClassMissing = c.underMissing;
+        EXPECT_EQ(ExitStatus(line, inspection), c.status)
+            << c.check << " " << c.broken << " " << c.underMissing;
+    }
 }
 
 TEST_F(InspectTest, AFullInspectionOnlyLooksAndReads) {
@@ -263,11 +445,14 @@ TEST_F(InspectTest, AFullInspectionOnlyLooksAndReads) {
 
     Inspect({});
     Inspect({.depth = 1, .underClass = std::nullopt, .json = true});
+    Report({});
 
     const std::regex look(
         "^(FindWindowA|FindWindowExA|GetClassNameA|GetWindowTextLengthA|GetWindowTextA|IsWindowVisible|"
         "GetWindowThreadProcessId|GetMenu|GetSubMenu|GetMenuItemCount|GetMenuItemID|GetMenuStringA|"
-        "SecondsSinceMidnight|SteadySeconds|WaitForMessage|DeliverPendingMessages)\\(.*|"
+        "SecondsSinceMidnight|SteadySeconds|WaitForMessage|DeliverPendingMessages|OpenProcess|"
+        "ReadProcessMemory|"
+        "CloseHandle)\\(.*|"
         "^Send(Message|MessageBuffer)A\\([^,]*, (WM_GETTEXT|WM_GETTEXTLENGTH|LB_GETCOUNT|LB_GETTEXT|"
         "LB_GETTEXTLEN|LB_GETITEMDATA|BM_GETCHECK), .*");
     ASSERT_FALSE(trace.Calls().empty());

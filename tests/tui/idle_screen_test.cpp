@@ -565,6 +565,37 @@ TEST_F(IdleScreenTest, ATerminalSmallerThanTheWindowSaysWhatItNeedsUntilItIsResi
     EXPECT_TRUE(engine.Ended());
 }
 
+// The program not yet started: a test types ahead first.
+class TypeaheadTest : public IdleScreenTest {
+  protected:
+    void SetUp() override {}
+};
+
+TEST_F(TypeaheadTest, KeysTypedBeforeTheWindowIsShownGoToItInOrderOnceItIs) {
+    // Typed while Load still runs (its one-second pause), before the window appears.
+    Type(u"early");
+    Key(Key::Tab);
+    Key(Key::Enter);
+    engine.Start(form);
+    Settle(3);
+    EXPECT_EQ(engine.Text(ControlId::Text1), u"Reason for idle\r\nearly");
+    EXPECT_EQ(Posted(),
+              (std::vector<std::string>{ToAnsi(IdleHeader()),
+                                        ToAnsi(StartReasonLine(u"Reason for idle\r\nearly", u"0"))}));
+    EXPECT_EQ(engine.Focus(), ControlId::Command1);
+}
+
+TEST_F(TypeaheadTest, ACloseRequestBeforeTheWindowIsShownIsTakenAtOnceInsideLoad) {
+    Type(u"x");
+    terminal.At(desktop.Now(), InputEvent{InputEvent::Kind::CloseRequest});
+    engine.Start(form);
+    Settle(3);
+    EXPECT_TRUE(engine.Ended());
+    // Load's pause ran the close request: Load's second line never came.
+    EXPECT_EQ(client.Transcript(room), (std::vector<std::string>{ToAnsi(LoadNotice()), ToAnsi(UnloadNotice()),
+                                                                 ToAnsi(GetItNotice(settings.getItAt))}));
+}
+
 TEST_F(NoRoomScreenTest, NothingReachesAnyoneYetTheCounterAdvances) {
     EXPECT_TRUE(Shows("No chat room is open"));
     EXPECT_TRUE(Shows("no chat room open"));

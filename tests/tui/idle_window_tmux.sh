@@ -138,6 +138,16 @@ last_two=$(screen | grep -E '^  Idler: ' | tail -n 2)
   Idler: ‹› Get it at: www.mossydrumz.net ‹›" ] || fail "Exit did not end with Unload and Get-it: $last_two"
 tm kill-session -t "$session"
 
+# ---- typed ahead, before the window is shown (while the program starts and Load runs): it goes to the
+# window once it is there ----
+start typeahead
+tm send-keys -t "$session" -l "typed ahead"
+wait_for "│  typed ahead"
+wait_for "│Idler: ‹› Get it at: www.mossydrumz.net ‹›"
+tm send-keys -t "$session" C-c
+wait_for_end
+tm kill-session -t "$session"
+
 # ---- a close request: Ctrl-C, SIGTERM, SIGHUP ----
 for how in ctrl-c TERM HUP; do
     start "close-$how" --get-it-at example.org/idle
@@ -178,11 +188,14 @@ screen | grep -qF "No chat room was open" || fail "no word that no room was open
 # ---- a TERM the terminal database does not know: the plain line view, and a word on why ----
 program_env="TERM=aolidle-no-such-terminal"
 start unknown-term
+# Typed ahead: the command waits for the window.
+tm send-keys -t "$session" -l "reason ahead"
+tm send-keys -t "$session" Enter
 wait_for "aolidle: TERM=aolidle-no-such-terminal is not in the terminal database; showing the plain line view instead"
 wait_for "[room] Idler: ‹› Get it at: www.mossydrumz.net ‹›"
 tm send-keys -t "$session" -l "state"
 tm send-keys -t "$session" Enter
-wait_for "[window] idle off, counter 0"
+wait_for '[window] idle off, counter 0, reason "ahead"'
 tm send-keys -t "$session" -l "exit"
 tm send-keys -t "$session" Enter
 wait_for "[window] the program has ended"

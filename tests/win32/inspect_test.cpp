@@ -1,6 +1,7 @@
 // The inspector on the real window system, against the client double in fakeclient.exe and on a thread:
-// the tree it reads is the windows that exist, its checks hold and fail as on the simulated desktop, and
-// the client receives nothing from it but reads.
+// the tree it reads is the windows that exist, with each window's program and the member list's entries,
+// its checks hold and are not open as on the simulated desktop, and the client receives nothing from it
+// but reads.
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,19 @@
 
 #include "apps/aolinspect/inspect.h"
 #include "client/win_constants.h"
+#include "platform/win32/win32_process_name.h"
 #include "support/clients.h"
 #include "support/expect_sequence.h"
 
 namespace AolAutomation {
 namespace {
 
-// The report's lines with handles and process ids, which differ from run to run, written as H and P.
+// The report's lines with handles and processes (their ids and programs), which differ from run to run,
+// written as H and P.
 std::vector<std::string> Normalised(const std::string& report) {
     std::vector<std::string> lines;
     std::istringstream in(report);
-    const std::regex handle("0x[0-9A-F]{8}"), process("process [0-9]+");
+    const std::regex handle("0x[0-9A-F]{8}"), process("process [0-9]+( \\([^)]*\\))?");
     for (std::string line; std::getline(in, line);)
         lines.push_back(std::regex_replace(std::regex_replace(line, handle, "H"), process, "process P"));
     return lines;
@@ -46,7 +49,15 @@ TEST_P(InspectOnWindowsTest, TheTreeIsTheClientsWindowsAndTheChecksHoldWhereThey
     const WindowHandle room = client().OpenRoom("Town Square", {"Idler", "Ann"});
     const std::size_t seen = client().MessagesReceived(room).size();
 
-    const std::vector<std::string> report = Normalised(AolInspect::Inspect({}));
+    const std::string text = AolInspect::Inspect({}, Win32::ProcessImageName).report;
+    const std::vector<std::string> report = Normalised(text);
+
+    // The client's program: fakeclient.exe, or this test program when the double runs on a thread here.
+    const std::string program =
+        GetParam() == Testing::Where::OtherProcess ? "fakeclient.exe" : "aol_win_tests.exe";
+    EXPECT_NE(text.find("\"AOL Frame25\" #1 \"America Online\" process "), std::string::npos) << text;
+    EXPECT_NE(text.find(" (" + program + ") visible\n"), std::string::npos) << text;
+    EXPECT_EQ(Win32::ProcessImageName(0), "");
 
     std::vector<std::string> expectedTree = {
         "Client window tree",
@@ -61,7 +72,7 @@ TEST_P(InspectOnWindowsTest, TheTreeIsTheClientsWindowsAndTheChecksHoldWhereThey
           "        H \"Edit\" #1 \"\" process P visible", "  H \"MDIClient\" #1 \"\" process P visible",
           "    H \"AOL Child\" #1 \"Town Square\" process P visible",
           "      H \"RICHCNTL\" #1 \"\" process P visible", "      H \"RICHCNTL\" #2 \"\" process P visible",
-          "      H \"_AOL_Listbox\" #1 \"\" process P visible",
+          "      H \"_AOL_Listbox\" #1 \"\" process P visible", "        items (2): \"Idler\", \"Ann\"",
           "      H \"_AOL_Icon\" #1 \"\" process P visible",
           "      H \"_AOL_Icon\" #2 \"\" process P visible",
           "      H \"_AOL_Static\" #1 \"Town Square\" process P visible",
@@ -74,11 +85,13 @@ TEST_P(InspectOnWindowsTest, TheTreeIsTheClientsWindowsAndTheChecksHoldWhereThey
          "\"_AOL_Static\" children",
          "    holds: H MDIClient > AOL Child#1 \"Town Square\"",
          "  room input box: the chat room's second \"RICHCNTL\"",
-         "    holds: H MDIClient > AOL Child#1 > RICHCNTL#2 \"\""},
+         "    holds: H MDIClient > AOL Child#1 > RICHCNTL#2 \"\"",
+         "  member list: the chat room's \"_AOL_Listbox\"",
+         "    holds: H MDIClient > AOL Child#1 > _AOL_Listbox \"\", gives \"Idler\", \"Ann\""},
         Between(report,
                 "  chat room: the topmost \"AOL Child\" with \"RICHCNTL\", \"_AOL_Listbox\", \"_AOL_Icon\" "
                 "and \"_AOL_Static\" children",
-                "    holds: H MDIClient > AOL Child#1 > RICHCNTL#2 \"\"")));
+                "    holds: H MDIClient > AOL Child#1 > _AOL_Listbox \"\", gives \"Idler\", \"Ann\"")));
     EXPECT_TRUE(Testing::SameSequence(
         {"  Welcome window: the topmost \"AOL Child\" captioned \"Welcome, \"...",
          "    holds: H MDIClient > AOL Child#2 \"Welcome, Idler!\", gives \"Idler\""},
@@ -91,15 +104,18 @@ TEST_P(InspectOnWindowsTest, TheTreeIsTheClientsWindowsAndTheChecksHoldWhereThey
     for (std::size_t i = seen; i < after.size(); ++i)
         EXPECT_TRUE(after[i].message == WM_GETTEXT || after[i].message == WM_GETTEXTLENGTH)
             << after[i].message;
+    EXPECT_NE(text.find("\nSummary: 12 hold, 12 not open, 0 broken\n"), std::string::npos) << text;
 }
 
-TEST_P(InspectOnWindowsTest, WithoutARoomTheChatChecksBreakUnderTheMdiArea) {
-    const std::vector<std::string> report = Normalised(AolInspect::Inspect({}));
+TEST_P(InspectOnWindowsTest, WithoutARoomTheChatChecksAreNotOpen) {
+    const AolInspect::Inspection inspection = AolInspect::Inspect({});
+    const std::vector<std::string> report = Normalised(inspection.report);
 
-    EXPECT_TRUE(Testing::SameSequence({"  member list: the chat room's \"_AOL_Listbox\"",
-                                       "    FAILS: MDIClient > AOL Child: no such child"},
-                                      Between(report, "  member list: the chat room's \"_AOL_Listbox\"",
-                                              "    FAILS: MDIClient > AOL Child: no such child")));
+    EXPECT_TRUE(Testing::SameSequence(
+        {"  member list: the chat room's \"_AOL_Listbox\"", "    not open: no chat room is open"},
+        Between(report, "  member list: the chat room's \"_AOL_Listbox\"",
+                "    not open: no chat room is open")));
+    EXPECT_EQ(inspection.broken, 0) << inspection.report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, InspectOnWindowsTest, Testing::BothWays(), Testing::WhereName);
