@@ -6,12 +6,15 @@ namespace AolAutomation {
 
 WindowHandle NthChild(WindowHandle window, std::string_view className, std::int32_t n) {
     if (n < 1) return 0;
-    WindowHandle child = 0;
-    for (std::int32_t i = 0; i < n; ++i) {
-        child = Win().FindWindowExA(window, child, className, std::nullopt);
-        if (child == 0) return 0;
-    }
+    WindowHandle child = Win().FindWindowExA(window, 0, className, std::nullopt);
+    for (std::int32_t i = 1; i < n && child != 0; ++i)
+        child = NextChild(window, child, className);
     return child;
+}
+
+WindowHandle NextChild(WindowHandle window, WindowHandle previous, std::string_view className) {
+    if (previous == 0) return 0;
+    return Win().FindWindowExA(window, previous, className, std::nullopt);
 }
 
 }  // namespace AolAutomation

@@ -13,4 +13,8 @@ namespace AolAutomation {
 // that comes back empty ends the chain instead of starting again at the first child.
 WindowHandle NthChild(WindowHandle window, std::string_view className, std::int32_t n);
 
+// The next direct child of `window` with class `className` after `previous`, one link of that chain. 0
+// without a lookup when `previous` is 0, since a lookup after no child would start again at the first.
+WindowHandle NextChild(WindowHandle window, WindowHandle previous, std::string_view className);
+
 }  // namespace AolAutomation

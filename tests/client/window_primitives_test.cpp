@@ -157,6 +157,10 @@ TEST(NthChildTest, FewerChildrenThanAskedGiveZeroNotAnEarlierChild) {
     EXPECT_EQ(NthChild(parent, "_AOL_Icon", 4), 0u);
     EXPECT_EQ(NthChild(parent, "_AOL_Icon", 0), 0u);
     EXPECT_EQ(NthChild(0, "_AOL_Icon", 1), 0u);
+    // One link of the chain: after no child there is none, rather than the first again.
+    EXPECT_EQ(NextChild(parent, first, "_AOL_Icon"), second);
+    EXPECT_EQ(NextChild(parent, second, "_AOL_Icon"), 0u);
+    EXPECT_EQ(NextChild(parent, 0, "_AOL_Icon"), 0u);
 }
 
 }  // namespace

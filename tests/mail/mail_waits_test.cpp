@@ -44,6 +44,7 @@ TEST(MailWaitsTest, SendMailFillsOnlyACompleteWriteMailWindowAndGivesUpAtTheLimi
          false},
         {"no font box", noFontBox, false},
         {"two edit fields", {"_AOL_Edit", "_AOL_Edit", "RICHCNTL", "_AOL_Combobox", "_AOL_FontCombo"}, false},
+        {"one edit field and no icons", {"_AOL_Edit", "RICHCNTL", "_AOL_Combobox", "_AOL_FontCombo"}, false},
         // A chain of lookups that starts again would come back to the 4th, 6th or 5th icon here.
         {"four icons", BareClient::Compose(4), false},
         {"seven icons", BareClient::Compose(7), false},
@@ -57,10 +58,19 @@ TEST(MailWaitsTest, SendMailFillsOnlyACompleteWriteMailWindowAndGivesUpAtTheLimi
         BareClient client;
         const WindowHandle write = client.Child("Write Mail", c.classes);
         client.trace.NameHandle(client.Nth(write, "_AOL_Icon", 14), "send");
+        client.trace.NameHandle(write, "write");
         const double start = client.Now();
 
         SendMail(u"Ann", u"Hi", u"there");
 
+        // Each chain of edit-field and icon lookups ends at its first miss, so each pass looks up each class
+        // from no child once: a chain that went on after a miss would start again at the first.
+        const auto fromNone = [&](const std::string& className) {
+            return CallsStartingWith(client.trace.Calls(), {"FindWindowExA(write, 0, \"" + className + "\""})
+                .size();
+        };
+        EXPECT_EQ(fromNone("_AOL_Edit"), fromNone("RICHCNTL"));
+        EXPECT_EQ(fromNone("_AOL_Icon"), fromNone("RICHCNTL"));
         const auto acts = CallsStartingWith(Acts(client.trace.Calls()), {"SendMessageA"});
         if (c.filled) {
             EXPECT_LT(client.Now() - start, 0.1);
@@ -149,6 +159,34 @@ TEST(MailWaitsTest, WithoutAForwardWindowForwardMailSetsNothingAndGivesUpAtTheLi
     EXPECT_TRUE(Testing::SameSequence(
         {"SendMessageA(forward, WM_LBUTTONDOWN, 0, 0) = 0", "SendMessageA(forward, WM_LBUTTONUP, 0, 0) = 0"},
         Acts(client.trace.Calls())));
+}
+
+TEST(MailWaitsTest, AnOpenMailWithoutASeventhIconHasNoOtherIconPressedForIt) {
+    // With five icons a chain of seven lookups that started again after the last would end on the first.
+    BareClient client;
+    const WindowHandle open =
+        client.Child("Mail", {"RICHCNTL", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon"});
+    for (int i = 1; i <= 5; ++i)
+        client.trace.NameHandle(client.Nth(open, "_AOL_Icon", i), "icon" + std::to_string(i));
+    client.trace.NameHandle(open, "open");
+
+    ForwardMail(u"Ann", u"x", true);
+
+    const auto calls = client.trace.Calls();
+    EXPECT_TRUE(CallsStartingWith(calls, {"SendMessageA(icon", "PostMessageA(icon"}).empty());
+    // The chain of icon lookups ends at the first that finds none.
+    std::vector<std::string> iconLookups;
+    for (const std::string& call : CallsStartingWith(calls, {"FindWindowExA(open, "})) {
+        if (call.find("_AOL_Icon") != std::string::npos) iconLookups.push_back(call);
+    }
+    EXPECT_EQ(iconLookups, (std::vector<std::string>{
+                               "FindWindowExA(open, 0, \"_AOL_Icon\", none) = icon1",
+                               "FindWindowExA(open, icon1, \"_AOL_Icon\", none) = icon2",
+                               "FindWindowExA(open, icon2, \"_AOL_Icon\", none) = icon3",
+                               "FindWindowExA(open, icon3, \"_AOL_Icon\", none) = icon4",
+                               "FindWindowExA(open, icon4, \"_AOL_Icon\", none) = icon5",
+                               "FindWindowExA(open, icon5, \"_AOL_Icon\", none) = 0",
+                           }));
 }
 
 TEST(MailWaitsTest, CloseMailWindowsGivesUpAtTheLimitOnAMailThatStaysOpen) {

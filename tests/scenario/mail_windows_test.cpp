@@ -76,7 +76,7 @@ TEST_F(MailWindowsTest, TheMailToSendIsKnownByItsLabelAndTheWriteMailWindowIsNev
             "FindWindowExA(" + write + ", 0, \"_AOL_Combobox\", none) = " + write + "._AOL_Combobox",
             "FindWindowExA(" + write + ", 0, \"_AOL_FontCombo\", none) = hex1",
             "FindWindowExA(" + area + ", " + write + ", \"AOL Child\", none) = " + send,
-            "FindWindowExA(" + send + ", 0, \"RICHCNTL\", none) = 0",
+            // No first text area: no lookup for a second, which would start again at the first.
             "FindWindowExA(" + send + ", 0, \"RICHCNTL\", none) = 0",
             "FindWindowExA(" + send + ", 0, \"_AOL_Combobox\", none) = 0",
             "FindWindowExA(" + send + ", 0, \"_AOL_FontCombo\", none) = 0",
