@@ -44,7 +44,8 @@ fi
 profile=$(mktemp -d)
 sandbox=()
 [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
-timeout 60 "$browser" --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking \
+# Its crash database and caches follow XDG_CONFIG_HOME and XDG_CACHE_HOME, so they go with the profile too.
+XDG_CONFIG_HOME=$profile XDG_CACHE_HOME=$profile timeout 60 "$browser" --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking \
     --disable-component-update --disable-sync "${sandbox[@]}" --user-data-dir="$profile" --hide-scrollbars \
     --window-size=1280,1400 --virtual-time-budget=3000 --screenshot="$out/front_page.png" \
     "file://$out/html/index.html" >"$out/screenshot.log" 2>&1 || true
