@@ -90,12 +90,17 @@ ClientWatch::Look ClientWatch::TakeLook(std::vector<std::string>* changes) {
         if (!window.room) conversation = client_.IMConversation(handle);
         const std::vector<std::string>& lines = window.room ? transcript : conversation;
         window.lines = lines.size();
+        if (!window.room && conversation.empty()) window.mails = client_.MailEntries(handle, 1).size();
         const auto before = last_.windows.find(handle);
         if (before == last_.windows.end()) {
             if (changes != nullptr) changes->push_back("opened " + Quoted(window.caption));
             said(window, lines, 0);
         } else {
             said(window, lines, std::min(before->second.lines, lines.size()));
+            if (changes != nullptr && before->second.mails != window.mails)
+                changes->push_back("mail list " + Quoted(window.caption) + ": " +
+                                   std::to_string(window.mails) + " entries, was " +
+                                   std::to_string(before->second.mails));
         }
         look.windows.emplace(handle, std::move(window));
     }
@@ -110,9 +115,13 @@ ClientWatch::Look ClientWatch::TakeLook(std::vector<std::string>* changes) {
     look.keywords = keywords.size();
     look.ims = ims.size();
     look.mails = mails.size();
+    const std::vector<std::uint32_t> commands = client_.CommandsRun();
+    look.commands = commands.size();
     if (changes != nullptr) {
         for (std::size_t i = last_.keywords; i < keywords.size(); ++i)
             changes->push_back("keyword " + Quoted(keywords[i]));
+        for (std::size_t i = last_.commands; i < commands.size(); ++i)
+            changes->push_back("command " + std::to_string(commands[i]));
         for (std::size_t i = last_.ims; i < ims.size(); ++i)
             changes->push_back("IM sent to " + Quoted(ims[i].to) + ": " + Shown(ims[i].message));
         for (std::size_t i = last_.mails; i < mails.size(); ++i)

@@ -1,8 +1,8 @@
 #pragma once
 // What the client did between two looks: windows that opened or closed (the MDI area's and the client's
 // own top-level ones), lines that reached a room or an instant-message window, keywords it went to, and
-// the instant messages and mails it sent. Read through a window system and the scenario interface, so
-// it watches the double in this process and fakeclient.exe alike.
+// the menu commands it ran, the instant messages and mails it sent. Read through a window system and the
+// scenario interface, so it watches the double in this process and fakeclient.exe alike.
 
 #include <cstddef>
 #include <map>
@@ -29,12 +29,14 @@ class ClientWatch {
         std::string caption;
         std::size_t lines = 0;  // room lines, or instant-message lines
         bool room = false;
+        std::size_t mails = 0;  // the entries of its (first) mail list
     };
     struct Look {
         std::map<AolAutomation::WindowHandle, Window> windows;
         std::size_t keywords = 0;
         std::size_t ims = 0;
         std::size_t mails = 0;
+        std::size_t commands = 0;
     };
     Look TakeLook(std::vector<std::string>* changes);
 

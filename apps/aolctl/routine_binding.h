@@ -206,6 +206,9 @@ Outcome CallWith([[maybe_unused]] std::span<const std::string> words, std::index
     }
     (
         [&] {
+            // An edited text that the routine also gives back is printed once, as its result.
+            if (Arg<std::tuple_element_t<I, Params>>::kKind == ArgKind::InOutText && !std::is_void_v<Return>)
+                return;
             if (auto shown = Arg<std::tuple_element_t<I, Params>>::Show(std::get<I>(storage)))
                 outcome.outputs.push_back(std::move(*shown));
         }(),
