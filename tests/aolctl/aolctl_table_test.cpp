@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "aolctl/aolctl_cases.h"
 #include "apps/aolctl/argument_text.h"
 #include "apps/aolctl/reference.h"
 #include "apps/aolctl/routine_names.h"
@@ -131,6 +133,43 @@ TEST(AolctlTable, TheReferencePageIsTheOneTheTableMakes) {
     const std::filesystem::path page = std::filesystem::path(AOL_SOURCE_DIR) / "docs" / "aolctl.md";
     EXPECT_EQ(ReadFile(page), MarkdownText(Routines()))
         << "docs/aolctl.md is not the table's: write it anew with `aolctl --markdown > docs/aolctl.md`";
+}
+
+// A word as a shell line writes it: in single quotes when it is empty or holds a blank.
+std::string ShellWord(const std::string& word) {
+    return word.empty() || word.find_first_of(" \t") != std::string::npos ? "'" + word + "'" : word;
+}
+
+TEST(AolctlReadme, ItsExamplesAreRowsOfTheTableTheTestsRun) {
+    const std::string readme = ReadFile(std::filesystem::path(AOL_SOURCE_DIR) / "README.md");
+    const std::vector<AolAutomation::Testing::AolctlCase> cases = AolAutomation::Testing::AolctlCases();
+    for (const char* name :
+         {"SendsAChatLine", "CopiesTheMemberListOneALine", "AScriptAnswersTheInstantMessage"}) {
+        SCOPED_TRACE(name);
+        const auto row = std::find_if(cases.begin(), cases.end(),
+                                      [&](const auto& c) { return c.name == std::string(name); });
+        ASSERT_NE(row, cases.end());
+        ASSERT_TRUE(row->windows) << "the README says its examples hold on Windows too";
+        // The example as the README shows it: the command, then what it prints, each line indented.
+        std::string command = "    $ aolctl";
+        for (const std::string& word : row->state)
+            command += " " + ShellWord(word);
+        if (!row->client.empty()) command += " --show-client";
+        for (const std::string& word : row->args)
+            command += " " + (word == AolAutomation::Testing::kScriptFile ? "answer.txt" : ShellWord(word));
+        std::string example = command + "\n";
+        std::istringstream out(row->out);
+        for (std::string line; std::getline(out, line);)
+            example += "    " + line + "\n";
+        for (const std::string& line : row->client)
+            example += "    [client] " + line + "\n";
+        EXPECT_NE(readme.find(example), std::string::npos) << example;
+        std::string script;
+        std::istringstream lines(row->script);
+        for (std::string line; std::getline(lines, line);)
+            script += line.empty() ? "\n" : "    " + line + "\n";
+        EXPECT_NE(readme.find(script), std::string::npos) << script;
+    }
 }
 
 TEST(AolctlNames, MatchIgnoringCaseAndSuggestTheClosest) {
