@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/aolctl/client_state.h"
+#include "apps/aolctl/client_switches.h"
 #include "apps/aolctl/session.h"
 
 namespace AolCtl {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/aolctl/client_state.h"
 #include "apps/aolctl/client_watch.h"
 #include "apps/aolctl/command_line.h"
 #include "apps/aolctl/reference.h"
