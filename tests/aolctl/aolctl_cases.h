@@ -87,8 +87,20 @@ inline std::vector<AolctlCase> AolctlCases() {
          .out = "{\"routine\":\"GetIMSender\",\"arguments\":[],\"result\":\"Bob\",\"milliseconds\":0}\n"},
 
         // ---- navigation
-        {.name = "RunsAMenuItemByItsText", .args = {"RunMenuByText", "cascade"}, .client = {"command 301"}},
-        {.name = "RunsAMenuItemByPosition", .args = {"RunMenu", "2", "0"}, .client = {"command 601"}},
+        {.name = "RunsAToolbarMenuItem", .args = {"runtoolbarmenu3item2"}, .client = {"command 621"}},
+        {.name = "RunsAToolbarSubmenuItem",
+         .args = {"RunToolbarMenu3LastSubmenu"},
+         .client = {"command 611"}},
+        // Wine gives no program the menu bar of another process, so these two hold on Windows only against a
+        // client of the program's own process, which fakeclient.exe is not.
+        {.name = "RunsAMenuItemByItsText",
+         .args = {"RunMenuByText", "cascade"},
+         .client = {"command 301"},
+         .windows = false},
+        {.name = "RunsAMenuItemByPosition",
+         .args = {"RunMenu", "2", "0"},
+         .client = {"command 601"},
+         .windows = false},
         {.name = "GoesToAKeyword", .args = {"Keyword", "aol://1234"}, .client = {"keyword \"aol://1234\""}},
 
         // ---- mail
