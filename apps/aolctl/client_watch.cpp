@@ -62,6 +62,13 @@ ClientWatch::Look ClientWatch::TakeLook(std::vector<std::string>* changes) {
     const WindowHandle frame = windows_.FindWindowA(std::string_view(CN::kFrame), std::nullopt);
     std::uint32_t clientProcess = 0;
     if (frame != 0) windows_.GetWindowThreadProcessId(frame, &clientProcess);
+    // The keywords first: what a call asks for comes before what the client opens in answer.
+    const std::vector<std::string> keywords = client_.KeywordsReceived();
+    look.keywords = keywords.size();
+    if (changes != nullptr)
+        for (std::size_t i = last_.keywords; i < keywords.size(); ++i)
+            changes->push_back("keyword " + Quoted(keywords[i]));
+
     // The client's dialog (the first, as the routines find it), then the MDI area's windows.
     std::vector<WindowHandle> watched;
     const WindowHandle dialog = windows_.FindWindowA(std::string_view(CN::kDialog), std::nullopt);
@@ -109,17 +116,13 @@ ClientWatch::Look ClientWatch::TakeLook(std::vector<std::string>* changes) {
             if (look.windows.count(handle) == 0) changes->push_back("closed " + Quoted(window.caption));
     }
 
-    const std::vector<std::string> keywords = client_.KeywordsReceived();
     const std::vector<AolAutomation::FakeClient::SentIM> ims = client_.IMsSent();
     const std::vector<AolAutomation::FakeClient::SentMail> mails = client_.MailsSent();
-    look.keywords = keywords.size();
     look.ims = ims.size();
     look.mails = mails.size();
     const std::vector<std::uint32_t> commands = client_.CommandsRun();
     look.commands = commands.size();
     if (changes != nullptr) {
-        for (std::size_t i = last_.keywords; i < keywords.size(); ++i)
-            changes->push_back("keyword " + Quoted(keywords[i]));
         for (std::size_t i = last_.commands; i < commands.size(); ++i)
             changes->push_back("command " + std::to_string(commands[i]));
         for (std::size_t i = last_.ims; i < ims.size(); ++i)

@@ -122,6 +122,14 @@ inline std::vector<AolctlCase> AolctlCases() {
          .out = "{\"routine\":\"MailCountTab3\",\"arguments\":[],\"result\":0,\"milliseconds\":0}\n"},
 
         // ---- account and text
+        {.name = "WaitLetsTheClientsDelaysPass",
+         .args = {"--script", kScriptFile},
+         .script = "EnterRoom2 Lobby\nwait 2\nRoomMemberCount\n",
+         .out = "2\n",
+         .client = {"keyword \"aol://2719:2-2-Lobby\"", "opened \"Lobby\""}},
+        {.name = "TextComesOutInTheOutputsEncoding",
+         .args = {"ReverseText", "caf\u00e9 \u00e0 deux"},
+         .out = "xued \u00e0 \u00e9fac\n"},
         {.name = "TellsTheScreenName", .args = {"UserScreenName"}, .out = "Idler\n"},
         {.name = "EditsATextInPlace",
          .args = {"ReplaceText", "Hello World, world", "WORLD", "there"},
