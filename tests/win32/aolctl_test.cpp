@@ -78,8 +78,11 @@ TEST_P(AolctlOnWindowsTest, PrintsWhatTheRowSays) {
     client.Settle();
     AolCtl::ClientWatch watch(windows, client);
 
-    const std::string script =
-        ProgramFolder() + "aolctl_script_" + std::to_string(::GetCurrentProcessId()) + ".txt";
+    // In this Wine prefix's own temporary folder: tests in other prefixes run side by side, and their
+    // process ids may be this one's.
+    char temp[MAX_PATH + 1] = {};
+    const DWORD tempLength = ::GetTempPathA(MAX_PATH, temp);
+    const std::string script = std::string(temp, tempLength) + "aolctl_" + row.name + ".txt";
     std::ofstream(script, std::ios::binary) << row.script;
     std::wstring arguments;
     for (const std::string& arg : row.args)
