@@ -12,9 +12,10 @@ add_executable(aol_win_tests ${aol_win_test_sources}
                ${CMAKE_SOURCE_DIR}/tests/client/ansi_text_test.cpp
                ${CMAKE_SOURCE_DIR}/tests/support/win32_tier.cpp)
 target_include_directories(aol_win_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(aol_win_tests PRIVATE aolinspectcore aolfakeclientwin32 aolwin32 aolautomation
+target_link_libraries(aol_win_tests PRIVATE aolinspectcore aolctlclient aolfakeclientwin32 aolwin32 aolautomation
                       GTest::gtest GTest::gmock GTest::gtest_main)
-add_dependencies(aol_win_tests fakeclient)
+# The cases that cross a process boundary start these programs from the build.
+add_dependencies(aol_win_tests fakeclient aolctl)
 
 # Each case is a process of its own under Wine, in a Wine prefix (so a desktop) that no other running case
 # holds: the build's emulator hands them out (scripts/wine_in_free_prefix.sh). The library finds the client

@@ -36,6 +36,8 @@ class OutputPipe {
         }
     }
     HANDLE WriteEnd() const { return write_.get(); }
+    // Before the child starts: nobody will read what it writes, so its writes fail.
+    void CloseReadEnd() { read_.reset(); }
     // Once the child has its copy, so that the pipe ends when the child does.
     void CloseWriteEnd() { write_.reset(); }
     // What has come so far, added to everything read before.
@@ -85,6 +87,30 @@ class ChildProgram {
             ::TerminateProcess(process_.get(), 9);
             ::WaitForSingleObject(process_.get(), 10000);
         }
+    }
+    // The same with the arguments in UTF-16, as a Windows command line carries them (CreateProcessW).
+    ChildProgram(const std::string& program, const std::wstring& arguments, OutputPipe* out,
+                 OutputPipe* err) {
+        const std::string path = ProgramFolder() + program;
+        std::wstring widePath(path.size(), L'\0');
+        widePath.resize(static_cast<std::size_t>(
+            ::MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), widePath.data(),
+                                  static_cast<int>(path.size()))));
+        std::wstring command = L"\"" + widePath + L"\"" + (arguments.empty() ? L"" : L" ") + arguments;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = out != nullptr ? out->WriteEnd() : nullptr;
+        startup.hStdError = err != nullptr ? err->WriteEnd() : nullptr;
+        PROCESS_INFORMATION started{};
+        if (::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                             &started) != FALSE) {
+            process_.reset(started.hProcess);
+            thread_.reset(started.hThread);
+            id_ = started.dwProcessId;
+        }
+        if (out != nullptr) out->CloseWriteEnd();
+        if (err != nullptr) err->CloseWriteEnd();
     }
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;

@@ -1,0 +1,34 @@
+#pragma once
+// A call as the program prints it: plainly, a line per result and per control's item; or as one JSON
+// object a line.
+
+#include <string>
+#include <vector>
+
+#include "apps/aolctl/routine.h"
+
+namespace AolCtl {
+
+// What one call was and what it gave: the words typed, its outcome, how long it took and what the client
+// did meanwhile (--show-client).
+struct CallRecord {
+    std::string routine;
+    std::vector<std::string> arguments;
+    Outcome outcome;
+    std::int64_t milliseconds = 0;
+    std::vector<std::string> client;
+    bool showClient = false;
+};
+
+// The result's line (none for nothing), then each control's content, then the client's lines.
+std::string PlainText(const CallRecord& call);
+// {"routine":...,"arguments":[...],"result":...,"milliseconds":...} with "outputs" and "client" when
+// there are any, and a line feed.
+std::string JsonLine(const CallRecord& call);
+// `text` as a JSON string, quotes included; bytes that are not UTF-8 become U+FFFD.
+std::string JsonString(std::string_view utf8);
+
+// Whether the call gave "nothing found": an empty text, false, 0, no text, or a control left empty.
+bool EmptyResult(const Outcome& outcome);
+
+}  // namespace AolCtl

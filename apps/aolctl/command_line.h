@@ -1,0 +1,28 @@
+#pragma once
+// The program's command line: options first, then the routine and its arguments (or a script).
+
+#include <string>
+#include <vector>
+
+#include "apps/aolctl/client_switches.h"
+#include "apps/aolctl/session.h"
+
+namespace AolCtl {
+
+struct CommandLine {
+    enum class Mode { Call, Script, List, Markdown, Help };
+    Mode mode = Mode::Call;
+    std::vector<std::string> words;  // the routine and its arguments
+    std::string script;              // --script FILE; "-" for standard input
+    SessionOptions session;
+    bool trace = false;
+    bool showClient = false;  // the simulated client only
+    ClientState state;        // the simulated client only
+    std::string error;        // empty when the line was understood
+};
+
+// `simulated`: whether the simulated client's switches are taken (the Linux program).
+CommandLine ParseCommandLine(const std::vector<std::string>& args, bool simulated);
+std::string UsageText(bool simulated);
+
+}  // namespace AolCtl

@@ -1,0 +1,185 @@
+#include "apps/aolctl/reference.h"
+
+#include <algorithm>
+
+namespace AolCtl {
+
+namespace {
+
+std::string Upper(std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+std::string_view GroupTitle(std::string_view group) {
+    if (group == "chat") return "Chat";
+    if (group == "im") return "Instant messages";
+    if (group == "navigation") return "Navigation";
+    if (group == "account") return "Account and settings";
+    if (group == "mail") return "Mail";
+    if (group == "client") return "The client's windows";
+    if (group == "desktop") return "Desktop helpers";
+    if (group == "text") return "Text toolkit";
+    return group;
+}
+
+// The groups in the order the table first names them.
+std::vector<std::string_view> Groups(const std::vector<Routine>& table) {
+    std::vector<std::string_view> groups;
+    for (const Routine& routine : table)
+        if (std::find(groups.begin(), groups.end(), routine.group) == groups.end())
+            groups.push_back(routine.group);
+    return groups;
+}
+
+constexpr ArgKind kAllKinds[] = {ArgKind::Text,    ArgKind::InOutText, ArgKind::Number, ArgKind::Bool,
+                                 ArgKind::Handle,  ArgKind::Keys,      ArgKind::List,   ArgKind::Combo,
+                                 ArgKind::TextBox, ArgKind::Form};
+
+}  // namespace
+
+std::string Signature(const Routine& routine) {
+    std::string line(routine.name);
+    for (const Param& param : routine.params)
+        line += " " + Upper(param.name);
+    return line;
+}
+
+std::string_view KindText(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::Text:
+            return "text";
+        case ArgKind::InOutText:
+            return "text, edited in place";
+        case ArgKind::Number:
+            return "whole number";
+        case ArgKind::Bool:
+            return "true or false (also yes/no, on/off, 1/0)";
+        case ArgKind::Handle:
+            return "window handle, decimal or 0x hex";
+        case ArgKind::Keys:
+            return "virtual-key codes, comma-separated";
+        case ArgKind::List:
+            return "list box of the program: its items, a line feed between two";
+        case ArgKind::Combo:
+            return "combo box of the program: its items, a line feed between two";
+        case ArgKind::TextBox:
+            return "text box of the program: its text";
+        case ArgKind::Form:
+            return "form of the program: LEFT,TOP in twips";
+    }
+    return "";
+}
+
+std::string_view ResultText(ResultKind kind) {
+    switch (kind) {
+        case ResultKind::None:
+            return "nothing";
+        case ResultKind::Text:
+            return "text";
+        case ResultKind::Number:
+            return "number";
+        case ResultKind::Bool:
+            return "true or false";
+        case ResultKind::Handle:
+            return "window handle";
+        case ResultKind::MaybeText:
+            return "text, or nothing";
+    }
+    return "";
+}
+
+std::string ListText(const std::vector<Routine>& table) {
+    std::string text;
+    for (const std::string_view group : Groups(table)) {
+        text += std::string(GroupTitle(group)) + "\n";
+        for (const Routine& routine : table) {
+            if (routine.group != group) continue;
+            text += "  " + Signature(routine) + "  -> " + std::string(ResultText(routine.result)) + "\n";
+            text += "      " + std::string(routine.help) + "\n";
+        }
+    }
+    return text;
+}
+
+std::string HelpText(const Routine& routine) {
+    std::string text = "usage: aolctl " + Signature(routine) + "\n";
+    std::size_t width = 5;  // "gives"
+    for (const Param& param : routine.params)
+        width = std::max(width, param.name.size());
+    for (const Param& param : routine.params)
+        text += "  " + Upper(param.name) + std::string(width - param.name.size() + 2, ' ') +
+                std::string(KindText(param.kind)) + "\n";
+    text += "  gives" + std::string(width - 5 + 2, ' ') + std::string(ResultText(routine.result)) + "\n";
+    text += std::string(routine.help) + "\n";
+    return text;
+}
+
+std::string MarkdownText(const std::vector<Routine>& table) {
+    std::string text =
+        "# aolctl: the library's routines\n"
+        "\n"
+        "Generated from the program's table of routines (`apps/aolctl/routine_table.cpp`) by\n"
+        "`aolctl --markdown`; a test fails when this page and the table differ. Run\n"
+        "`aolctl help ROUTINE` for one routine, `aolctl --list` for all of them, `aolctl --help` for the\n"
+        "options and the script syntax.\n"
+        "\n"
+        "## Arguments\n"
+        "\n"
+        "| kind | written as |\n"
+        "|---|---|\n";
+    const auto kindName = [](ArgKind kind) -> std::string_view {
+        switch (kind) {
+            case ArgKind::Text:
+                return "text";
+            case ArgKind::InOutText:
+                return "edited text";
+            case ArgKind::Number:
+                return "number";
+            case ArgKind::Bool:
+                return "Boolean";
+            case ArgKind::Handle:
+                return "handle";
+            case ArgKind::Keys:
+                return "keys";
+            case ArgKind::List:
+                return "list";
+            case ArgKind::Combo:
+                return "combo";
+            case ArgKind::TextBox:
+                return "text box";
+            case ArgKind::Form:
+                return "form";
+        }
+        return "";
+    };
+    for (const ArgKind kind : kAllKinds)
+        text += "| " + std::string(kindName(kind)) + " | " + std::string(KindText(kind)) + " |\n";
+    text +=
+        "\n"
+        "A list, combo box, text box or form is made in memory for the call and printed after it; an edited\n"
+        "text is printed after a call that gives nothing back.\n";
+    for (const std::string_view group : Groups(table)) {
+        text += "\n## " + std::string(GroupTitle(group)) +
+                "\n\n| routine | arguments | gives | what it does |\n"
+                "|---|---|---|---|\n";
+        for (const Routine& routine : table) {
+            if (routine.group != group) continue;
+            std::string arguments;
+            for (const Param& param : routine.params)
+                arguments += (arguments.empty() ? "" : ", ") + Upper(param.name) + " (" +
+                             std::string(kindName(param.kind)) + ")";
+            std::string help(routine.help);
+            // A bar inside a cell would end it.
+            for (std::size_t at = help.find('|'); at != std::string::npos; at = help.find('|', at + 2))
+                help.replace(at, 1, "\\|");
+            text += "| `" + std::string(routine.name) + "` | " + arguments + " | " +
+                    std::string(ResultText(routine.result)) + " | " + help + " |\n";
+        }
+    }
+    return text;
+}
+
+}  // namespace AolCtl

@@ -1,0 +1,26 @@
+#pragma once
+// What the program tells about its routines, made from the table alone: the list, one routine's help, and
+// the Markdown reference docs/aolctl.md holds.
+
+#include <string>
+#include <vector>
+
+#include "apps/aolctl/routine.h"
+
+namespace AolCtl {
+
+// "ChatSend TEXT": the name and its arguments' names in upper case.
+std::string Signature(const Routine& routine);
+// What an argument of the kind is, as help says it.
+std::string_view KindText(ArgKind kind);
+// What a result of the kind is, as help says it.
+std::string_view ResultText(ResultKind kind);
+
+// Every routine with its arguments, result and help, grouped by subsystem (--list).
+std::string ListText(const std::vector<Routine>& table);
+// One routine: its usage line, each argument's kind, its result and its help (help ROUTINE).
+std::string HelpText(const Routine& routine);
+// The whole reference as Markdown (--markdown, and docs/aolctl.md).
+std::string MarkdownText(const std::vector<Routine>& table);
+
+}  // namespace AolCtl

@@ -1,0 +1,63 @@
+#include "apps/aolctl/routine_names.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace AolCtl {
+
+namespace {
+
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
+    return lower;
+}
+
+// Levenshtein distance, one row at a time.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+}  // namespace
+
+const Routine* FindRoutine(const std::vector<Routine>& table, std::string_view name) {
+    const std::string wanted = Lower(name);
+    for (const Routine& routine : table)
+        if (Lower(routine.name) == wanted) return &routine;
+    return nullptr;
+}
+
+std::vector<std::string_view> NearestNames(const std::vector<Routine>& table, std::string_view name,
+                                           std::size_t most) {
+    const std::string typed = Lower(name);
+    std::vector<std::pair<std::size_t, std::size_t>> scored;  // distance, row
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const std::string candidate = Lower(table[i].name);
+        // A part of a name ("membercount") is as good as a near miss of the whole.
+        const bool holds = !typed.empty() && candidate.find(typed) != std::string::npos;
+        scored.emplace_back(holds ? 1 : EditDistance(typed, candidate), i);
+    }
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < scored.size() && names.size() < most; ++i)
+        names.push_back(table[scored[i].second].name);
+    return names;
+}
+
+}  // namespace AolCtl

@@ -1,0 +1,263 @@
+// aolctl's table of routines: every public routine of the library is in it, its rows are well formed, and
+// the reference page is the one the table makes; and the pieces that read what a user types.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "aolctl/aolctl_cases.h"
+#include "apps/aolctl/argument_text.h"
+#include "apps/aolctl/reference.h"
+#include "apps/aolctl/routine_names.h"
+#include "apps/aolctl/routine_table.h"
+#include "apps/aolctl/script_words.h"
+
+namespace AolCtl {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+TEST(AolctlTable, HoldsEveryRoutineThePublicHeadersDeclare) {
+    // Routines no command line can call: they take a callback, a pointer or a raw buffer, or are pieces
+    // of other routines (the codecs, the clocks, buffers and handles, the field syntax, the line frame).
+    const std::set<std::string> leftOut = {"WaitUntil",
+                                           "FindMdiChild",
+                                           "HasChildrenOfClasses",
+                                           "WaitLimitSeconds",
+                                           "SetWaitLimitSeconds",
+                                           "Win",
+                                           "Desk",
+                                           "LowerCaseChar",
+                                           "LowerCaseChars",
+                                           "CaseVariantsOf",
+                                           "RunStylerSteps",
+                                           "SplitLines",
+                                           "JoinLines",
+                                           "AllLines",
+                                           "ReadInputFields",
+                                           "FieldForItem",
+                                           "FillProfileBuffer",
+                                           "HasWildcards",
+                                           "ToAnsi",
+                                           "FromAnsi",
+                                           "FromUtf8",
+                                           "ToUtf8",
+                                           "RoundHalfEven",
+                                           "MessageName",
+                                           "QuoteBytes",
+                                           "Lowered",
+                                           "CopyToBuffer",
+                                           "RealSecondsSinceMidnight",
+                                           "RealSteadySeconds",
+                                           "OpenUniqueProcess"};
+    std::set<std::string> inTable;
+    for (const Routine& routine : Routines()) {
+        const std::string name(routine.name);
+        inTable.insert(name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1));
+    }
+    // A declaration at namespace level: a return type, the name, an opening parenthesis.
+    const std::regex declaration(R"(^(?:[A-Za-z_][\w:<>]*(?:&|\*)?\s+)+&?([A-Z]\w*)\()");
+    std::vector<std::string> missing;
+    std::set<std::string> declared;
+    for (const char* folder : {"src/automation", "src/client", "src/desktop", "src/text"}) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::filesystem::path(AOL_SOURCE_DIR) / folder)) {
+            if (entry.path().extension() != ".h") continue;
+            std::istringstream lines(ReadFile(entry.path()));
+            for (std::string line; std::getline(lines, line);) {
+                std::smatch match;
+                if (!std::regex_search(line, match, declaration)) continue;
+                const std::string name = match[1];
+                declared.insert(name);
+                if (inTable.count(name) == 0 && leftOut.count(name) == 0)
+                    missing.push_back(entry.path().filename().string() + ": " + name);
+            }
+        }
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    // The list of those left out names only routines that are there.
+    for (const std::string& name : leftOut)
+        EXPECT_EQ(declared.count(name), 1u) << name;
+    // The pattern finds declarations at all: the table's own routines are found by it.
+    EXPECT_GT(inTable.size(), 150u);
+}
+
+TEST(AolctlTable, RowsAreWellFormed) {
+    std::set<std::string> names;
+    for (const Routine& routine : Routines()) {
+        SCOPED_TRACE(std::string(routine.name));
+        EXPECT_TRUE(names.insert(Lower(std::string(routine.name))).second) << "two rows by one name";
+        EXPECT_FALSE(routine.help.empty());
+        EXPECT_EQ(routine.help.find('\n'), std::string_view::npos);
+        EXPECT_FALSE(routine.group.empty());
+        EXPECT_NE(routine.invoke, nullptr);
+        std::set<std::string_view> params;
+        for (const Param& param : routine.params) {
+            EXPECT_FALSE(param.name.empty()) << "an argument without a name";
+            EXPECT_TRUE(params.insert(param.name).second);
+        }
+    }
+}
+
+TEST(AolctlTable, EveryRowIsInTheListHelpAndReferencePage) {
+    const std::vector<Routine> table = Routines();
+    const std::string list = ListText(table), page = MarkdownText(table);
+    for (const Routine& routine : table) {
+        SCOPED_TRACE(std::string(routine.name));
+        EXPECT_NE(list.find("  " + Signature(routine) + "  -> "), std::string::npos);
+        EXPECT_NE(list.find(std::string(routine.help)), std::string::npos);
+        EXPECT_EQ(HelpText(routine).rfind("usage: aolctl " + Signature(routine) + "\n", 0), 0u);
+        EXPECT_NE(page.find("| `" + std::string(routine.name) + "` |"), std::string::npos);
+    }
+}
+
+TEST(AolctlTable, TheReferencePageIsTheOneTheTableMakes) {
+    const std::filesystem::path page = std::filesystem::path(AOL_SOURCE_DIR) / "docs" / "aolctl.md";
+    EXPECT_EQ(ReadFile(page), MarkdownText(Routines()))
+        << "docs/aolctl.md is not the table's: write it anew with `aolctl --markdown > docs/aolctl.md`";
+}
+
+// A word as a shell line writes it: in single quotes when it is empty or holds a blank.
+std::string ShellWord(const std::string& word) {
+    return word.empty() || word.find_first_of(" \t") != std::string::npos ? "'" + word + "'" : word;
+}
+
+TEST(AolctlReadme, ItsExamplesAreRowsOfTheTableTheTestsRun) {
+    const std::string readme = ReadFile(std::filesystem::path(AOL_SOURCE_DIR) / "README.md");
+    const std::vector<AolAutomation::Testing::AolctlCase> cases = AolAutomation::Testing::AolctlCases();
+    for (const char* name :
+         {"SendsAChatLine", "CopiesTheMemberListOneALine", "AScriptAnswersTheInstantMessage"}) {
+        SCOPED_TRACE(name);
+        const auto row = std::find_if(cases.begin(), cases.end(),
+                                      [&](const auto& c) { return c.name == std::string(name); });
+        ASSERT_NE(row, cases.end());
+        ASSERT_TRUE(row->windows) << "the README says its examples hold on Windows too";
+        // The example as the README shows it: the command, then what it prints, each line indented.
+        std::string command = "    $ aolctl";
+        for (const std::string& word : row->state)
+            command += " " + ShellWord(word);
+        if (!row->client.empty()) command += " --show-client";
+        for (const std::string& word : row->args)
+            command += " " + (word == AolAutomation::Testing::kScriptFile ? "answer.txt" : ShellWord(word));
+        std::string example = command + "\n";
+        std::istringstream out(row->out);
+        for (std::string line; std::getline(out, line);)
+            example += "    " + line + "\n";
+        for (const std::string& line : row->client)
+            example += "    [client] " + line + "\n";
+        EXPECT_NE(readme.find(example), std::string::npos) << example;
+        std::string script;
+        std::istringstream lines(row->script);
+        for (std::string line; std::getline(lines, line);)
+            script += line.empty() ? "\n" : "    " + line + "\n";
+        EXPECT_NE(readme.find(script), std::string::npos) << script;
+    }
+}
+
+TEST(AolctlNames, MatchIgnoringCaseAndSuggestTheClosest) {
+    const std::vector<Routine> table = Routines();
+    ASSERT_NE(FindRoutine(table, "ROOMMEMBERCOUNT"), nullptr);
+    EXPECT_EQ(FindRoutine(table, "ROOMMEMBERCOUNT")->name, "RoomMemberCount");
+    EXPECT_EQ(FindRoutine(table, "RoomMember"), nullptr);
+    EXPECT_EQ(FindRoutine(table, ""), nullptr);
+
+    struct Near {
+        const char* typed;
+        const char* first;
+    };
+    for (const Near& near : std::vector<Near>{{"chatsnd", "ChatSend"},
+                                              {"membercount", "RoomMemberCount"},
+                                              {"ReplyIMs", "ReplyIM"},
+                                              {"sendmial", "SendMail"}}) {
+        const std::vector<std::string_view> names = NearestNames(table, near.typed);
+        ASSERT_EQ(names.size(), 3u) << near.typed;
+        EXPECT_EQ(names.front(), near.first) << near.typed;
+    }
+}
+
+TEST(AolctlScriptWords, SplitAsAShellDoes) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"ChatSend hello", {"ChatSend", "hello"}, ""},
+        {"  ChatSend\t  'two words'  ", {"ChatSend", "two words"}, ""},
+        {"SendIM \"Ann\" \"say \\\"hi\\\" \\\\ now\"", {"SendIM", "Ann", "say \"hi\" \\ now"}, ""},
+        {"ChatScroll \"one\\rtwo\\tthree\\nfour\"", {"ChatScroll", "one\rtwo\tthree\nfour"}, ""},
+        {"ChatSend 'no \\n escapes in single quotes'", {"ChatSend", "no \\n escapes in single quotes"}, ""},
+        {"ChatSend \"keeps \\q as it is\"", {"ChatSend", "keeps \\q as it is"}, ""},
+        {"ChatSend a\\ b c", {"ChatSend", "a b", "c"}, ""},
+        {"ChatSend '' \"\"", {"ChatSend", "", ""}, ""},
+        {"ChatSend it\"'s\"'  'fine", {"ChatSend", "it's  fine"}, ""},  // quotes join a word's parts
+        {"ChatSend a#b # the rest is a comment", {"ChatSend", "a#b"}, ""},
+        {"# a whole comment line", {}, ""},
+        {"   ", {}, ""},
+        {"ChatSend hi\r", {"ChatSend", "hi"}, ""},  // a script written on Windows
+        {"ChatSend 'open", {}, "a single quote is not closed"},
+        {"ChatSend \"open \\\"", {}, "a double quote is not closed"},
+        {"ChatSend trailing\\", {}, "a backslash ends the line"},
+    };
+    for (const Case& c : cases) {
+        const ScriptWords split = SplitScriptLine(c.line);
+        EXPECT_EQ(split.words, c.words) << c.line;
+        EXPECT_EQ(split.error, c.error) << c.line;
+    }
+}
+
+TEST(AolctlArguments, ReadOnlyWhatTheyAreWritten) {
+    EXPECT_EQ(ReadNumber("42"), 42);
+    EXPECT_EQ(ReadNumber("-7"), -7);
+    EXPECT_EQ(ReadNumber("+3"), 3);
+    for (const char* bad : {"", "4x", " 4", "2147483648", "0x10", "1.5", "+", "--1"})
+        EXPECT_EQ(ReadNumber(bad), std::nullopt) << bad;
+
+    EXPECT_EQ(ReadHandle("0x00001013"), 0x1013u);
+    EXPECT_EQ(ReadHandle("0XFFFFFFFF"), 0xFFFFFFFFu);
+    EXPECT_EQ(ReadHandle("4115"), 4115u);
+    for (const char* bad : {"", "0x", "-1", "0x1G", "4294967296", "0x100000000"})
+        EXPECT_EQ(ReadHandle(bad), std::nullopt) << bad;
+
+    for (const char* yes : {"true", "TRUE", "yes", "On", "1"})
+        EXPECT_EQ(ReadBool(yes), true) << yes;
+    for (const char* no : {"false", "No", "off", "0"})
+        EXPECT_EQ(ReadBool(no), false) << no;
+    for (const char* bad : {"", "2", "maybe", "t"})
+        EXPECT_EQ(ReadBool(bad), std::nullopt) << bad;
+
+    EXPECT_EQ(ReadKeys("40,40,0x0D"), (std::vector<std::uint32_t>{40, 40, 13}));
+    EXPECT_EQ(ReadKeys(""), std::vector<std::uint32_t>{});
+    EXPECT_EQ(ReadKeys("40,,13"), std::nullopt);
+    EXPECT_EQ(ReadKeys("40,"), std::nullopt);
+
+    EXPECT_EQ(ReadItems("Ann\nBob\n\u00c9lise"),
+              (std::vector<std::u16string>{u"Ann", u"Bob", u"\u00c9lise"}));
+    EXPECT_EQ(ReadItems(""), std::vector<std::u16string>{});
+    EXPECT_EQ(ReadItems("\n"), (std::vector<std::u16string>{u"", u""}));
+
+    EXPECT_EQ(ReadEdges("120,-45.5"), (std::pair<double, double>{120, -45.5}));
+    for (const char* bad : {"", "1", "1,2,3", "a,2", " 1,2", "1,2 "})
+        EXPECT_EQ(ReadEdges(bad), std::nullopt) << bad;
+}
+
+}  // namespace
+}  // namespace AolCtl

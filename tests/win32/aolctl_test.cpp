@@ -1,0 +1,123 @@
+// aolctl.exe under Wine against fakeclient.exe: the rows of the table the simulated tier runs, with the
+// client put in each row's state through the scenario interface and watched while the program runs.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "aolctl/aolctl_cases.h"
+#include "apps/aolctl/client_state.h"
+#include "apps/aolctl/client_watch.h"
+#include "client/utf8_text.h"
+#include "fakeclient/win32/remote_client.h"
+#include "platform/win32/win32_window_system.h"
+#include "support/child_program.h"
+
+namespace AolAutomation::Testing {
+namespace {
+
+// One argument as the C runtime splits a command line: in double quotes, a quote escaped with a
+// backslash and the backslashes before a quote doubled.
+std::wstring Quoted(const std::string& utf8) {
+    const std::u16string text = FromUtf8(utf8);
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const char16_t c : text) {
+        if (c == u'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == u'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += static_cast<wchar_t>(c);
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L"\"";
+}
+
+// Standard output written in the code page aolctl.exe writes a pipe in.
+std::string InOutputCodePage(const std::string& utf8) {
+    const std::u16string text = FromUtf8(utf8);
+    const std::wstring wide(text.begin(), text.end());
+    UINT codePage = ::GetConsoleOutputCP();
+    if (codePage == 0) codePage = ::GetACP();
+    if (wide.empty()) return {};
+    std::string bytes(wide.size() * 4, '\0');
+    bytes.resize(static_cast<std::size_t>(
+        ::WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(),
+                              static_cast<int>(bytes.size()), nullptr, nullptr)));
+    return bytes;
+}
+
+// The time a call took differs from run to run.
+std::string WithoutTimes(const std::string& text) {
+    return std::regex_replace(text, std::regex("\"milliseconds\":[0-9]+"), "\"milliseconds\":N");
+}
+
+class AolctlOnWindowsTest : public ::testing::TestWithParam<AolctlCase> {};
+
+TEST_P(AolctlOnWindowsTest, PrintsWhatTheRowSays) {
+    const AolctlCase& row = GetParam();
+    if (!row.windows) GTEST_SKIP() << "a row for the simulated client only";
+    Win32::Win32WindowSystem windows;
+    FakeClient::RemoteClient client;
+    ASSERT_EQ(client.Error(), "");
+    AolCtl::ClientState state;
+    for (std::size_t at = 0; at < row.state.size();) {
+        std::string error;
+        const std::size_t took = AolCtl::TakeStateSwitch(row.state, at, state, error);
+        ASSERT_GT(took, 0u) << row.state[at] << ": " << error;
+        at += took;
+    }
+    AolCtl::ApplyClientState(client, state);
+    client.Settle();
+    AolCtl::ClientWatch watch(windows, client);
+
+    // In this Wine prefix's own temporary folder: tests in other prefixes run side by side, and their
+    // process ids may be this one's.
+    char temp[MAX_PATH + 1] = {};
+    const DWORD tempLength = ::GetTempPathA(MAX_PATH, temp);
+    const std::string script = std::string(temp, tempLength) + "aolctl_" + row.name + ".txt";
+    std::ofstream(script, std::ios::binary) << row.script;
+    std::wstring arguments;
+    for (const std::string& arg : row.args)
+        arguments += (arguments.empty() ? L"" : L" ") + Quoted(arg == kScriptFile ? script : arg);
+    OutputPipe out, err;
+    if (row.closedOutput) out.CloseReadEnd();
+    DWORD status = STILL_ACTIVE;
+    {
+        ChildProgram program("apps\\aolctl\\aolctl.exe", arguments, &out, &err);
+        ASSERT_TRUE(program.Started());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while ((status = program.WaitForEnd(50)) == STILL_ACTIVE &&
+               std::chrono::steady_clock::now() < deadline) {
+            out.Drain();
+            err.Drain();
+        }
+    }
+    ::DeleteFileA(script.c_str());
+    // What the program set going ends on the client's next turns: a dialog it pressed, a window it sent,
+    // a popup menu's command.
+    for (int i = 0; i < 200 && (i < 10 || windows.FindWindowA("#32768", std::nullopt) != 0); ++i) {
+        client.Settle();
+        ::Sleep(20);
+    }
+    std::vector<std::string> clientLines = watch.Changes();
+    EXPECT_EQ(client.Error(), "");
+
+    EXPECT_EQ(WithoutTimes(out.Drain()), WithoutTimes(InOutputCodePage(row.out)));
+    EXPECT_EQ(clientLines, row.client);
+    EXPECT_EQ(err.Drain(), InOutputCodePage(row.err));
+    EXPECT_EQ(status, static_cast<DWORD>(row.status));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AolctlOnWindowsTest, ::testing::ValuesIn(AolctlCases()),
+                         [](const ::testing::TestParamInfo<AolctlCase>& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace AolAutomation::Testing
