@@ -3,6 +3,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -63,16 +64,21 @@ bool CarryIdentity(int fd, const std::string& target, const struct stat& old) {
     // The owner first: a change of owner clears the set-id bits, which the mode then puts back.
     if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
         return false;
+    const auto names = AttributeNames(target);
+    if (!names) return false;
+    // A folder's default ACL gives a new file an ACL of its own; the old file's, or none, stands instead.
+    constexpr const char* kAccessAcl = "system.posix_acl_access";
+    if (std::find(names->begin(), names->end(), kAccessAcl) == names->end() &&
+        ::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP)
+        return false;
     const mode_t mode = old.st_mode & 07777;
     // The platform silently drops set-group-id for a group the writer is not in: look again.
     if (::fchmod(fd, mode) != 0 || ::fstat(fd, &now) != 0 || (now.st_mode & 07777) != mode) return false;
-    const auto names = AttributeNames(target);
-    if (!names) return false;
     for (const std::string& name : *names) {
         std::optional<std::string> value = AttributeValue(target, name);
         if (!value) return false;
         if (name == kDosAttributeName) value = ArchivedDosAttribute(*value);
-        // An ACL set last also sets the group bits of the mode, as the old file had them.
+        // An ACL, set after the mode, sets the mode's group bits as the old file had them.
         if (::fsetxattr(fd, name.c_str(), value->data(), value->size(), 0) != 0) return false;
     }
     return true;

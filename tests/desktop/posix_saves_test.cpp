@@ -40,8 +40,8 @@ void SetXattr(const std::string& path, const char* name, const std::string& valu
     ASSERT_EQ(::setxattr(path.c_str(), name, value.data(), value.size(), 0), 0) << name;
 }
 
-// An access ACL as the kernel stores it: the owner rw, user 65533 r, the group r, the mask r, others none.
-std::string AccessAcl() {
+// An ACL as the kernel stores it: the owner rw, user 65533 r, the group r, the mask r, others none.
+std::string Acl() {
     std::string acl;
     auto add32 = [&](std::uint32_t v) { acl.append(reinterpret_cast<const char*>(&v), 4); };
     auto entry = [&](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
@@ -90,7 +90,7 @@ TEST(PosixSavesTest, ASaveKeepsOwnerGroupModeEveryExtendedAttributeAndTheAcl) {
         ASSERT_EQ(::chown(path.c_str(), row.uid, row.gid), 0);
         ASSERT_EQ(::chmod(path.c_str(), row.mode), 0);
         const bool acl = (row.mode & 06000) == 0;  // an ACL's mask sets the group bits
-        if (acl) SetXattr(path, "system.posix_acl_access", AccessAcl());
+        if (acl) SetXattr(path, "system.posix_acl_access", Acl());
         const std::optional<std::string> aclBefore = Xattr(path, "system.posix_acl_access");
         const struct stat before = StatOf(path);
 
@@ -111,6 +111,20 @@ TEST(PosixSavesTest, ASaveKeepsOwnerGroupModeEveryExtendedAttributeAndTheAcl) {
         }
         EXPECT_EQ(NamesIn(f.temp.Path()), std::vector<std::string>{"t.txt"});
     }
+}
+
+TEST(PosixSavesTest, AFileWithoutAnAclGetsNoneFromItsFoldersDefault) {
+    PosixFixture f;
+    SetXattr(f.temp.Path(), "system.posix_acl_default", Acl());
+    const std::string path = f.Path("t.txt");
+    Lay(path, "old");
+    ASSERT_EQ(::removexattr(path.c_str(), "system.posix_acl_access"), 0);  // it was given the default
+    ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+    Testing::MemoryTextBox box(u"new");
+    SaveTextBox(box, f.Wide("t.txt"));
+    EXPECT_EQ(Slurp(path), "new\r\n");
+    EXPECT_FALSE(Xattr(path, "system.posix_acl_access").has_value());
+    EXPECT_EQ(StatOf(path).st_mode & 07777, 0604u);
 }
 
 TEST(PosixSavesTest, EveryHardLinkOfASavedFileSeesTheNewContent) {
