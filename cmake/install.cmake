@@ -12,6 +12,10 @@ set(AOL_INSTALL_CMAKE ${CMAKE_INSTALL_LIBDIR}/cmake/AolAutomation)
 # Headers that stay behind.
 set(AOL_PRIVATE_HEADERS
     platform/sim/sim_desktop_parts.h
+    platform/posix/posix_file_identity.h
+    platform/posix/posix_folder_lock.h
+    platform/posix/posix_in_place.h
+    platform/posix/posix_replacement.h
     fakeclient/win32/control_channel.h
     fakeclient/win32/message_routing.h
     fakeclient/win32/native_handle.h

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite: the source layout check (clang-format), the include arrows, the simulated tier with
 # warnings as errors, the same with the address and undefined-behaviour sanitizers, built by GCC and again by
-# clang, the Windows tier under Wine when it can be had (it installs its tools the first time: see the
+# clang (whose tests include short libFuzzer runs, tests/fuzz), the Windows tier under Wine when it can be had (it installs its tools the first time: see the
 # README), the library as an installed package, and its API reference. WINDOWS_TIER_SKIP=1 leaves the
 # Windows tier out, install and all.
 set -euo pipefail

@@ -8,16 +8,27 @@
 //   read-only, and cannot be written); a name that begins with a dot is hidden. A file with no such
 //   attribute reads as archived. Where the file system keeps no extended attributes, read-only and the dot
 //   rule still hold, and the other bits are not kept.
-// - Whole files and settings files are written to a temporary file beside the target and renamed over it,
-//   so a failed save leaves the old file whole; the replacement keeps the old file's mode and attributes.
+// - Only regular files are read or written; a pipe, device or socket names nothing, and is never opened
+//   for reading. A file larger than kLargestReadFile is refused.
+// - Whole files and settings files are written to a temporary file beside the target (unnamed until it is
+//   whole, where the file system allows) and renamed over it, so a failed save leaves the old file whole;
+//   the replacement keeps the old file's owner, group, mode and every extended attribute (its ACL too).
+//   A file with more than one link, or one a new file could not stand for (another owner's, saved by a
+//   user other than root), is written in place instead; a set-id file of another owner is refused. The
+//   file and its folder are flushed before a save reports success.
+// - Settings writes hold a lock on the file's folder from read to rename, so writers in several
+//   processes keep each other's keys.
 // - Settings files named without a folder live in the settings folder ($XDG_CONFIG_HOME, else ~/.config,
 //   then "mossydrumz-idle"), made on the first write.
 // - Sound: a wave file goes to the first of paplay and aplay found on the search path, media to ffplay or
 //   mpv; each is started with an argument vector (no shell), in its own process group, in the background.
 //   A new wave sound ends the one still playing, as on Windows.
 //   The media command "stop" ends the player started for that path. No player found: nothing happens.
+//   A player is never waited for: one told to end gets SIGTERM and a grace of a quarter of a second, after
+//   which a later call kills it; ended players are reaped without blocking on every call.
 
 #include <sys/types.h>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,7 +47,8 @@ struct PosixOptions {
 class PosixDesktopSystem final : public DesktopSystem {
   public:
     explicit PosixDesktopSystem(PosixOptions options = {});
-    // Ends the players still running, as the platform closes a program's media when it ends.
+    // Ends the players still running, as the platform closes a program's media when it ends: a short
+    // grace, then they are killed; it waits a quarter of a second at most.
     ~PosixDesktopSystem() override;
     PosixDesktopSystem(const PosixDesktopSystem&) = delete;
     PosixDesktopSystem& operator=(const PosixDesktopSystem&) = delete;
@@ -62,11 +74,21 @@ class PosixDesktopSystem final : public DesktopSystem {
     // The UTF-8 path of a settings file.
     std::string SettingsPath(const std::string& fileName) const;
     pid_t Start(const std::vector<std::string>& argv);
+    // Tells a player to end, and goes on: Reap kills it once its grace is over.
+    void End(pid_t pid);
+    // Reaps the players that ended and kills those told to end whose grace is over; never waits.
     void Reap();
+
+    struct Ending {
+        pid_t pid;
+        std::chrono::steady_clock::time_point killAt;
+    };
 
     std::string settingsFolder_;
     std::string searchPath_;
     std::vector<pid_t> players_;
+    // The players told to end and not yet reaped.
+    std::vector<Ending> ending_;
     // The wave player still playing, or 0.
     pid_t wave_ = 0;
     // The media player started for each file, by the file's full name.

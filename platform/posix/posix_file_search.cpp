@@ -41,7 +41,8 @@ bool PosixDesktopSystem::WriteAttributes(const std::string& path, std::uint32_t 
     const auto existing = ExistingPath(Utf8Path(path));
     if (!existing) return false;
     struct stat info {};
-    if (::stat(existing->c_str(), &info) != 0) return false;
+    if (::stat(existing->c_str(), &info) != 0 || (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)))
+        return false;
     mode_t mode = info.st_mode & 07777;
     if ((attributes & kAttributeReadOnly) != 0) {
         mode &= static_cast<mode_t>(~(S_IWUSR | S_IWGRP | S_IWOTH));
@@ -50,7 +51,10 @@ bool PosixDesktopSystem::WriteAttributes(const std::string& path, std::uint32_t 
     }
     if (mode != (info.st_mode & 07777) && ::chmod(existing->c_str(), mode) != 0) return false;
     // A file system without extended attributes keeps only read-only (and the dot rule): not a failure.
-    const std::string text = DosAttributeText(attributes);
+    // A value another tool wrote keeps what follows its hex text.
+    const std::optional<std::string> old = DosAttributeValue(*existing);
+    const std::string text =
+        old ? DosAttributeWithBits(*old, attributes & kDosKeptBits) : DosAttributeText(attributes);
     ::setxattr(existing->c_str(), kDosAttributeName, text.data(), text.size(), 0);
     return true;
 }

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
-#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,20 +26,6 @@ void AppendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
-}
-
-constexpr std::uint32_t kKeptBits =
-    kAttributeReadOnly | kAttributeHidden | kAttributeSystem | kAttributeArchive;
-
-// The bits the extended attribute holds, or none when it is missing or not "0x" and hex digits.
-std::optional<std::uint32_t> StoredBits(const std::string& path) {
-    std::array<char, 64> value{};
-    const ssize_t size = ::getxattr(path.c_str(), kDosAttributeName, value.data(), value.size() - 1);
-    if (size < 3 || value[0] != '0' || (value[1] != 'x' && value[1] != 'X')) return std::nullopt;
-    char* end = nullptr;
-    const unsigned long bits = std::strtoul(value.data() + 2, &end, 16);
-    if (end == value.data() + 2) return std::nullopt;
-    return static_cast<std::uint32_t>(bits) & kKeptBits;
 }
 
 }  // namespace
@@ -118,14 +104,52 @@ std::optional<std::string> ExistingPath(const std::string& path) {
     return found;
 }
 
+std::optional<std::string> DosAttributeValue(const std::string& path) {
+    // Newer file servers write the hex text, a NUL and a binary record, so the value has no fixed size;
+    // the platform caps an extended attribute at 64 KiB.
+    std::string value(256, '\0');
+    for (;;) {
+        const ssize_t size = ::getxattr(path.c_str(), kDosAttributeName, value.data(), value.size());
+        if (size >= 0) {
+            value.resize(static_cast<std::size_t>(size));
+            return value;
+        }
+        if (errno != ERANGE || value.size() >= 65536) return std::nullopt;
+        value.resize(65536);
+    }
+}
+
+std::optional<std::uint32_t> DosBits(std::string_view value) {
+    const std::string text(value.substr(0, value.find('\0')));
+    if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) return std::nullopt;
+    char* end = nullptr;
+    const unsigned long bits = std::strtoul(text.c_str() + 2, &end, 16);
+    if (end == text.c_str() + 2) return std::nullopt;
+    return static_cast<std::uint32_t>(bits);
+}
+
+std::string DosAttributeWithBits(std::string_view value, std::uint32_t bits) {
+    const std::size_t nul = value.find('\0');
+    const std::string_view rest = nul == std::string_view::npos ? std::string_view() : value.substr(nul);
+    const std::optional<std::uint32_t> stored = DosBits(value);
+    if (stored && *stored == bits) return std::string(value);
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(bits));
+    return text + std::string(rest);
+}
+
 std::uint32_t AttributesOf(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return kNoAttributes;
+    // Only files and folders are entries of the helpers: a pipe, a device or a socket names nothing.
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return kNoAttributes;
+    const auto value = DosAttributeValue(path);
+    const std::optional<std::uint32_t> stored = value ? DosBits(*value) : std::nullopt;
     std::uint32_t bits = 0;
     if (S_ISDIR(info.st_mode)) {
-        bits = kAttributeFolder | (StoredBits(path).value_or(0) & ~kAttributeArchive);
+        bits = kAttributeFolder | (stored.value_or(0) & kDosKeptBits & ~kAttributeArchive);
     } else {
-        bits = StoredBits(path).value_or(kAttributeArchive);
+        bits = stored ? *stored & kDosKeptBits : kAttributeArchive;
     }
     bits &= ~kAttributeReadOnly;
     if ((info.st_mode & S_IWUSR) == 0) bits |= kAttributeReadOnly;
@@ -136,7 +160,7 @@ std::uint32_t AttributesOf(const std::string& path) {
 
 std::string DosAttributeText(std::uint32_t attributes) {
     char text[16];
-    std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(attributes & kKeptBits));
+    std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(attributes & kDosKeptBits));
     return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "desktop/desktop_system.h"
 
@@ -30,6 +31,17 @@ std::uint32_t AttributesOf(const std::string& path);
 
 // The name of the attribute that holds the DOS attributes, and its text for a set of bits.
 inline constexpr const char* kDosAttributeName = "user.DOSATTRIB";
+// The bits the helpers keep there.
+inline constexpr std::uint32_t kDosKeptBits =
+    kAttributeReadOnly | kAttributeHidden | kAttributeSystem | kAttributeArchive;
 std::string DosAttributeText(std::uint32_t attributes);
+// The whole value of that attribute (of any length), or none.
+std::optional<std::string> DosAttributeValue(const std::string& path);
+// The bits a value holds: the hex text before its first NUL, whatever follows; none when it is no "0x" and
+// hex digits.
+std::optional<std::uint32_t> DosBits(std::string_view value);
+// The value with its hex text set to `bits` and whatever follows its first NUL kept; the value itself when
+// it already holds those bits.
+std::string DosAttributeWithBits(std::string_view value, std::uint32_t bits);
 
 }  // namespace AolAutomation::Posix

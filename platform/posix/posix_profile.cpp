@@ -5,6 +5,7 @@
 
 #include "desktop/profile_buffer.h"
 #include "platform/posix/posix_desktop_system.h"
+#include "platform/posix/posix_folder_lock.h"
 #include "platform/posix/posix_paths.h"
 #include "platform/posix/profile_text.h"
 
@@ -46,6 +47,9 @@ bool PosixDesktopSystem::WriteProfileValue(const std::string& section, const std
     if (fileName.empty()) return false;
     const std::string path = SettingsPath(fileName);
     if (fileName.find('/') == std::string::npos && !MakeFolders(settingsFolder_)) return false;
+    // From the read to the rename, so two programs writing one file keep each other's keys.
+    const FolderLock lock(FolderOf(path));
+    if (!lock.Held()) return false;
     const std::optional<std::string> old = ReadFileAt(path);
     // A file that is there but cannot be read is not replaced by one that has lost its other keys.
     if (!old && ExistingPath(path)) return false;

@@ -50,15 +50,11 @@ std::optional<std::string> FullName(const std::string& path) {
     return full;
 }
 
-// Ends a player's process group and waits for it, briefly, then for good.
-void EndPlayer(pid_t pid) {
-    ::kill(-pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (::waitpid(pid, nullptr, WNOHANG) != 0) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ::kill(-pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+// How long a player told to end may take before it is killed.
+constexpr auto kGrace = std::chrono::milliseconds(250);
+
+bool Reaped(pid_t pid) {
+    return ::waitpid(pid, nullptr, WNOHANG) != 0;
 }
 
 }  // namespace
@@ -80,8 +76,30 @@ PosixDesktopSystem::PosixDesktopSystem(PosixOptions options)
 }
 
 PosixDesktopSystem::~PosixDesktopSystem() {
+    // The program is ending: a player gets a short grace, then is killed; one the kernel cannot end at
+    // once is left to be reaped when the program goes, rather than held up for.
     for (pid_t pid : players_)
-        EndPlayer(pid);
+        ::kill(-pid, SIGTERM);
+    const auto start = std::chrono::steady_clock::now();
+    bool killed = false;
+    for (;;) {
+        std::erase_if(players_, Reaped);
+        if (players_.empty()) break;
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        if (!killed && elapsed >= kGrace / 2) {
+            for (pid_t pid : players_)
+                ::kill(-pid, SIGKILL);
+            killed = true;
+        } else if (killed && elapsed >= kGrace) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void PosixDesktopSystem::End(pid_t pid) {
+    ::kill(-pid, SIGTERM);
+    ending_.push_back({pid, std::chrono::steady_clock::now() + kGrace});
 }
 
 pid_t PosixDesktopSystem::Start(const std::vector<std::string>& argv) {
@@ -108,7 +126,17 @@ pid_t PosixDesktopSystem::Start(const std::vector<std::string>& argv) {
 }
 
 void PosixDesktopSystem::Reap() {
-    std::erase_if(players_, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+    std::erase_if(players_, Reaped);
+    // A player told to end that has not after its grace is killed; it is reaped by a later call.
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(ending_, [&](Ending& ending) {
+        if (std::find(players_.begin(), players_.end(), ending.pid) == players_.end()) return true;
+        if (now >= ending.killAt) {
+            ::kill(-ending.pid, SIGKILL);
+            ending.killAt = std::chrono::steady_clock::time_point::max();
+        }
+        return false;
+    });
     if (std::find(players_.begin(), players_.end(), wave_) == players_.end()) wave_ = 0;
     std::erase_if(media_, [this](const auto& entry) {
         return std::find(players_.begin(), players_.end(), entry.second) == players_.end();
@@ -127,8 +155,7 @@ void PosixDesktopSystem::PlayWaveSound(const std::string& path, std::uint32_t) {
     if (!file || !player) return;
     // One wave sound at a time, as on Windows: a new one ends the one still playing.
     if (wave_ != 0) {
-        EndPlayer(wave_);
-        std::erase(players_, wave_);
+        End(wave_);
         wave_ = 0;
     }
     wave_ = Start({*player, *file});
@@ -149,8 +176,7 @@ void PosixDesktopSystem::SendMediaCommand(const std::string& command) {
     const auto playing = media_.find(*file);
     if (verb == "stop") {
         if (playing == media_.end()) return;
-        EndPlayer(playing->second);
-        std::erase(players_, playing->second);
+        End(playing->second);
         media_.erase(playing);
         return;
     }

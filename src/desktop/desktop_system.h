@@ -2,6 +2,7 @@
 // The desktop helpers' seam: the file, settings-file and sound operations of the platform, one method per
 // operation the helpers use. Paths, names and file contents cross it as Windows-1252 bytes.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,6 +18,11 @@ inline constexpr std::uint32_t kAttributeFolder = 16;   // The path names a fold
 inline constexpr std::uint32_t kAttributeArchive = 32;  // Marked as changed since its last backup.
 // What the attribute read gives for a path that names nothing.
 inline constexpr std::uint32_t kNoAttributes = 0xFFFFFFFFu;
+
+// The largest file the helpers read whole: far past any real text, list or settings file (65,536 items of
+// 256 characters are 16 MiB). A larger file is refused as unreadable, so a huge or sparse one cannot
+// exhaust memory.
+inline constexpr std::size_t kLargestReadFile = std::size_t{32} << 20;
 
 // Sound flags for PlayWaveSound.
 inline constexpr std::uint32_t kSoundAsync = 1;      // Play in the background: the call returns at once.
@@ -38,7 +44,8 @@ class DesktopSystem {
     // Replaces the whole attribute set; false when the platform refused.
     virtual bool WriteAttributes(const std::string& path, std::uint32_t attributes) = 0;
 
-    // The whole file, byte for byte; none when it cannot be opened or read.
+    // The whole file, byte for byte; none when it cannot be opened or read, when it is no regular file, or
+    // when it is larger than kLargestReadFile.
     virtual std::optional<std::string> ReadWholeFile(const std::string& path) = 0;
     // Creates the file or replaces its whole content with `bytes`; false when it could not be written, in
     // which case a file that was there is left as it was.

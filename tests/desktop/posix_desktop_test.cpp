@@ -25,6 +25,7 @@
 #include "platform/posix/posix_desktop_system.h"
 #include "support/memory_controls.h"
 #include "support/memory_desktop_controls.h"
+#include "support/posix_fixture.h"
 #include "support/temp_folder.h"
 
 namespace AolAutomation {
@@ -32,16 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void Lay(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using Testing::Lay;
+using Testing::Slurp;
 
 std::optional<std::string> DosAttribute(const std::string& path) {
     char value[64] = {};
@@ -55,15 +48,7 @@ bool Writable(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) != 0;
 }
 
-struct Fixture {
-    Testing::TempFolder temp;
-    Posix::PosixDesktopSystem layer;
-    ScopedDesktopSystem installed{layer};
-    explicit Fixture(std::string searchPath = "/nonexistent")
-        : layer(Posix::PosixOptions{temp.Path() + "/settings", std::move(searchPath)}) {}
-    std::string Path(const std::string& name) const { return temp.Path() + "/" + name; }
-    std::u16string Wide(const std::string& name) const { return FromAnsi(Path(name)); }
-};
+using Fixture = Testing::PosixFixture;
 
 TEST(PosixDesktopTest, AttributesAreKeptAsSambaAndWineKeepThem) {
     struct Row {
@@ -214,6 +199,24 @@ void LayPlayer(const std::string& folder, const std::string& name) {
     ::chmod(path.c_str(), 0755);
 }
 
+// A player that ignores SIGTERM, as some do while they hold the sound device.
+void LayStubbornPlayer(const std::string& folder, const std::string& name) {
+    const std::string path = folder + "/" + name;
+    Lay(path, "#!/bin/sh\ntrap '' TERM\necho \"$1\" >> \"" + folder + "/" + name + ".log\"\nexec sleep 30\n");
+    ::chmod(path.c_str(), 0755);
+}
+
+// The players still running once no more than `count` are left, waiting a bounded while for those told
+// to end: they are reaped by later calls, never waited for.
+std::vector<pid_t> PlayersLeft(Posix::PosixDesktopSystem& layer, std::size_t count) {
+    std::vector<pid_t> running = layer.RunningPlayers();
+    for (int i = 0; i < 500 && running.size() > count; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        running = layer.RunningPlayers();
+    }
+    return running;
+}
+
 // Waits, a bounded while, for a started player to have written its log.
 std::string LogOf(const std::string& path) {
     for (int i = 0; i < 500 && !fs::exists(path); ++i)
@@ -249,11 +252,12 @@ TEST(PosixDesktopTest, StopMediaEndsThePlayerItStartedForThatFileAlone) {
     const std::vector<pid_t> both = f.layer.RunningPlayers();
     ASSERT_EQ(both.size(), 2u);
     StopMedia(f.Wide("one.mid"));
-    EXPECT_EQ(f.layer.RunningPlayers(), std::vector<pid_t>{both[1]});
+    EXPECT_EQ(PlayersLeft(f.layer, 1), std::vector<pid_t>{both[1]});
     EXPECT_NE(::kill(both[0], 0), 0);  // gone, and reaped
     StopMedia(f.Wide("one.mid"));      // not playing: nothing to end
+    EXPECT_EQ(PlayersLeft(f.layer, 1), std::vector<pid_t>{both[1]});
     StopMedia(f.Wide("two.mid"));
-    EXPECT_TRUE(f.layer.RunningPlayers().empty());
+    EXPECT_TRUE(PlayersLeft(f.layer, 0).empty());
 }
 
 TEST(PosixDesktopTest, ANewWaveSoundEndsTheOneStillPlaying) {
@@ -265,10 +269,31 @@ TEST(PosixDesktopTest, ANewWaveSoundEndsTheOneStillPlaying) {
     PlayWave(f.Wide("a.wav"));
     const std::vector<pid_t> first = f.layer.RunningPlayers();
     PlayWave(f.Wide("b.wav"));
-    const std::vector<pid_t> second = f.layer.RunningPlayers();
+    const std::vector<pid_t> second = PlayersLeft(f.layer, 1);
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_NE(first[0], second[0]);
+    EXPECT_NE(::kill(first[0], 0), 0);
+}
+
+TEST(PosixDesktopTest, APlayerThatIgnoresTheRequestToEndIsKilledLaterWithoutAWait) {
+    Testing::TempFolder bin;
+    LayStubbornPlayer(bin.Path(), "paplay");
+    Fixture f(bin.Path());
+    Lay(f.Path("a.wav"), "RIFF");
+    Lay(f.Path("b.wav"), "RIFF");
+    PlayWave(f.Wide("a.wav"));
+    LogOf(bin.Path() + "/paplay.log");  // it ignores SIGTERM from here on
+    const std::vector<pid_t> first = f.layer.RunningPlayers();
+    ASSERT_EQ(first.size(), 1u);
+    PlayWave(f.Wide("b.wav"));
+    // The call came back while the old player still ran: nothing waited for it to end.
+    EXPECT_EQ(::kill(first[0], 0), 0);
+    EXPECT_EQ(f.layer.RunningPlayers().size(), 2u);
+    // Once its grace is over a later call kills it, and it is reaped.
+    const std::vector<pid_t> left = PlayersLeft(f.layer, 1);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left[0], first[0]);
     EXPECT_NE(::kill(first[0], 0), 0);
 }
 
@@ -281,17 +306,21 @@ TEST(PosixDesktopTest, WithNoPlayerOnThePathNothingHappens) {
 }
 
 TEST(PosixDesktopTest, TheLayerEndsItsPlayersWhenItGoes) {
-    Testing::TempFolder bin;
-    LayPlayer(bin.Path(), "paplay");
-    std::vector<pid_t> started;
-    {
-        Fixture f(bin.Path());
-        Lay(f.Path("a.wav"), "RIFF");
-        PlayWave(f.Wide("a.wav"));
-        started = f.layer.RunningPlayers();
+    for (const bool stubborn : {false, true}) {
+        SCOPED_TRACE(stubborn ? "a player that ignores SIGTERM" : "a player that ends on SIGTERM");
+        Testing::TempFolder bin;
+        stubborn ? LayStubbornPlayer(bin.Path(), "paplay") : LayPlayer(bin.Path(), "paplay");
+        std::vector<pid_t> started;
+        {
+            Fixture f(bin.Path());
+            Lay(f.Path("a.wav"), "RIFF");
+            PlayWave(f.Wide("a.wav"));
+            LogOf(bin.Path() + "/paplay.log");
+            started = f.layer.RunningPlayers();
+        }
+        ASSERT_EQ(started.size(), 1u);
+        EXPECT_NE(::kill(started[0], 0), 0);
     }
-    ASSERT_EQ(started.size(), 1u);
-    EXPECT_NE(::kill(started[0], 0), 0);
 }
 
 }  // namespace

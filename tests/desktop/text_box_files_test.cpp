@@ -72,7 +72,9 @@ TEST(TextBoxFilesTest, ALoadThatCannotReadLeavesTheTextBoxAsItWas) {
     Fixture f;
     f.files.AddFile("C:\\unreadable.txt", "data");
     f.files.FailReads("C:\\unreadable.txt");
-    for (const char16_t* path : {u"C:\\missing.txt", u"C:\\unreadable.txt", u"C:\\none\\a.txt", u""}) {
+    f.files.AddFile("C:\\huge.txt", std::string(kLargestReadFile + 1, 'x'));  // past the size bound
+    for (const char16_t* path :
+         {u"C:\\missing.txt", u"C:\\unreadable.txt", u"C:\\huge.txt", u"C:\\none\\a.txt", u""}) {
         Testing::MemoryTextBox box(u"the user's text");
         LoadTextBox(box, path);
         EXPECT_EQ(box.Text(), u"the user's text") << Printable(path);

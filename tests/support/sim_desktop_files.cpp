@@ -96,7 +96,9 @@ bool SimDesktopFiles::WriteAttributes(const std::string& path, std::uint32_t att
 
 std::optional<std::string> SimDesktopFiles::ReadWholeFile(const std::string& path) {
     if (failReads_.contains(Key(path))) return std::nullopt;
-    return Bytes(path);
+    std::optional<std::string> bytes = Bytes(path);
+    if (bytes && bytes->size() > kLargestReadFile) return std::nullopt;
+    return bytes;
 }
 
 bool SimDesktopFiles::WriteWholeFile(const std::string& path, const std::string& bytes) {

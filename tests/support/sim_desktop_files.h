@@ -4,7 +4,8 @@
 // Paths are Windows paths ("C:\a\b.txt"), matched ignoring letter case; the folder "C:" is always there.
 // A name without a folder given to the settings calls lives in "C:\WINDOWS", as the platform's do.
 // Like the platform: a read-only file cannot be written; writing a file sets its archive bit; a file
-// can be made unreadable or unwritable to stand for a failing disk.
+// larger than kLargestReadFile is not read; a file can be made unreadable or unwritable to stand for a
+// failing disk.
 
 #include <map>
 #include <set>
