@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
+#include "automation/account/mail_preferences.h"
 #include "automation/account/member_profile.h"
 #include "automation/navigation/toolbar_menu.h"
 #include "client/backend.h"
@@ -102,28 +104,38 @@ TEST_F(PickToolbarMenuTest, TheCursorIsParkedPinnedToTheCornerAndPutBackWhenTheW
                                         "SetCursorPos(300, 200) = 1"}));
 }
 
-TEST(PickToolbarMenuWithoutClient, WaitsTheLimitOnTheVirtualClockAndPostsNoKey) {
-    Sim::SimDesktop desktop;
-    TracingWindowSystem trace(desktop);
-    ScopedWindowSystem guard(trace);
-    SetWaitLimitSeconds(0.02);
-    trace.SetRecordClockAndDelivery(false);
-    const double start = desktop.Now();
+TEST(PickToolbarMenuWithoutClient, EndsAtOnceTouchingNothingAndSoDoTheRoutinesBuiltOnIt) {
+    struct Case {
+        const char* routine;
+        std::function<bool()> run;  // whether it gave its empty result
+    };
+    const Case cases[] = {
+        {"PickToolbarMenu",
+         [] {
+             return !PickToolbarMenu(10, {VK_UP, VK_UP, VK_RETURN});
+         }},
+        {"GetMemberProfile", [] { return GetMemberProfile(u"Bob").empty(); }},
+        {"SetMailPreferences",
+         [] {
+             SetMailPreferences();
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine);
+        Sim::SimDesktop desktop;
+        TracingWindowSystem trace(desktop);
+        ScopedWindowSystem guard(trace);
+        trace.SetRecordClockAndDelivery(true);
+        const double start = desktop.Now();
 
-    PickToolbarMenu(10, {VK_UP, VK_UP, VK_RETURN});
+        EXPECT_TRUE(c.run());
 
-    EXPECT_GE(desktop.Now() - start, 0.02);
-    EXPECT_LT(desktop.Now() - start, 0.021);
-    EXPECT_EQ(Testing::CallsStartingWith(trace.Calls(), {"PostMessageA"}),
-              (std::vector<std::string>{"PostMessageA(0, WM_LBUTTONDOWN, 0, 0) = 0",
-                                        "PostMessageA(0, WM_LBUTTONUP, 0, 0) = 0"}));
-    // The member profile then waits as long again for its window, and gives nothing, closing nothing.
-    trace.Clear();
-    const double profileStart = desktop.Now();
-    EXPECT_EQ(GetMemberProfile(u"Bob"), u"");
-    EXPECT_GE(desktop.Now() - profileStart, 0.04);
-    EXPECT_LT(desktop.Now() - profileStart, 0.07);
-    EXPECT_EQ(Testing::CallsStartingWith(trace.Calls(), {"PostMessageA", "SendMessageA"}).size(), 2u);
+        EXPECT_LT(desktop.Now() - start, 0.001);
+        EXPECT_TRUE(Testing::CallsStartingWith(trace.Calls(), {"PostMessageA", "SendMessageA", "SetCursorPos",
+                                                               "WaitForMessage", "DeliverPendingMessages"})
+                        .empty());
+    }
 }
 
 }  // namespace
