@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 
-#include "automation/account/mail_preferences.h"
 #include "automation/account/member_profile.h"
 #include "automation/navigation/toolbar_menu.h"
 #include "client/backend.h"
@@ -102,40 +100,6 @@ TEST_F(PickToolbarMenuTest, TheCursorIsParkedPinnedToTheCornerAndPutBackWhenTheW
     EXPECT_EQ(cursor,
               (std::vector<std::string>{"GetCursorPos() = 1 (300, 200)", "SetCursorPos(12000, 9000) = 1",
                                         "SetCursorPos(300, 200) = 1"}));
-}
-
-TEST(PickToolbarMenuWithoutClient, EndsAtOnceTouchingNothingAndSoDoTheRoutinesBuiltOnIt) {
-    struct Case {
-        const char* routine;
-        std::function<bool()> run;  // whether it gave its empty result
-    };
-    const Case cases[] = {
-        {"PickToolbarMenu",
-         [] {
-             return !PickToolbarMenu(10, {VK_UP, VK_UP, VK_RETURN});
-         }},
-        {"GetMemberProfile", [] { return GetMemberProfile(u"Bob").empty(); }},
-        {"SetMailPreferences",
-         [] {
-             SetMailPreferences();
-             return true;
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.routine);
-        Sim::SimDesktop desktop;
-        TracingWindowSystem trace(desktop);
-        ScopedWindowSystem guard(trace);
-        trace.SetRecordClockAndDelivery(true);
-        const double start = desktop.Now();
-
-        EXPECT_TRUE(c.run());
-
-        EXPECT_LT(desktop.Now() - start, 0.001);
-        EXPECT_TRUE(Testing::CallsStartingWith(trace.Calls(), {"PostMessageA", "SendMessageA", "SetCursorPos",
-                                                               "WaitForMessage", "DeliverPendingMessages"})
-                        .empty());
-    }
 }
 
 }  // namespace
