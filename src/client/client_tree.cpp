@@ -1,10 +1,7 @@
 #include "client/client_tree.h"
 
-#include <unordered_set>
-
 #include "client/backend.h"
 #include "client/client_names.h"
-#include "client/wait.h"
 
 namespace AolAutomation {
 
@@ -19,21 +16,15 @@ WindowHandle MdiClientArea() {
 WindowHandle FindMdiChild(const std::function<bool(WindowHandle)>& test) {
     WindowSystem& win = Win();
     const WindowHandle area = MdiClientArea();
-    // The client may reorder or add its windows between two lookups: a window seen before ends the walk,
-    // and so does the wait limit.
-    std::unordered_set<WindowHandle> visited;
+    // The client may reorder or add its windows between two lookups: a window met again is tested again,
+    // since the one looked for may still lie ahead, and only the count of lookups ends a walk it keeps going.
     WindowHandle candidate = win.FindWindowExA(area, 0, ClientNames::kChild, std::nullopt);
-    WindowHandle found = 0;
-    WaitUntil([&] {
-        if (candidate == 0 || !visited.insert(candidate).second) return true;
-        if (test(candidate)) {
-            found = candidate;
-            return true;
-        }
+    for (std::int32_t lookups = 1; candidate != 0; ++lookups) {
+        if (test(candidate)) return candidate;
+        if (lookups >= kMostWalkSteps) return 0;
         candidate = win.FindWindowExA(area, candidate, ClientNames::kChild, std::nullopt);
-        return false;
-    });
-    return found;
+    }
+    return 0;
 }
 
 WindowHandle ClientToolbar() {

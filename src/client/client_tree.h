@@ -14,8 +14,13 @@ WindowHandle ClientFrame();
 // The frame's MDI client area.
 WindowHandle MdiClientArea();
 
-// The first "AOL Child" of the MDI area, topmost first, for which `test` holds; 0 if none. The walk ends
-// at a window it has already seen and at the library's wait limit, giving 0 there.
+// The most lookups one walk over the client's windows or list entries makes, far above any real client's
+// count: a client that keeps reordering or adding windows, or lies about a count, cannot stretch a walk
+// past it. Walks never sleep and never read the wait limit.
+inline constexpr std::int32_t kMostWalkSteps = 65536;
+
+// The first "AOL Child" of the MDI area, topmost first, for which `test` holds; 0 if none. A plain walk
+// of next-sibling lookups that ends where they run out, or with 0 after kMostWalkSteps lookups.
 WindowHandle FindMdiChild(const std::function<bool(WindowHandle)>& test);
 
 // The toolbar inside the frame's "AOL Toolbar".

@@ -8,6 +8,7 @@
 
 #include "automation/chat/member_list.h"
 #include "client/backend.h"
+#include "client/client_tree.h"
 #include "client/win_constants.h"
 #include "support/expect_sequence.h"
 #include "support/memory_controls.h"
@@ -83,22 +84,25 @@ TEST_F(MemberWalkTest, ACountBeyondTheListEndsAtTheFirstEntryTheListDoesNotHave)
     }
 }
 
-TEST_F(MemberWalkTest, AListThatNeverRunsOutIsWalkedUntilTheWaitLimit) {
+TEST_F(MemberWalkTest, AListThatNeverRunsOutIsWalkedForTheBoundOfEntriesWhateverTheWaitLimit) {
     Lie(kMost, true);
-    SetWaitLimitSeconds(0.01);
-    const double start = tier().Desktop().Now();
+    for (const double limit : {0.0, 60.0}) {
+        SCOPED_TRACE(limit);
+        SetWaitLimitSeconds(limit);
+        tier().Trace().Clear();
+        const double start = tier().Desktop().Now();
 
-    Testing::MemoryList names;
-    MemberNamesToList(names, false);
+        Testing::MemoryList names;
+        MemberNamesToList(names, false);
 
-    const double took = tier().Desktop().Now() - start;
-    EXPECT_GE(took, 0.01);
-    EXPECT_LT(took, 0.011);
-    ASSERT_GE(names.Items().size(), 3u);
-    EXPECT_EQ(names.Items()[0], u"Ann");
-    EXPECT_EQ(names.Items()[1], u"Bob");
-    EXPECT_EQ(names.Items()[2], u"Ann");
-    EXPECT_EQ(tier().Desktop().OpenProcessHandles(), 0u);
+        EXPECT_EQ(ItemValueQueries(), static_cast<std::size_t>(kMostWalkSteps));
+        // Two of every three entries are not the user's.
+        EXPECT_EQ(names.Items().size(), static_cast<std::size_t>(kMostWalkSteps / 3 * 2 + 1));
+        EXPECT_EQ(names.Items()[2], u"Ann");
+        EXPECT_TRUE(Testing::CallsStartingWith(tier().Trace().Calls(), {"WaitForMessage"}).empty());
+        EXPECT_LT(tier().Desktop().Now() - start, 0.5) << "no wait, so only clock reads move the clock";
+        EXPECT_EQ(tier().Desktop().OpenProcessHandles(), 0u);
+    }
 }
 
 TEST_F(MemberWalkTest, AnIndexIsComparedWithTheCountWithoutOverflowing) {

@@ -102,29 +102,5 @@ TEST_F(PickToolbarMenuTest, TheCursorIsParkedPinnedToTheCornerAndPutBackWhenTheW
                                         "SetCursorPos(300, 200) = 1"}));
 }
 
-TEST(PickToolbarMenuWithoutClient, WaitsTheLimitOnTheVirtualClockAndPostsNoKey) {
-    Sim::SimDesktop desktop;
-    TracingWindowSystem trace(desktop);
-    ScopedWindowSystem guard(trace);
-    SetWaitLimitSeconds(0.02);
-    trace.SetRecordClockAndDelivery(false);
-    const double start = desktop.Now();
-
-    PickToolbarMenu(10, {VK_UP, VK_UP, VK_RETURN});
-
-    EXPECT_GE(desktop.Now() - start, 0.02);
-    EXPECT_LT(desktop.Now() - start, 0.021);
-    EXPECT_EQ(Testing::CallsStartingWith(trace.Calls(), {"PostMessageA"}),
-              (std::vector<std::string>{"PostMessageA(0, WM_LBUTTONDOWN, 0, 0) = 0",
-                                        "PostMessageA(0, WM_LBUTTONUP, 0, 0) = 0"}));
-    // The member profile then waits as long again for its window, and gives nothing, closing nothing.
-    trace.Clear();
-    const double profileStart = desktop.Now();
-    EXPECT_EQ(GetMemberProfile(u"Bob"), u"");
-    EXPECT_GE(desktop.Now() - profileStart, 0.04);
-    EXPECT_LT(desktop.Now() - profileStart, 0.07);
-    EXPECT_EQ(Testing::CallsStartingWith(trace.Calls(), {"PostMessageA", "SendMessageA"}).size(), 2u);
-}
-
 }  // namespace
 }  // namespace AolAutomation

@@ -1,5 +1,6 @@
-// The walk over the client's MDI children against a client that reorders them as they are found: each
-// routine built on it stops at the first child it meets again, and finds nothing.
+// The walk over the client's MDI children against a client that raises a window while the walk looks
+// into it: the window looked for, further down, is still found, each routine walking on past the window it
+// meets again.
 
 #include <gtest/gtest.h>
 
@@ -7,106 +8,90 @@
 
 #include "automation/account/screen_name.h"
 #include "automation/chat/chat_room.h"
-#include "automation/chat/member_list.h"
+#include "automation/im/im_window.h"
 #include "client/backend.h"
 #include "client/win_constants.h"
 #include "support/expect_sequence.h"
-#include "support/expected_calls.h"
 #include "support/forwarding_window_system.h"
 #include "support/tier.h"
-#include "support/window_names.h"
 
 namespace AolAutomation {
 namespace {
 
-// Brings every child of `area` that a lookup finds to the top of its siblings, as a client that raises
-// a window whenever it is looked at would; the next lookup after it then finds the one that was on top.
+// Raises `raised` above its siblings the first time the walk looks into it (a lookup among its children
+// or a read of its caption), as a client that brings a window forward at that moment would.
 class RaisingClient final : public Testing::ForwardingWindowSystem {
   public:
-    RaisingClient(WindowSystem& inner, WindowSystem& plain, WindowHandle area)
-        : ForwardingWindowSystem(inner), plain_(&plain), area_(area) {}
+    RaisingClient(WindowSystem& inner, WindowSystem& plain, WindowHandle raised)
+        : ForwardingWindowSystem(inner), plain_(&plain), raised_(raised) {}
     WindowHandle FindWindowExA(WindowHandle parent, WindowHandle after, MatchText className,
                                MatchText caption) override {
-        const WindowHandle found = ForwardingWindowSystem::FindWindowExA(parent, after, className, caption);
-        if (parent == area_ && found != 0)
-            plain_->SetWindowPos(found, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        return found;
+        if (parent == raised_) Raise();
+        return ForwardingWindowSystem::FindWindowExA(parent, after, className, caption);
+    }
+    std::int32_t GetWindowTextLengthA(WindowHandle window) override {
+        if (window == raised_) Raise();
+        return ForwardingWindowSystem::GetWindowTextLengthA(window);
     }
 
   private:
+    void Raise() {
+        if (done_) return;
+        done_ = true;
+        plain_->SetWindowPos(raised_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
     WindowSystem* plain_;
-    WindowHandle area_;
+    WindowHandle raised_;
+    bool done_ = false;
 };
 
-TEST(MdiWalkTest, AClientThatRaisesEachChildItIsFoundIsWalkedOnceAndGivesNothing) {
+TEST(MdiWalkTest, AWindowRaisedDuringTheWalkDoesNotHideTheOneBelow) {
     struct Case {
         const char* routine;
-        std::function<bool()> findsNothing;
-        // The lookups that test one candidate named `c`.
-        std::function<std::vector<std::string>(const std::string& c)> test;
+        // Opens the window the routine looks for; its handle.
+        std::function<WindowHandle(FakeClient::Scenario&)> open;
+        // Whether the routine found that window.
+        std::function<bool(WindowHandle)> finds;
     };
     const Case cases[] = {
-        {"FindChatRoom", [] { return FindChatRoom() == 0; },
-         [](const std::string& c) {
-             return std::vector<std::string>{
-                 "FindWindowExA(" + c + ", 0, \"RICHCNTL\", none) = " + c + ".RICHCNTL",
-                 "FindWindowExA(" + c + ", 0, \"_AOL_Listbox\", none) = 0",
-                 "FindWindowExA(" + c + ", 0, \"_AOL_Icon\", none) = " + c + "._AOL_Icon",
-                 "FindWindowExA(" + c + ", 0, \"_AOL_Static\", none) = " + c + "._AOL_Static",
-             };
-         }},
-        {"FindMemberWindow", [] { return FindMemberWindow() == 0; },
-         [](const std::string& c) {
-             return std::vector<std::string>{
-                 "FindWindowExA(" + c + ", 0, \"_AOL_Checkbox\", none) = 0",
-                 "FindWindowExA(" + c + ", 0, \"_AOL_Static\", none) = " + c + "._AOL_Static",
-                 "FindWindowExA(" + c + ", 0, \"_AOL_Glyph\", none) = 0",
-                 "FindWindowExA(" + c + ", 0, \"_AOL_Icon\", none) = " + c + "._AOL_Icon",
-                 "FindWindowExA(" + c + ", " + c + "._AOL_Icon, \"_AOL_Icon\", none) = 0",
-             };
-         }},
-        {"UserScreenName", [] { return UserScreenName().empty(); },
-         [](const std::string& c) {
-             return std::vector<std::string>{
-                 "GetWindowTextLengthA(" + c + ") = 1",
-                 "GetWindowTextA(" + c + ", 2) = 1 \"" + c + "\"",
-             };
-         }},
+        {"FindChatRoom", [](FakeClient::Scenario& client) { return client.OpenRoom("Lobby", {"Ann"}); },
+         [](WindowHandle target) { return FindChatRoom() == target; }},
+        {"FindIMWindow", [](FakeClient::Scenario& client) { return client.OpenIM("Ann", ""); },
+         [](WindowHandle target) { return FindIMWindow() == target; }},
+        {"UserScreenName", [](FakeClient::Scenario& client) { return client.ShowWelcome("Idler"); },
+         [](WindowHandle) { return UserScreenName() == u"Idler"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.routine);
         auto tier = Testing::MakeTier();
         FakeClient::Scenario& client = tier->Client();
-        // What each routine would find lies below two windows that are none of them.
-        client.ShowWelcome("Idler");
-        client.OpenRoom("Lobby", {"Ann"});
-        const WindowHandle b = client.OpenChild("B", {"RICHCNTL", "RICHCNTL", "_AOL_Icon", "_AOL_Static"});
-        const WindowHandle a = client.OpenChild("A", {"RICHCNTL", "RICHCNTL", "_AOL_Icon", "_AOL_Static"});
+        // Topmost first: A, B, C, then the window looked for.
+        const WindowHandle target = c.open(client);
+        const WindowHandle windowC = client.OpenChild("C", {"RICHCNTL", "_AOL_Icon"});
+        const WindowHandle windowB = client.OpenChild("B", {"RICHCNTL", "_AOL_Icon"});
+        const WindowHandle windowA = client.OpenChild("A", {"RICHCNTL", "_AOL_Icon"});
         WindowSystem& plain = tier->Plain();
         const WindowHandle area = plain.FindWindowExA(client.Frame(), 0, "MDIClient", std::nullopt);
         TracingWindowSystem& trace = tier->Trace();
-        trace.NameHandle(client.Frame(), "frame");
         trace.NameHandle(area, "area");
-        Testing::NameWindowTree(trace, a, "A", plain);
-        Testing::NameWindowTree(trace, b, "B", plain);
-        trace.SetRecordClockAndDelivery(false);
-        RaisingClient raising(trace, plain, area);
+        trace.NameHandle(windowA, "A");
+        trace.NameHandle(windowB, "B");
+        trace.NameHandle(windowC, "C");
+        trace.NameHandle(target, "T");
+        RaisingClient raising(trace, plain, windowB);
         ScopedWindowSystem guard(raising);
         trace.Clear();
 
-        EXPECT_TRUE(c.findsNothing());
+        EXPECT_TRUE(c.finds(target));
 
-        const std::vector<std::string> expected = Testing::Rows({
-            {"FindWindowA(\"AOL Frame25\", none) = frame",
-             "FindWindowExA(frame, 0, \"MDIClient\", none) = area",
-             "FindWindowExA(area, 0, \"AOL Child\", none) = A"},
-            c.test("A"),
-            {"FindWindowExA(area, A, \"AOL Child\", none) = B"},
-            c.test("B"),
-            // B was raised above A: after B comes A again, and the walk ends.
-            {"FindWindowExA(area, B, \"AOL Child\", none) = A"},
-        });
-        EXPECT_TRUE(Testing::SameSequence(expected, trace.Calls()));
+        // B, raised while it was looked into, comes before A: A is met again and the walk goes on past it.
+        EXPECT_TRUE(
+            Testing::SameSequence({"FindWindowExA(area, 0, \"AOL Child\", none) = A",
+                                   "FindWindowExA(area, A, \"AOL Child\", none) = B",
+                                   "FindWindowExA(area, B, \"AOL Child\", none) = A",
+                                   "FindWindowExA(area, A, \"AOL Child\", none) = C",
+                                   "FindWindowExA(area, C, \"AOL Child\", none) = T"},
+                                  Testing::CallsStartingWith(trace.Calls(), {"FindWindowExA(area,"})));
     }
 }
 

@@ -26,5 +26,10 @@ gtest_discover_tests(aol_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 
 add_executable(aol_wait_cost ${CMAKE_SOURCE_DIR}/tests/win32/measure/wait_cost.cpp)
 target_link_libraries(aol_wait_cost PRIVATE aolwin32 aolautomation)
 
+# What the walks over the client's windows and entries cost on the real window system; prints, not a test.
+add_executable(aol_walk_cost ${CMAKE_SOURCE_DIR}/tests/win32/measure/walk_cost.cpp)
+target_include_directories(aol_walk_cost PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(aol_walk_cost PRIVATE aolfakeclientwin32 aolwin32 aolautomation)
+
 # The Wine smoke probe: the measured Wine facts this tier relies on.
 add_subdirectory(${CMAKE_SOURCE_DIR}/tests/win32/probe ${CMAKE_BINARY_DIR}/probe)

@@ -28,6 +28,8 @@ bool Close(WindowHandle window, bool answer) {
 bool CheckIMAvailable(const std::u16string& screenName) {
     WindowSystem& win = Win();
     const WindowHandle area = SendIMWindow::OpenFor(screenName);
+    // Without the client no window could come.
+    if (area == 0) return false;
 
     WindowHandle window = 0, icon = 0;
     const bool ready = WaitUntil([&] {

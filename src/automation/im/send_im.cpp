@@ -21,6 +21,8 @@ constexpr std::int32_t kSendIcon = 9;
 void SendIM(const std::u16string& screenName, const std::u16string& message) {
     WindowSystem& win = Win();
     const WindowHandle area = SendIMWindow::OpenFor(screenName);
+    // Without the client no window could come.
+    if (area == 0) return;
 
     WindowHandle window = 0, box = 0, send = 0;
     const bool ready = WaitUntil([&] {

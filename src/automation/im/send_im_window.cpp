@@ -9,7 +9,8 @@ namespace AolAutomation::SendIMWindow {
 
 WindowHandle OpenFor(const std::u16string& screenName) {
     const WindowHandle area = MdiClientArea();
-    Keyword(u"aol://9293:" + screenName);
+    // Without the client there is no keyword box to type into.
+    if (area != 0) Keyword(u"aol://9293:" + screenName);
     return area;
 }
 

@@ -8,7 +8,7 @@
 namespace AolAutomation::SendIMWindow {
 
 // Takes the client to the Send Instant Message link for `screenName` and gives the MDI area the window
-// will open in (looked up before the link is typed).
+// will open in (looked up before the link is typed); without the client nothing is typed and it gives 0.
 WindowHandle OpenFor(const std::u16string& screenName);
 
 // The area's "AOL Child" captioned "Send Instant Message"; 0 if none.

@@ -11,6 +11,10 @@ namespace AolAutomation {
 // within the library's wait limit, returns without filling or pressing anything.
 void SendMail(const std::u16string& to, const std::u16string& subject, const std::u16string& body);
 
+// SendMail, telling whether the send icon was clicked: false at once when there is no Write Mail icon to
+// press (no client), and when no complete Write Mail window came within the wait limit.
+bool SendMailClicked(const std::u16string& to, const std::u16string& subject, const std::u16string& body);
+
 // Forwards the open mail: clicks its 7th icon, waits for a complete mail to send, drops the first five
 // characters of the proposed subject when asked (all of a shorter one), sets recipients and text, and
 // clicks the forward window's 12th icon about once a second until it has gone (the open mail is then

@@ -41,9 +41,11 @@ Point ScreenCornerInTwips() {
 
 }  // namespace
 
-void PickToolbarMenu(std::int32_t icon, const KeySequence& keys) {
+bool PickToolbarMenu(std::int32_t icon, const KeySequence& keys) {
     WindowSystem& win = Win();
     const WindowHandle button = ToolbarIcon(icon);
+    // Nothing to click: no menu could come.
+    if (button == 0) return false;
     const CursorKept cursor;
     const Point corner = ScreenCornerInTwips();
     win.SetCursorPos(corner.x, corner.y);
@@ -56,11 +58,12 @@ void PickToolbarMenu(std::int32_t icon, const KeySequence& keys) {
         popup = win.FindWindowA(ClientNames::kPopupMenu, std::nullopt);
         return win.IsWindowVisible(popup);
     });
-    if (!shown) return;
+    if (!shown) return false;
     for (const std::uint32_t key : keys) {
         win.PostMessageA(popup, WM_KEYDOWN, key, 0);
         win.PostMessageA(popup, WM_KEYUP, key, 0);
     }
+    return true;
 }
 
 }  // namespace AolAutomation

@@ -12,8 +12,9 @@ using KeySequence = std::vector<std::uint32_t>;
 // Clicks the client's toolbar icon `icon` (from 1) with posted messages, waits without delivering any message
 // for the first popup menu the window system lists to be visible, and posts the keys to it, each as
 // WM_KEYDOWN then WM_KEYUP. Meanwhile the cursor is parked beyond the screen's bottom-right corner; it is put
-// back where it was on every way out. Returns without waiting for the client to act on the keys. When no
-// visible popup menu comes within the library's wait limit, no key is posted.
-void PickToolbarMenu(std::int32_t icon, const KeySequence& keys);
+// back where it was on every way out. Returns without waiting for the client to act on the keys. Whether the
+// keys were posted: without the icon (no client, or a toolbar with fewer icons) it returns false at once,
+// touching nothing; when no visible popup menu comes within the library's wait limit, no key is posted.
+bool PickToolbarMenu(std::int32_t icon, const KeySequence& keys);
 
 }  // namespace AolAutomation
