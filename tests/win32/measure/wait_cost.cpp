@@ -2,8 +2,8 @@
 // window that never comes bounded by a 3-second limit. Prints this process's processor time against the
 // wall time and, given the wine server's /proc stat file (bench/wine_wait_cost.sh passes it), the server's
 // beside it: under Wine every look at the message queue is a request to that server. Then how soon a wait
-// sees a window that another process (this program started again with --show) shows: the median and the
-// worst of 100. Asserts nothing.
+// sees a window that another process (this program started again with --show) shows: the median, the
+// ninth tenth and the worst of 100. Asserts nothing.
 // Usage: aol_wait_cost.exe [--server-stat PATH] [--ticks-per-second N]
 //        aol_wait_cost.exe --show N   (the other process: shows N windows, one at a time)
 
@@ -183,9 +183,9 @@ void MeasureReaction() {
         return;
     }
     std::sort(reactions.begin(), reactions.end());
-    std::printf("%-48s median %6.3f ms   worst %6.3f ms   best %6.3f ms   (%zu seen, %d missed)\n",
+    std::printf("%-48s median %6.3f ms   9 in 10 within %6.3f ms   worst %6.3f ms   (%zu seen, %d missed)\n",
                 "a window another process shows, seen after", reactions[reactions.size() / 2],
-                reactions.back(), reactions.front(), reactions.size(), missed);
+                reactions[reactions.size() * 9 / 10], reactions.back(), reactions.size(), missed);
     std::fflush(stdout);
 }
 
