@@ -60,12 +60,14 @@ WindowHandle SimDesktop::CreateWindow(const WindowSpec& spec) {
     windows_[placed.handle] = std::move(window);
     received_[placed.handle];
     PlaceInOrder(placed, spec.parent == 0);
+    ReportChange(placed);
     return placed.handle;
 }
 
 void SimDesktop::DestroyWindow(WindowHandle handle) {
     Window* window = Find(handle);
     if (window == nullptr) return;
+    ReportChange(*window);
     for (WindowHandle child : std::vector<WindowHandle>(window->children))
         DestroyWindow(child);
     auto& siblings = SiblingsOf(*window);
@@ -87,6 +89,7 @@ std::int32_t SimDesktop::DefaultWindowProc(WindowHandle handle, const Message& m
     switch (message.message) {
         case WM_SETTEXT:
             window->text = message.text != nullptr ? *message.text : std::string();
+            ReportChange(*window);
             return 1;
         case WM_GETTEXTLENGTH:
             return static_cast<std::int32_t>(window->text.size());
@@ -106,7 +109,10 @@ std::string SimDesktop::WindowText(WindowHandle handle) const {
 }
 
 void SimDesktop::SetWindowText(WindowHandle handle, std::string text) {
-    if (Window* window = Find(handle)) window->text = std::move(text);
+    Window* window = Find(handle);
+    if (window == nullptr) return;
+    window->text = std::move(text);
+    ReportChange(*window);
 }
 
 std::string SimDesktop::ClassName(WindowHandle handle) const {

@@ -125,7 +125,9 @@ class SimDesktop final : public WindowSystem {
     // due. Two clock reads with no delivery between them move it by a microsecond, so that a loop that
     // never delivers still sees time pass. Waiting for a message does not move it: each pass's own step
     // stands for the time a pass takes. On the real clock, a wait for a message sleeps until a message is
-    // posted, a task comes due, the idle wait returns, or its time is up.
+    // posted, a task comes due, the idle wait returns, or its time is up; while window changes are watched,
+    // a window of a process other than the program's made, destroyed, shown, hidden or retitled since the
+    // last delivery or wait ends the next wait at once (once per change, a delivery hands them all over).
     // The other processes go on while the program waits without delivering, as their own threads would:
     // at each wait for a message with no delivery since the last one, the messages posted to their windows
     // are delivered and their tasks that are due run (see ScheduleAfterFor).
@@ -252,7 +254,9 @@ class SimDesktop final : public WindowSystem {
                            std::uint32_t* bytesRead) override;
     bool CloseHandle(ProcessHandle handle) override;
     void DeliverPendingMessages() override;
-    void WaitForMessage(double seconds) override;
+    bool WaitForMessage(double seconds) override;
+    void WatchWindowChanges() override;
+    void StopWatchingWindowChanges() override;
     double SecondsSinceMidnight() override;
     double SteadySeconds() override;
 
@@ -273,6 +277,8 @@ class SimDesktop final : public WindowSystem {
     // What the other processes do while the program's thread delivers nothing.
     void RunOtherProcesses();
     std::int64_t NowMicros() const;
+    // A change to the window that a watching program hears of: one of another process.
+    void ReportChange(const Window& window);
 
     ClockMode mode_;
     std::unordered_map<WindowHandle, std::unique_ptr<Window>> windows_;
@@ -295,6 +301,9 @@ class SimDesktop final : public WindowSystem {
     std::int64_t stepMicros_ = 10000;
     bool deliveredSinceRead_ = true;
     bool deliveredSinceWait_ = true;
+    // How many watches on window changes are open, and whether a change came since the last delivery or wait.
+    int watchers_ = 0;
+    bool changeReported_ = false;
     // Per process, the mapped regions by their first address.
     std::map<std::uint32_t, std::map<std::uint32_t, std::vector<std::uint8_t>>> memory_;
     std::map<std::uint32_t, std::uint32_t> nextAddress_;

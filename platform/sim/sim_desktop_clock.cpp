@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include "client/real_clock.h"
 #include "client/text_buffer.h"
 #include "client/win_constants.h"
@@ -136,23 +137,42 @@ void SimDesktop::DeliverPendingMessages() {
             throw;
         }
     }
+    // The changes made up to here are handed over with the delivery, as a real one runs the watch's reports.
+    changeReported_ = false;
 }
 
-void SimDesktop::WaitForMessage(double seconds) {
+bool SimDesktop::WaitForMessage(double seconds) {
     // While the program waits without having delivered since its last wait (a wait that lets no message
     // through), the other processes, which never wait for its thread, go on.
     if (!deliveredSinceWait_) RunOtherProcesses();
     deliveredSinceWait_ = false;
+    // A change of another process's window since the last delivery or wait ends this one at once.
+    const bool changed = std::exchange(changeReported_, false);
     // On the virtual clock each pass's own step is the time it takes; a wait adds none.
-    if (mode_ == ClockMode::Virtual || HasPending()) return;
+    if (changed || HasPending()) return true;
+    if (mode_ == ClockMode::Virtual) return false;
     double wait = seconds;
     if (const std::optional<double> next = NextTaskIn()) wait = std::min(wait, *next);
-    if (!(wait > 0)) return;
+    if (!(wait > 0)) return false;
     if (idleWait_) {
         idleWait_(wait);
     } else {
         std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
+    // A task come due is something that came; the idle wait's own reasons the desktop does not see.
+    return HasPending();
+}
+
+void SimDesktop::WatchWindowChanges() {
+    ++watchers_;
+}
+
+void SimDesktop::StopWatchingWindowChanges() {
+    if (watchers_ > 0 && --watchers_ == 0) changeReported_ = false;
+}
+
+void SimDesktop::ReportChange(const Window& window) {
+    if (watchers_ > 0 && window.process != kProgramProcess) changeReported_ = true;
 }
 
 double SimDesktop::SecondsSinceMidnight() {

@@ -82,6 +82,7 @@ bool SimDesktop::ShowWindow(WindowHandle handle, std::int32_t command) {
             window->visible = true;
             break;
     }
+    if (window->visible != wasVisible) ReportChange(*window);
     return wasVisible;
 }
 

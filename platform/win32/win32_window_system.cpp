@@ -71,6 +71,26 @@ F Resolve(HMODULE module, const char* name) {
                              : reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
 }
 
+// The watch's report. Out of context it comes to this thread's queue, and its coming ends a sleep in
+// MsgWaitForMultipleObjectsEx; but the window system also runs it inside this thread's own sends (while a
+// send waits for its answer, what other threads send this one is run), and then nothing would be left for
+// the next sleep to see. So it leaves an empty thread message, unless a posted one is waiting already.
+// A report carries no pointer to the backend, so it resolves what it calls by name each time.
+void CALLBACK LeaveWakeUp(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {
+    HMODULE user32 = ::LoadLibraryA("user32.dll");
+    HMODULE kernel32 = ::LoadLibraryA("kernel32.dll");
+    const auto queueStatus = Resolve<decltype(&::GetQueueStatus)>(user32, "GetQueueStatus");
+    const auto post = Resolve<decltype(&::PostThreadMessageA)>(user32, "PostThreadMessageA");
+    const auto thisThread = Resolve<decltype(&::GetCurrentThreadId)>(kernel32, "GetCurrentThreadId");
+    if (queueStatus != nullptr && post != nullptr && thisThread != nullptr &&
+        (HIWORD(queueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE) == 0) {
+        post(thisThread(), WM_NULL, 0, 0);
+    }
+    for (HMODULE module : {user32, kernel32}) {
+        if (module != nullptr) ::FreeLibrary(module);
+    }
+}
+
 }  // namespace
 
 struct Win32WindowSystem::Api {
@@ -117,9 +137,19 @@ struct Win32WindowSystem::Api {
     AOL_RESOLVE(user32, SendMessageTimeoutW);
     AOL_RESOLVE(kernel32, WideCharToMultiByte);
     AOL_RESOLVE(kernel32, GetCurrentProcessId);
+    // The watch on other threads' windows; without it a wait only looks again on its own.
+    AOL_RESOLVE(user32, SetWinEventHook);
+    AOL_RESOLVE(user32, UnhookWinEvent);
 #undef AOL_RESOLVE
 
+    // The hooks that report the changes, made by the first watch and kept.
+    bool watching = false;
+    HWINEVENTHOOK hooks[2] = {};
+
     ~Api() {
+        for (HWINEVENTHOOK hook : hooks) {
+            if (hook != nullptr && UnhookWinEvent != nullptr) UnhookWinEvent(hook);
+        }
         for (HMODULE module : {user32, kernel32, gdi32}) {
             if (module != nullptr) ::FreeLibrary(module);
         }
@@ -416,13 +446,30 @@ void Win32WindowSystem::DeliverPendingMessages() {
     }
 }
 
-void Win32WindowSystem::WaitForMessage(double seconds) {
-    if (!(seconds > 0) || api_->MsgWaitForMultipleObjectsEx == nullptr) return;
+bool Win32WindowSystem::WaitForMessage(double seconds) {
+    if (!(seconds > 0) || api_->MsgWaitForMultipleObjectsEx == nullptr) return false;
     // Whole milliseconds rounded up, so a wait never ends just short of its time and spins on; a message
     // already in the queue, seen or not, ends it at once.
     const double milliseconds = std::min(std::ceil(seconds * 1000.0), 4.0e9);
-    api_->MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(milliseconds), QS_ALLINPUT,
-                                      MWMO_INPUTAVAILABLE);
+    return api_->MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(milliseconds), QS_ALLINPUT,
+                                             MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0;
+}
+
+void Win32WindowSystem::WatchWindowChanges() {
+    if (api_->watching || api_->SetWinEventHook == nullptr) return;
+    api_->watching = true;
+    // Every process's windows (the client's and, when the client runs on a thread of this program, its
+    // own), but not this thread's; made, destroyed, shown, hidden (one range) and retitled.
+    constexpr DWORD kFlags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNTHREAD;
+    api_->hooks[0] =
+        api_->SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_HIDE, nullptr, LeaveWakeUp, 0, 0, kFlags);
+    api_->hooks[1] = api_->SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr,
+                                           LeaveWakeUp, 0, 0, kFlags);
+}
+
+void Win32WindowSystem::StopWatchingWindowChanges() {
+    // The hooks stay: under Wine another thread learns of a new hook only when it next takes a message, so
+    // a hook made anew for each wait would miss the client's answer to the click just before the wait.
 }
 
 double Win32WindowSystem::SecondsSinceMidnight() {

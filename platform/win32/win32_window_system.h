@@ -58,7 +58,13 @@ class Win32WindowSystem final : public WindowSystem {
     bool CloseHandle(ProcessHandle handle) override;
     void DeliverPendingMessages() override;
     // MsgWaitForMultipleObjectsEx on this thread's queue alone.
-    void WaitForMessage(double seconds) override;
+    bool WaitForMessage(double seconds) override;
+    // An out-of-context WinEvent hook on every process's windows (this thread's left out), whose reports
+    // come to this thread's queue and so end a MsgWaitForMultipleObjectsEx; one run inside a send of this
+    // thread leaves an empty thread message (WM_NULL) for the next sleep. Made by the first watch and kept
+    // until the backend goes, so after the first wait changes also end a Pause or the program's own loop.
+    void WatchWindowChanges() override;
+    void StopWatchingWindowChanges() override;
     double SecondsSinceMidnight() override;
     // QueryPerformanceCounter.
     double SteadySeconds() override;

@@ -28,8 +28,9 @@ bool NullWindowSystem::ReadProcessMemory(ProcessHandle, std::uint32_t, std::span
     return false;
 }
 
-void NullWindowSystem::WaitForMessage(double seconds) {
+bool NullWindowSystem::WaitForMessage(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return false;
 }
 
 double NullWindowSystem::SecondsSinceMidnight() {

@@ -49,7 +49,10 @@ class NullWindowSystem : public WindowSystem {
     bool CloseHandle(ProcessHandle) override { return false; }
     void DeliverPendingMessages() override {}
     // No message ever comes: sleeps the whole time.
-    void WaitForMessage(double seconds) override;
+    bool WaitForMessage(double seconds) override;
+    // No window changes, so nothing to watch.
+    void WatchWindowChanges() override {}
+    void StopWatchingWindowChanges() override {}
 
     // The real clocks (real_clock.h).
     double SecondsSinceMidnight() override;

@@ -318,9 +318,20 @@ void TracingWindowSystem::DeliverPendingMessages() {
     inner_->DeliverPendingMessages();
 }
 
-void TracingWindowSystem::WaitForMessage(double seconds) {
+bool TracingWindowSystem::WaitForMessage(double seconds) {
+    // Recorded before it returns, so that a sink shows the program asleep while it sleeps.
     if (recordClockAndDelivery_) Record("WaitForMessage(" + Seconds(seconds) + ")");
-    inner_->WaitForMessage(seconds);
+    return inner_->WaitForMessage(seconds);
+}
+
+void TracingWindowSystem::WatchWindowChanges() {
+    if (recordClockAndDelivery_) Record("WatchWindowChanges()");
+    inner_->WatchWindowChanges();
+}
+
+void TracingWindowSystem::StopWatchingWindowChanges() {
+    if (recordClockAndDelivery_) Record("StopWatchingWindowChanges()");
+    inner_->StopWatchingWindowChanges();
 }
 
 double TracingWindowSystem::SecondsSinceMidnight() {

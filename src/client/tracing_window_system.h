@@ -25,8 +25,8 @@ class TracingWindowSystem final : public WindowSystem {
     void NameHandle(WindowHandle window, std::string name);
     // Also hands every line to `sink` as it is recorded (a user watching what the program does).
     void SetSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
-    // With false, leaves clock reads, waits for a message and message delivery out of the record (and the
-    // sink); with true (the default), records them.
+    // With false, leaves clock reads, waits for a message, the watch on window changes and message delivery
+    // out of the record (and the sink); with true (the default), records them.
     void SetRecordClockAndDelivery(bool record) { recordClockAndDelivery_ = record; }
 
     WindowHandle FindWindowA(MatchText className, MatchText caption) override;
@@ -64,7 +64,9 @@ class TracingWindowSystem final : public WindowSystem {
                            std::uint32_t* bytesRead) override;
     bool CloseHandle(ProcessHandle handle) override;
     void DeliverPendingMessages() override;
-    void WaitForMessage(double seconds) override;
+    bool WaitForMessage(double seconds) override;
+    void WatchWindowChanges() override;
+    void StopWatchingWindowChanges() override;
     double SecondsSinceMidnight() override;
     double SteadySeconds() override;
 

@@ -9,7 +9,10 @@ namespace AolAutomation {
 void DeliverMessages();
 
 // Runs `pass` again and again until it returns true or the library's wait limit has passed on the steady
-// clock. Between two passes it sleeps until a message comes, for at most a hundredth of a second.
+// clock. Between two passes it sleeps until a message comes or the window system reports that another
+// thread made, destroyed, showed, hid or retitled a window; without either it looks again after a
+// thousandth of a second, then after twice as long each time, a quarter of a second at most, and after
+// whatever woke it from a thousandth again.
 // Returns true when `pass` succeeded, false at the limit. `pass` does its own message delivery, if any.
 bool WaitUntil(const std::function<bool()>& pass);
 

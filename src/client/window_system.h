@@ -96,10 +96,18 @@ class WindowSystem {
 
     // Dispatches every message waiting for this thread once, then returns.
     virtual void DeliverPendingMessages() = 0;
-    // Blocks until a message is waiting for this thread or `seconds` have passed on the steady clock,
-    // whichever comes first; dispatches nothing. Returns at once when a message is already waiting or
-    // `seconds` is not above 0. A loop that lets messages through sleeps here between its passes.
-    virtual void WaitForMessage(double seconds) = 0;
+    // Blocks until a message is waiting for this thread, a watched change has come (WatchWindowChanges)
+    // or `seconds` have passed on the steady clock, whichever comes first; dispatches nothing. Returns at
+    // once when a message is already waiting or `seconds` is not above 0. A loop that lets messages through
+    // sleeps here between its passes. True when something came, false when the time ran out or there was
+    // none.
+    virtual bool WaitForMessage(double seconds) = 0;
+    // From here until the matching StopWatchingWindowChanges, a window of another thread made, destroyed,
+    // shown, hidden or given a new text ends a WaitForMessage as a message does: what a wait for the client
+    // looks for sends this thread nothing. Calls nest; the watch ends with the last stop (a backend may
+    // go on reporting after it, the real one does).
+    virtual void WatchWindowChanges() = 0;
+    virtual void StopWatchingWindowChanges() = 0;
 
     // The time of day: seconds since local midnight, with fraction: 0 <= t < 86400. It returns to 0 at
     // midnight and steps when the clock is set or daylight saving begins or ends.

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,7 +113,7 @@ std::vector<Sleep> Sleeps(const std::vector<std::string>& calls) {
     return sleeps;
 }
 
-TEST(WaitsSleep, APauseSleepsExactlyTheTimeItHasLeftAndAWaitAHundredthAtMost) {
+TEST(WaitsSleep, APauseSleepsExactlyTheTimeItHasLeftAndAWaitLooksAgainLessAndLessOften) {
     Sim::SimDesktop desktop;
     TracingWindowSystem trace(desktop);
     ScopedWindowSystem guard(trace);
@@ -126,7 +128,9 @@ TEST(WaitsSleep, APauseSleepsExactlyTheTimeItHasLeftAndAWaitAHundredthAtMost) {
     for (const Sleep& s : pause)
         EXPECT_NEAR(s.clock + s.seconds, start + 0.8, 0.001) << "asleep from " << s.clock;
 
-    SetWaitLimitSeconds(0.25);
+    // Without a change or a message: a thousandth, then twice as long each time up to a quarter of a second,
+    // and never past the limit.
+    SetWaitLimitSeconds(2);
     trace.Clear();
     const double waitStart = desktop.SteadyNow();
     WaitUntil([] {
@@ -135,11 +139,15 @@ TEST(WaitsSleep, APauseSleepsExactlyTheTimeItHasLeftAndAWaitAHundredthAtMost) {
     });
 
     const std::vector<Sleep> wait = Sleeps(trace.Calls());
-    ASSERT_GE(wait.size(), 2u);
+    ASSERT_GE(wait.size(), 8u);
+    double expected = 0.001;
     for (const Sleep& s : wait) {
-        EXPECT_LE(s.seconds, 0.01 + 1e-9) << "asleep from " << s.clock;
-        EXPECT_LE(s.clock + s.seconds, waitStart + 0.25 + 0.001) << "asleep past the limit from " << s.clock;
+        const double left = waitStart + 2 - s.clock;
+        EXPECT_NEAR(s.seconds, std::min(expected, left), 0.001) << "asleep from " << s.clock;
+        EXPECT_LE(s.clock + s.seconds, waitStart + 2 + 0.001) << "asleep past the limit from " << s.clock;
+        expected = std::min(2 * expected, 0.25);
     }
+    EXPECT_NEAR(wait.back().clock + wait.back().seconds, waitStart + 2, 0.011);
 
     // A pause whose time is up at entry neither sleeps nor delivers.
     desktop.SetClock(200.2);
@@ -147,6 +155,62 @@ TEST(WaitsSleep, APauseSleepsExactlyTheTimeItHasLeftAndAWaitAHundredthAtMost) {
     Pause(0);
     for (const std::string& call : trace.Calls())
         EXPECT_TRUE(call.rfind("WaitForMessage(", 0) != 0 && call != "DeliverPendingMessages()") << call;
+}
+
+TEST(WaitsSleep, WhateverEndsASleepEarlyStartsTheStepsOverFromAThousandth) {
+    Sim::SimDesktop desktop;
+    TracingWindowSystem trace(desktop);
+    ScopedWindowSystem guard(trace);
+    const WindowHandle own = desktop.CreateWindow(Sim::Spec("Own"));
+    const WindowHandle client = desktop.CreateWindow(Sim::Spec("Client", "", 0, Sim::kClientProcess));
+    // The sixth pass leaves a message for the program, the tenth changes the client's window.
+    int passes = 0;
+    WaitUntil([&] {
+        DeliverMessages();
+        ++passes;
+        if (passes == 6) desktop.PostMessageA(own, WM_USER, 0, 0);
+        if (passes == 10) desktop.SetWindowText(client, "Changed");
+        return passes == 14;
+    });
+
+    std::vector<double> asked;
+    for (const Sleep& s : Sleeps(trace.Calls()))
+        asked.push_back(s.seconds);
+    const std::vector<double> expected = {0.001, 0.002, 0.004, 0.008, 0.016, 0.032, 0.001,
+                                          0.002, 0.004, 0.008, 0.001, 0.002, 0.004};
+    ASSERT_EQ(asked.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(asked[i], expected[i], 1e-6) << "sleep " << i;
+}
+
+TEST(WaitsSleep, AWaitWatchesWindowChangesFromBeforeItsFirstPassUntilItEndsHoweverItEnds) {
+    Sim::SimDesktop desktop;
+    TracingWindowSystem trace(desktop);
+    ScopedWindowSystem guard(trace);
+    SetWaitLimitSeconds(0.1);
+    struct Ending {
+        const char* name;
+        std::function<bool()> pass;
+    };
+    const Ending endings[] = {
+        {"found at once", [] { return true; }},
+        {"at the limit", [] { return false; }},
+        {"the program ends inside a pass", []() -> bool { throw std::runtime_error("ended"); }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        trace.Clear();
+        try {
+            WaitUntil(ending.pass);
+        } catch (const std::runtime_error&) {
+        }
+        const std::vector<std::string>& calls = trace.Calls();
+        ASSERT_GE(calls.size(), 3u);
+        EXPECT_EQ(calls.front(), "WatchWindowChanges()");
+        EXPECT_EQ(calls.back(), "StopWatchingWindowChanges()");
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "WatchWindowChanges()"), 1);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "StopWatchingWindowChanges()"), 1);
+    }
 }
 
 // On the real clock the desktop sleeps in its idle wait; these never let the real time pass.
@@ -178,6 +242,121 @@ TEST_F(RealClockWaitTest, AWaitSleepsUntilTheNextTaskOrItsEndAndNotAtAllWhenSome
     desktop.WaitForMessage(60);
     desktop.WaitForMessage(0);
     EXPECT_EQ(asked.size(), 3u) << "a due task, a posted message or no time at all: no sleep";
+}
+
+// A change a watching program hears of: what happens to a window of the client or of the program.
+struct WindowChange {
+    const char* name;
+    std::function<void(Sim::SimDesktop&, WindowHandle)> make;
+};
+
+std::vector<WindowChange> WindowChanges() {
+    return {
+        {"made",
+         [](Sim::SimDesktop& d, WindowHandle w) {
+             std::uint32_t owner = 0;
+             d.GetWindowThreadProcessId(w, &owner);
+             d.CreateWindow(Sim::Spec("Made", "", 0, owner));
+         }},
+        {"destroyed", [](Sim::SimDesktop& d, WindowHandle w) { d.DestroyWindow(w); }},
+        {"hidden", [](Sim::SimDesktop& d, WindowHandle w) { d.ShowWindow(w, SW_HIDE); }},
+        {"retitled", [](Sim::SimDesktop& d, WindowHandle w) { d.SetWindowText(w, "New"); }},
+        {"retitled by WM_SETTEXT",
+         [](Sim::SimDesktop& d, WindowHandle w) { d.SendMessageTextA(w, WM_SETTEXT, 0, "New"); }},
+    };
+}
+
+TEST_F(RealClockWaitTest, AWatchedChangeOfAnotherProcesssWindowEndsTheNextWaitOnce) {
+    for (const WindowChange& change : WindowChanges()) {
+        SCOPED_TRACE(change.name);
+        asked.clear();
+        const WindowHandle client = desktop.CreateWindow(Sim::Spec("Client", "", 0, Sim::kClientProcess));
+        desktop.WatchWindowChanges();
+        change.make(desktop, client);
+        desktop.WaitForMessage(60);
+        EXPECT_TRUE(asked.empty()) << "the change ended the wait at once";
+        desktop.WaitForMessage(60);
+        EXPECT_EQ(asked.size(), 1u) << "and only the one wait after it";
+        desktop.StopWatchingWindowChanges();
+    }
+}
+
+TEST_F(RealClockWaitTest, NoWaitEndsForAChangeUnwatchedDeliveredOrOfTheProgramsOwnWindow) {
+    struct Case {
+        const char* name;
+        bool watched;
+        std::uint32_t owner;
+        bool deliveredAfter;
+    };
+    const Case cases[] = {
+        {"unwatched", false, Sim::kClientProcess, false},
+        {"handed over by a delivery", true, Sim::kClientProcess, true},
+        {"of the program's own window", true, Sim::kProgramProcess, false},
+    };
+    for (const Case& c : cases) {
+        for (const WindowChange& change : WindowChanges()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + change.name);
+            asked.clear();
+            const WindowHandle window = desktop.CreateWindow(Sim::Spec("Window", "", 0, c.owner));
+            if (c.watched) desktop.WatchWindowChanges();
+            change.make(desktop, window);
+            if (c.deliveredAfter) desktop.DeliverPendingMessages();
+            desktop.WaitForMessage(60);
+            EXPECT_EQ(asked.size(), 1u) << "the wait slept";
+            if (c.watched) desktop.StopWatchingWindowChanges();
+        }
+    }
+    // A watch that has ended reports nothing, though another is opened and closed inside it.
+    asked.clear();
+    const WindowHandle client = desktop.CreateWindow(Sim::Spec("Client", "", 0, Sim::kClientProcess));
+    desktop.WatchWindowChanges();
+    desktop.WatchWindowChanges();
+    desktop.StopWatchingWindowChanges();
+    desktop.SetWindowText(client, "Still watched");
+    desktop.WaitForMessage(60);
+    EXPECT_TRUE(asked.empty()) << "the outer watch still holds";
+    desktop.StopWatchingWindowChanges();
+    desktop.SetWindowText(client, "Unwatched");
+    desktop.WaitForMessage(60);
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+// The client reacting to what a pass did to it (a click it answers with a window or a new caption): the wait
+// looks again at once instead of sleeping its first step.
+TEST_F(RealClockWaitTest, AWaitLooksAgainAtOnceWhenTheClientChangedAWindowInsideThePass) {
+    struct Case {
+        const char* name;
+        std::function<void(Sim::SimDesktop&, WindowHandle icon)> react;
+        bool woken;
+    };
+    const Case cases[] = {
+        {"opens a window",
+         [](Sim::SimDesktop& d, WindowHandle) {
+             d.CreateWindow(Sim::Spec("Opened", "", 0, Sim::kClientProcess));
+         },
+         true},
+        {"retitles its icon", [](Sim::SimDesktop& d, WindowHandle icon) { d.SetWindowText(icon, "Pressed"); },
+         true},
+        {"does nothing to a window", [](Sim::SimDesktop&, WindowHandle) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sim::SimDesktop real(Sim::ClockMode::Real);
+        std::vector<double> slept;
+        real.SetIdleWait([&](double seconds) { slept.push_back(seconds); });
+        ScopedWindowSystem guard(real);
+        const WindowHandle icon = real.CreateWindow(Sim::Spec("_AOL_Icon", "", 0, Sim::kClientProcess));
+        real.SetWindowProc(icon, [&](Sim::SimDesktop& d, WindowHandle self, const Sim::Message& m) {
+            if (m.message == WM_LBUTTONUP) c.react(d, self);
+            return 0;
+        });
+        int passes = 0;
+        WaitUntil([&] {
+            if (++passes == 1) real.SendMessageA(icon, WM_LBUTTONUP, 0, 0);
+            return passes == 2;
+        });
+        EXPECT_EQ(slept.size(), c.woken ? 0u : 1u);
+    }
 }
 
 }  // namespace

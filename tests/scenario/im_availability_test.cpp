@@ -31,7 +31,9 @@ SendIMReaction Reaction(std::vector<std::string> signedOn, std::int32_t icons = 
     reaction.stepSeconds = 0.1;
     reaction.icons = icons;
     reaction.signedOn = std::move(signedOn);
-    reaction.answerStepSeconds = 0.1;
+    // Each text of the answer stays past a wait's longest sleep (a quarter of a second): under Wine a new
+    // text is not reported, so only the wait's own looks see it.
+    reaction.answerStepSeconds = 0.4;
     return reaction;
 }
 

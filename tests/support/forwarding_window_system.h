@@ -79,7 +79,9 @@ class ForwardingWindowSystem : public WindowSystem {
     }
     bool CloseHandle(ProcessHandle handle) override { return inner_->CloseHandle(handle); }
     void DeliverPendingMessages() override { inner_->DeliverPendingMessages(); }
-    void WaitForMessage(double seconds) override { inner_->WaitForMessage(seconds); }
+    bool WaitForMessage(double seconds) override { return inner_->WaitForMessage(seconds); }
+    void WatchWindowChanges() override { inner_->WatchWindowChanges(); }
+    void StopWatchingWindowChanges() override { inner_->StopWatchingWindowChanges(); }
     double SecondsSinceMidnight() override { return inner_->SecondsSinceMidnight(); }
     double SteadySeconds() override { return inner_->SteadySeconds(); }
 

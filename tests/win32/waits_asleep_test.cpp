@@ -1,27 +1,37 @@
 // The waits on the real window system sleep between their passes: a pause wakes for a message posted to
 // this thread from another one and dispatches it inside the pause, and otherwise makes a handful of passes
-// where it once made one a millisecond; a wait for a window that never comes looks again about every
-// hundredth of a second until its limit. The bounds on the passes are wide: they tell a sleeping wait
-// from a spinning one, not one machine's speed from another's.
+// where it once made one a millisecond; a wait for a window that never comes looks again less and less
+// often, four times a second at the end; from the first watch on, each change the client makes to its
+// windows that the window system reports (under Wine only a window made), from another thread or another
+// process, ends a sleep, reported inside one of this thread's sends or not, and none of this thread's own
+// does.
+// The bounds are wide: they tell a sleeping wait from a spinning one, and a sleep that a change ended from
+// one that ran its time, not one machine's speed from another's.
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+#undef CreateWindow
+#undef SetWindowText
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "client/backend.h"
 #include "client/pause.h"
 #include "client/tracing_window_system.h"
 #include "client/wait.h"
 #include "platform/win32/win32_window_system.h"
+#include "win32/support/clients.h"
+#include "win32/support/wine.h"
 
 namespace AolAutomation {
 namespace {
@@ -77,18 +87,76 @@ TEST_F(WaitsAsleepTest, APauseWakesForAMessageFromAnotherThreadAndOtherwiseSleep
     EXPECT_GE(Deliveries(trace), 1u);
 }
 
-TEST_F(WaitsAsleepTest, AWaitForAWindowLooksAgainAboutEveryHundredthOfASecond) {
-    SetWaitLimitSeconds(0.5);
+TEST_F(WaitsAsleepTest, AWaitForAWindowThatNeverComesLooksAgainLessAndLessOften) {
+    SetWaitLimitSeconds(1);
     const bool found = WaitUntil([] {
         DeliverMessages();
         return Win().FindWindowA("AolNeverMade", std::nullopt) != 0;
     });
 
     EXPECT_FALSE(found);
-    // Fifty passes at a hundredth of a second each; a millisecond's spin made five hundred.
-    EXPECT_LE(Deliveries(trace), 120u);
+    // After 1, 2, 4 ... 128 ms, every quarter of a second: about a dozen passes in the second. The
+    // hundredth's beat made a hundred, a millisecond's spin a thousand.
+    EXPECT_LE(Deliveries(trace), 20u);
     EXPECT_GE(Deliveries(trace), 5u) << "it looked again before its limit";
 }
+
+// How long WaitForMessage slept, on the steady clock.
+double SecondsAsleep(WindowSystem& win, double seconds) {
+    const double start = win.SteadySeconds();
+    win.WaitForMessage(seconds);
+    return win.SteadySeconds() - start;
+}
+
+class WatchedChangesTest : public Testing::ClientTest {};
+
+TEST_P(WatchedChangesTest, EachReportedChangeTheClientMakesEndsASleepOnceTheFirstWatchHasBegun) {
+    WindowHandle child = 0;
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        bool reportedUnderWine;  // Wine 8 reports a window made, and nothing else
+    };
+    // Made and closed by the client; retitled, hidden and shown by this thread's calls, which the window
+    // system carries out on the client's thread.
+    const std::vector<Change> changes = {
+        {"made", [&] { child = client().OpenChild("Watched", {"_AOL_Icon"}); }, true},
+        {"retitled", [&] { win().SendMessageTextA(child, WM_SETTEXT, 0, "Watched again"); }, false},
+        {"hidden", [&] { win().ShowWindow(child, SW_HIDE); }, false},
+        {"shown", [&] { win().ShowWindow(child, SW_SHOW); }, false},
+        {"closed", [&] { client().CloseWindow(child); }, false},
+    };
+    // Before the first watch, then within one, then after it: the hooks stay once made.
+    for (const char* when : {"before the first watch", "watched", "after the watch"}) {
+        const bool reported = std::string(when) != "before the first watch";
+        if (std::string(when) == "watched") win().WatchWindowChanges();
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(when) + ", " + change.name);
+            win().DeliverPendingMessages();  // nothing left over from before
+            change.make();
+            if (reported && (change.reportedUnderWine || !Testing::OnWine())) {
+                EXPECT_LT(SecondsAsleep(win(), 10), 5) << "the change ended the sleep";
+            } else {
+                EXPECT_GE(SecondsAsleep(win(), 0.3), 0.25) << "nothing ended the sleep";
+            }
+        }
+        if (std::string(when) == "watched") win().StopWatchingWindowChanges();
+    }
+}
+
+TEST_P(WatchedChangesTest, AWatchedSleepRunsItsTimeWhenOnlyThisThreadChangesItsOwnWindows) {
+    win().WatchWindowChanges();
+    win().DeliverPendingMessages();
+    HWND own = ::CreateWindowExA(0, "STATIC", "own", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                 ::GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(own, nullptr);
+    ::SetWindowTextA(own, "own, retitled");
+    ::DestroyWindow(own);
+    EXPECT_GE(SecondsAsleep(win(), 0.3), 0.25);
+    win().StopWatchingWindowChanges();
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, WatchedChangesTest, Testing::BothWays(), Testing::WhereName);
 
 }  // namespace
 }  // namespace AolAutomation

@@ -1,14 +1,18 @@
 // What the library's waits cost the processor on the real window system: Pause(1), and a wait for a
 // window that never comes bounded by a 3-second limit. Prints this process's processor time against the
 // wall time and, given the wine server's /proc stat file (bench/wine_wait_cost.sh passes it), the server's
-// beside it: under Wine every look at the message queue is a request to that server. Asserts nothing.
+// beside it: under Wine every look at the message queue is a request to that server. Then how soon a wait
+// sees a window that another process (this program started again with --show) shows: the median, the
+// ninth tenth and the worst of 100. Asserts nothing.
 // Usage: aol_wait_cost.exe [--server-stat PATH] [--ticks-per-second N]
+//        aol_wait_cost.exe --show N   (the other process: shows N windows, one at a time)
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "client/backend.h"
 #include "client/pause.h"
@@ -89,10 +94,106 @@ void Measure(const Server& server, const char* what, const std::function<void()>
     std::fflush(stdout);
 }
 
+constexpr const char* kShownClass = "AolWaitCostShown";
+constexpr int kShownWindows = 100;
+
+long long Counter() {
+    LARGE_INTEGER now{};
+    ::QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+double CounterSeconds(long long ticks) {
+    LARGE_INTEGER frequency{};
+    ::QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(ticks) / static_cast<double>(frequency.QuadPart);
+}
+
+// The other process: shows a window, and once the measuring process has closed it, after a pause of 15 to
+// 54 ms (so the showing falls anywhere in a wait's beat), the next. Each window's caption, set after it is
+// shown, is the performance counter read just before ShowWindow.
+int ShowWindows(int count) {
+    WNDCLASSA kind{};
+    kind.lpfnWndProc = ::DefWindowProcA;
+    kind.hInstance = ::GetModuleHandleA(nullptr);
+    kind.lpszClassName = kShownClass;
+    if (::RegisterClassA(&kind) == 0) return 3;
+    unsigned seed = 12345;
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        ::Sleep(15 + (seed >> 16) % 40);
+        HWND window = ::CreateWindowExA(0, kShownClass, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        kind.hInstance, nullptr);
+        if (window == nullptr) return 4;
+        const long long shown = Counter();
+        ::ShowWindow(window, SW_SHOWNA);
+        ::SetWindowTextA(window, std::to_string(shown).c_str());
+        MSG message{};
+        while (::IsWindow(window) && ::GetMessageA(&message, nullptr, 0, 0) > 0) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageA(&message);
+        }
+    }
+    return 0;
+}
+
+// How long the library's wait takes to see each window the other process shows.
+void MeasureReaction() {
+    using namespace AolAutomation;
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string command = std::string("\"") + path + "\" --show " + std::to_string(kShownWindows);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                         &started) == FALSE) {
+        std::printf("reaction: the showing process did not start\n");
+        return;
+    }
+    std::vector<double> reactions;
+    int missed = 0;
+    for (int i = 0; i < kShownWindows; ++i) {
+        WindowHandle window = 0;
+        const bool seen = WaitUntil([&] {
+            DeliverMessages();
+            window = Win().FindWindowA(kShownClass, std::nullopt);
+            return window != 0 && Win().IsWindowVisible(window);
+        });
+        const long long seenAt = Counter();
+        if (!seen) {
+            ++missed;
+            break;
+        }
+        // The caption comes just after the window shows.
+        HWND native = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
+        char caption[64] = {};
+        for (int tries = 0; tries < 3000 && ::GetWindowTextA(native, caption, sizeof caption) == 0; ++tries)
+            ::Sleep(1);
+        reactions.push_back(CounterSeconds(seenAt - std::atoll(caption)) * 1000.0);
+        ::PostMessageA(native, WM_CLOSE, 0, 0);
+        for (int tries = 0; tries < 3000 && ::IsWindow(native); ++tries)
+            ::Sleep(1);
+    }
+    ::WaitForSingleObject(started.hProcess, 10000);
+    ::CloseHandle(started.hThread);
+    ::CloseHandle(started.hProcess);
+    if (reactions.empty()) {
+        std::printf("reaction: no window seen\n");
+        return;
+    }
+    std::sort(reactions.begin(), reactions.end());
+    std::printf("%-48s median %6.3f ms   9 in 10 within %6.3f ms   worst %6.3f ms   (%zu seen, %d missed)\n",
+                "a window another process shows, seen after", reactions[reactions.size() / 2],
+                reactions[reactions.size() * 9 / 10], reactions.back(), reactions.size(), missed);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace AolAutomation;
+    if (argc == 3 && std::strcmp(argv[1], "--show") == 0) return ShowWindows(std::atoi(argv[2]));
     Server server;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--server-stat") == 0) server.statPath = argv[i + 1];
@@ -123,5 +224,6 @@ int main(int argc, char** argv) {
             });
         }
     });
+    MeasureReaction();
     return 0;
 }
