@@ -451,7 +451,7 @@ TEST_F(InspectTest, AFullInspectionOnlyLooksAndReads) {
         "^(FindWindowA|FindWindowExA|GetClassNameA|GetWindowTextLengthA|GetWindowTextA|IsWindowVisible|"
         "GetWindowThreadProcessId|GetMenu|GetSubMenu|GetMenuItemCount|GetMenuItemID|GetMenuStringA|"
         "SecondsSinceMidnight|SteadySeconds|WaitForMessage|WatchWindowChanges|StopWatchingWindowChanges|"
-        "DeliverPendingMessages|OpenProcess|ReadProcessMemory|CloseHandle)\(.*|"
+        "DeliverPendingMessages|OpenProcess|ReadProcessMemory|CloseHandle)\\(.*|"
         "^Send(Message|MessageBuffer)A\\([^,]*, (WM_GETTEXT|WM_GETTEXTLENGTH|LB_GETCOUNT|LB_GETTEXT|"
         "LB_GETTEXTLEN|LB_GETITEMDATA|BM_GETCHECK), .*");
     ASSERT_FALSE(trace.Calls().empty());
