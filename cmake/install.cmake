@@ -12,9 +12,10 @@ set(AOL_INSTALL_CMAKE ${CMAKE_INSTALL_LIBDIR}/cmake/AolAutomation)
 # Headers named in AOL_PRIVATE_HEADERS stay behind.
 set(AOL_PRIVATE_HEADERS
     platform/sim/sim_desktop_parts.h
+    platform/win32/native_handle.h
+    platform/win32/system_library.h
     fakeclient/win32/control_channel.h
     fakeclient/win32/message_routing.h
-    fakeclient/win32/native_handle.h
     fakeclient/win32/remote_server.h
     fakeclient/win32/wire.h)
 
