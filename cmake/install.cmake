@@ -16,9 +16,10 @@ set(AOL_PRIVATE_HEADERS
     platform/posix/posix_folder_lock.h
     platform/posix/posix_in_place.h
     platform/posix/posix_replacement.h
+    platform/win32/native_handle.h
+    platform/win32/system_library.h
     fakeclient/win32/control_channel.h
     fakeclient/win32/message_routing.h
-    fakeclient/win32/native_handle.h
     fakeclient/win32/remote_server.h
     fakeclient/win32/wire.h)
 

@@ -8,9 +8,12 @@
 #include <atomic>
 #include <exception>
 
-#include "fakeclient/win32/native_handle.h"
+#include "platform/win32/native_handle.h"
 
 namespace AolAutomation::FakeClient {
+
+using Win32::FromNative;
+using Win32::ToNative;
 
 namespace {
 

@@ -14,11 +14,14 @@
 #include "client/client_names.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/model/room_chatter.h"
-#include "fakeclient/win32/native_handle.h"
 #include "fakeclient/win32/transcript_paint.h"
 #include "fakeclient/win32/win32_client_host.h"
+#include "platform/win32/native_handle.h"
 
 namespace AolAutomation::FakeClient {
+
+using Win32::FromNative;
+using Win32::ToNative;
 
 namespace {
 

@@ -16,9 +16,12 @@
 #include <optional>
 
 #include "fakeclient/win32/message_routing.h"
-#include "fakeclient/win32/native_handle.h"
+#include "platform/win32/native_handle.h"
 
 namespace AolAutomation::FakeClient {
+
+using Win32::FromNative;
+using Win32::ToNative;
 
 namespace {
 

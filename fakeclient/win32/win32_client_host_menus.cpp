@@ -6,10 +6,13 @@
 #undef CreateWindow
 #undef SetWindowText
 
-#include "fakeclient/win32/native_handle.h"
 #include "fakeclient/win32/win32_client_host.h"
+#include "platform/win32/native_handle.h"
 
 namespace AolAutomation::FakeClient {
+
+using Win32::FromNative;
+using Win32::ToNative;
 
 MenuHandle Win32ClientHost::CreateMenu(bool dropDown) {
     return FromNative(dropDown ? ::CreatePopupMenu() : ::CreateMenu());

@@ -8,18 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <iterator>
 #include <random>
+
+#include "platform/win32/system_library.h"
 
 namespace AolAutomation::Win32 {
 
 namespace {
-
-template <typename F>
-F Resolve(HMODULE module, const char* name) {
-    return module == nullptr ? nullptr
-                             : reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
-}
 
 // winmm's two calls, declared here so that no import of winmm is linked in.
 using SndPlaySoundA = BOOL(WINAPI*)(LPCSTR, UINT);
@@ -30,10 +25,9 @@ constexpr DWORD kSkippedBySearch = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM
 }  // namespace
 
 struct Win32DesktopSystem::Api {
-    HMODULE kernel32 = ::LoadLibraryA("kernel32.dll");
-    HMODULE winmm = ::LoadLibraryA("winmm.dll");
+    UniqueModule kernel32 = LoadSystemLibrary("kernel32.dll");
+    UniqueModule winmm = LoadSystemLibrary("winmm.dll");
 
-#define AOL_RESOLVE(module, name) decltype(&::name) name = Resolve<decltype(&::name)>(module, #name)
     AOL_RESOLVE(kernel32, FindFirstFileA);
     AOL_RESOLVE(kernel32, FindNextFileA);
     AOL_RESOLVE(kernel32, FindClose);
@@ -49,37 +43,14 @@ struct Win32DesktopSystem::Api {
     AOL_RESOLVE(kernel32, DeleteFileA);
     AOL_RESOLVE(kernel32, GetPrivateProfileStringA);
     AOL_RESOLVE(kernel32, WritePrivateProfileStringA);
-#undef AOL_RESOLVE
     SndPlaySoundA sndPlaySoundA = Resolve<SndPlaySoundA>(winmm, "sndPlaySoundA");
     MciSendStringA mciSendStringA = Resolve<MciSendStringA>(winmm, "mciSendStringA");
 
-    ~Api() {
-        for (HMODULE module : {kernel32, winmm}) {
-            if (module != nullptr) ::FreeLibrary(module);
-        }
-    }
-
     bool Complete() const {
-        const void* all[] = {
-            reinterpret_cast<const void*>(FindFirstFileA),
-            reinterpret_cast<const void*>(FindNextFileA),
-            reinterpret_cast<const void*>(FindClose),
-            reinterpret_cast<const void*>(GetFileAttributesA),
-            reinterpret_cast<const void*>(SetFileAttributesA),
-            reinterpret_cast<const void*>(CreateFileA),
-            reinterpret_cast<const void*>(ReadFile),
-            reinterpret_cast<const void*>(WriteFile),
-            reinterpret_cast<const void*>(FlushFileBuffers),
-            reinterpret_cast<const void*>(CloseHandle),
-            reinterpret_cast<const void*>(MoveFileExA),
-            reinterpret_cast<const void*>(ReplaceFileA),
-            reinterpret_cast<const void*>(DeleteFileA),
-            reinterpret_cast<const void*>(GetPrivateProfileStringA),
-            reinterpret_cast<const void*>(WritePrivateProfileStringA),
-            reinterpret_cast<const void*>(sndPlaySoundA),
-            reinterpret_cast<const void*>(mciSendStringA),
-        };
-        return std::all_of(std::begin(all), std::end(all), [](const void* f) { return f != nullptr; });
+        return AllFound(FindFirstFileA, FindNextFileA, FindClose, GetFileAttributesA, SetFileAttributesA,
+                        CreateFileA, ReadFile, WriteFile, FlushFileBuffers, CloseHandle, MoveFileExA,
+                        ReplaceFileA, DeleteFileA, GetPrivateProfileStringA, WritePrivateProfileStringA,
+                        sndPlaySoundA, mciSendStringA);
     }
 
     DWORD Attributes(const std::string& path) const {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "client/unique_handle.h"
+#include "platform/win32/system_library.h"
 
 namespace AolAutomation::Win32 {
 
@@ -19,12 +20,17 @@ constexpr DWORD kQueryLimited = 0x1000;
 using QueryFullProcessImageName = BOOL(WINAPI*)(HANDLE, DWORD, LPSTR, PDWORD);
 using GetModuleFileNameEx = DWORD(WINAPI*)(HANDLE, HMODULE, LPSTR, DWORD);
 
-template <typename F>
-F Resolve(const char* module, const char* name) {
-    const HMODULE library = ::LoadLibraryA(module);
-    return library == nullptr ? nullptr
-                              : reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(library, name)));
-}
+// The functions the name is read with, found by name.
+struct ProcessCalls {
+    UniqueModule kernel32 = LoadSystemLibrary("kernel32.dll");
+    UniqueModule psapi = LoadSystemLibrary("psapi.dll");
+
+    AOL_RESOLVE(kernel32, OpenProcess);
+    AOL_RESOLVE(kernel32, CloseHandle);
+    QueryFullProcessImageName query =
+        Resolve<QueryFullProcessImageName>(kernel32, "QueryFullProcessImageNameA");
+    GetModuleFileNameEx moduleName = Resolve<GetModuleFileNameEx>(psapi, "GetModuleFileNameExA");
+};
 
 struct ProcessTraits {
     using Value = HANDLE;
@@ -44,11 +50,12 @@ std::string BaseName(const char* path, std::size_t length) {
 }  // namespace
 
 std::string ProcessImageName(std::uint32_t processId) {
-    static const auto open = Resolve<decltype(&::OpenProcess)>("kernel32.dll", "OpenProcess");
-    static const auto close = Resolve<decltype(&::CloseHandle)>("kernel32.dll", "CloseHandle");
-    static const auto query =
-        Resolve<QueryFullProcessImageName>("kernel32.dll", "QueryFullProcessImageNameA");
-    static const auto moduleName = Resolve<GetModuleFileNameEx>("psapi.dll", "GetModuleFileNameExA");
+    // Found once and kept, as the inspector asks for every window it shows.
+    static const ProcessCalls calls;
+    const auto open = calls.OpenProcess;
+    const auto close = calls.CloseHandle;
+    const auto query = calls.query;
+    const auto moduleName = calls.moduleName;
     if (open == nullptr || close == nullptr || processId == 0) return {};
     std::array<char, MAX_PATH + 1> path{};
     if (query != nullptr) {

@@ -13,29 +13,12 @@
 
 #include "client/backend.h"
 #include "client/unique_handle.h"
+#include "platform/win32/native_handle.h"
+#include "platform/win32/system_library.h"
 
 namespace AolAutomation::Win32 {
 
 namespace {
-
-HWND ToHwnd(WindowHandle window) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
-}
-WindowHandle FromHwnd(HWND window) {
-    return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
-}
-HMENU ToMenu(MenuHandle menu) {
-    return reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(menu));
-}
-MenuHandle FromMenu(HMENU menu) {
-    return static_cast<MenuHandle>(reinterpret_cast<std::uintptr_t>(menu));
-}
-HANDLE ToHandle(ProcessHandle handle) {
-    return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(handle));
-}
-ProcessHandle FromHandle(HANDLE handle) {
-    return static_cast<ProcessHandle>(reinterpret_cast<std::uintptr_t>(handle));
-}
 
 // A class or caption as the real calls take it: NULL for "any".
 const char* Optional(const MatchText& text, std::string& storage) {
@@ -65,40 +48,30 @@ struct WindowDcTraits {
     }
 };
 
-template <typename F>
-F Resolve(HMODULE module, const char* name) {
-    return module == nullptr ? nullptr
-                             : reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
-}
-
 // The watch's report. Out of context it comes to this thread's queue, and its coming ends a sleep in
 // MsgWaitForMultipleObjectsEx; but the window system also runs it inside this thread's own sends (while a
 // send waits for its answer, what other threads send this one is run), and then nothing would be left for
 // the next sleep to see. So it leaves an empty thread message, unless a posted one is waiting already.
 // A report carries no pointer to the backend, so it resolves what it calls by name each time.
 void CALLBACK LeaveWakeUp(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {
-    HMODULE user32 = ::LoadLibraryA("user32.dll");
-    HMODULE kernel32 = ::LoadLibraryA("kernel32.dll");
+    const UniqueModule user32 = LoadSystemLibrary("user32.dll");
+    const UniqueModule kernel32 = LoadSystemLibrary("kernel32.dll");
     const auto queueStatus = Resolve<decltype(&::GetQueueStatus)>(user32, "GetQueueStatus");
     const auto post = Resolve<decltype(&::PostThreadMessageA)>(user32, "PostThreadMessageA");
     const auto thisThread = Resolve<decltype(&::GetCurrentThreadId)>(kernel32, "GetCurrentThreadId");
-    if (queueStatus != nullptr && post != nullptr && thisThread != nullptr &&
+    if (AllFound(queueStatus, post, thisThread) &&
         (HIWORD(queueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE) == 0) {
         post(thisThread(), WM_NULL, 0, 0);
-    }
-    for (HMODULE module : {user32, kernel32}) {
-        if (module != nullptr) ::FreeLibrary(module);
     }
 }
 
 }  // namespace
 
 struct Win32WindowSystem::Api {
-    HMODULE user32 = ::LoadLibraryA("user32.dll");
-    HMODULE kernel32 = ::LoadLibraryA("kernel32.dll");
-    HMODULE gdi32 = ::LoadLibraryA("gdi32.dll");
+    UniqueModule user32 = LoadSystemLibrary("user32.dll");
+    UniqueModule kernel32 = LoadSystemLibrary("kernel32.dll");
+    UniqueModule gdi32 = LoadSystemLibrary("gdi32.dll");
 
-#define AOL_RESOLVE(module, name) decltype(&::name) name = Resolve<decltype(&::name)>(module, #name)
     AOL_RESOLVE(user32, FindWindowA);
     AOL_RESOLVE(user32, FindWindowExA);
     AOL_RESOLVE(user32, GetWindowTextLengthA);
@@ -140,18 +113,15 @@ struct Win32WindowSystem::Api {
     // The watch on other threads' windows; without it a wait only looks again on its own.
     AOL_RESOLVE(user32, SetWinEventHook);
     AOL_RESOLVE(user32, UnhookWinEvent);
-#undef AOL_RESOLVE
 
-    // The hooks that report the changes, made by the first watch and kept.
+    // The hooks that report the changes, made by the first watch and kept; the modules, declared first, are
+    // given back after them.
     bool watching = false;
     HWINEVENTHOOK hooks[2] = {};
 
     ~Api() {
         for (HWINEVENTHOOK hook : hooks) {
             if (hook != nullptr && UnhookWinEvent != nullptr) UnhookWinEvent(hook);
-        }
-        for (HMODULE module : {user32, kernel32, gdi32}) {
-            if (module != nullptr) ::FreeLibrary(module);
         }
     }
 
@@ -200,8 +170,8 @@ struct Win32WindowSystem::Api {
         if (window == 0 || SendMessageTimeoutA == nullptr) return 0;
         const double limit = std::clamp(WaitLimitSeconds() * 1000.0, 1.0, 4.0e9);
         DWORD_PTR result = 0;
-        if (SendMessageTimeoutA(ToHwnd(window), message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
-                                static_cast<UINT>(limit), &result) == 0) {
+        if (SendMessageTimeoutA(ToNative<HWND>(window), message, wParam, lParam,
+                                SMTO_NORMAL | SMTO_ABORTIFHUNG, static_cast<UINT>(limit), &result) == 0) {
             return 0;
         }
         return static_cast<LRESULT>(result);
@@ -214,7 +184,7 @@ struct Win32WindowSystem::Api {
             GetCurrentProcessId == nullptr || GetWindowThreadProcessId == nullptr)
             return false;
         DWORD process = 0;
-        GetWindowThreadProcessId(ToHwnd(window), &process);
+        GetWindowThreadProcessId(ToNative<HWND>(window), &process);
         return process != 0 && process != GetCurrentProcessId();
     }
 
@@ -225,8 +195,9 @@ struct Win32WindowSystem::Api {
         std::vector<wchar_t> wide(capacity, L'\0');
         const double limit = std::clamp(WaitLimitSeconds() * 1000.0, 1.0, 4.0e9);
         DWORD_PTR result = 0;
-        if (SendMessageTimeoutW(ToHwnd(window), LB_GETTEXT, index, reinterpret_cast<LPARAM>(wide.data()),
-                                SMTO_NORMAL | SMTO_ABORTIFHUNG, static_cast<UINT>(limit), &result) == 0) {
+        if (SendMessageTimeoutW(ToNative<HWND>(window), LB_GETTEXT, index,
+                                reinterpret_cast<LPARAM>(wide.data()), SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                                static_cast<UINT>(limit), &result) == 0) {
             return 0;
         }
         const auto told = static_cast<LRESULT>(result);
@@ -251,20 +222,20 @@ bool Win32WindowSystem::Complete() const {
 WindowHandle Win32WindowSystem::FindWindowA(MatchText className, MatchText caption) {
     if (api_->FindWindowA == nullptr) return 0;
     std::string c, t;
-    return FromHwnd(api_->FindWindowA(Optional(className, c), Optional(caption, t)));
+    return FromNative(api_->FindWindowA(Optional(className, c), Optional(caption, t)));
 }
 
 WindowHandle Win32WindowSystem::FindWindowExA(WindowHandle parent, WindowHandle after, MatchText className,
                                               MatchText caption) {
     if (parent == 0 || api_->FindWindowExA == nullptr) return 0;
     std::string c, t;
-    return FromHwnd(
-        api_->FindWindowExA(ToHwnd(parent), ToHwnd(after), Optional(className, c), Optional(caption, t)));
+    return FromNative(api_->FindWindowExA(ToNative<HWND>(parent), ToNative<HWND>(after),
+                                          Optional(className, c), Optional(caption, t)));
 }
 
 std::int32_t Win32WindowSystem::GetWindowTextLengthA(WindowHandle window) {
     if (window == 0 || api_->GetWindowTextLengthA == nullptr) return 0;
-    return api_->GetWindowTextLengthA(ToHwnd(window));
+    return api_->GetWindowTextLengthA(ToNative<HWND>(window));
 }
 
 std::int32_t Win32WindowSystem::GetWindowTextA(WindowHandle window, std::span<char> buffer) {
@@ -272,7 +243,8 @@ std::int32_t Win32WindowSystem::GetWindowTextA(WindowHandle window, std::span<ch
     buffer[0] = '\0';
     if (window == 0 || api_->GetWindowTextA == nullptr) return 0;
     std::vector<char> spare(Spare(buffer.size()), '\0');
-    const int copied = api_->GetWindowTextA(ToHwnd(window), spare.data(), static_cast<int>(buffer.size()));
+    const int copied =
+        api_->GetWindowTextA(ToNative<HWND>(window), spare.data(), static_cast<int>(buffer.size()));
     const std::size_t n =
         std::min<std::size_t>(static_cast<std::size_t>(std::max(copied, 0)), buffer.size() - 1);
     std::memcpy(buffer.data(), spare.data(), n);
@@ -285,7 +257,8 @@ std::int32_t Win32WindowSystem::GetClassNameA(WindowHandle window, std::span<cha
     buffer[0] = '\0';
     if (window == 0 || api_->GetClassNameA == nullptr) return 0;
     // A class name is the window system's own, at most 256 characters: no other process writes here.
-    const int copied = api_->GetClassNameA(ToHwnd(window), buffer.data(), static_cast<int>(buffer.size()));
+    const int copied =
+        api_->GetClassNameA(ToNative<HWND>(window), buffer.data(), static_cast<int>(buffer.size()));
     const std::size_t n =
         std::min<std::size_t>(static_cast<std::size_t>(std::max(copied, 0)), buffer.size() - 1);
     buffer[n] = '\0';
@@ -293,14 +266,15 @@ std::int32_t Win32WindowSystem::GetClassNameA(WindowHandle window, std::span<cha
 }
 
 bool Win32WindowSystem::IsWindowVisible(WindowHandle window) {
-    return window != 0 && api_->IsWindowVisible != nullptr && api_->IsWindowVisible(ToHwnd(window)) != FALSE;
+    return window != 0 && api_->IsWindowVisible != nullptr &&
+           api_->IsWindowVisible(ToNative<HWND>(window)) != FALSE;
 }
 
 std::uint32_t Win32WindowSystem::GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) {
     DWORD process = 0;
     DWORD thread = 0;
     if (window != 0 && api_->GetWindowThreadProcessId != nullptr) {
-        thread = api_->GetWindowThreadProcessId(ToHwnd(window), &process);
+        thread = api_->GetWindowThreadProcessId(ToNative<HWND>(window), &process);
     }
     if (processId != nullptr) *processId = process;
     return thread;
@@ -335,33 +309,34 @@ std::int32_t Win32WindowSystem::SendMessageBufferA(WindowHandle window, std::uin
 bool Win32WindowSystem::PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                                      std::int32_t lParam) {
     if (window == 0 || api_->PostMessageA == nullptr) return false;
-    return api_->PostMessageA(ToHwnd(window), message, wParam, lParam) != FALSE;
+    return api_->PostMessageA(ToNative<HWND>(window), message, wParam, lParam) != FALSE;
 }
 
 MenuHandle Win32WindowSystem::GetMenu(WindowHandle window) {
     if (window == 0 || api_->GetMenu == nullptr) return 0;
-    return FromMenu(api_->GetMenu(ToHwnd(window)));
+    return FromNative(api_->GetMenu(ToNative<HWND>(window)));
 }
 
 MenuHandle Win32WindowSystem::GetSubMenu(MenuHandle menu, std::int32_t position) {
     if (menu == 0 || api_->GetSubMenu == nullptr) return 0;
-    return FromMenu(api_->GetSubMenu(ToMenu(menu), position));
+    return FromNative(api_->GetSubMenu(ToNative<HMENU>(menu), position));
 }
 
 std::int32_t Win32WindowSystem::GetMenuItemCount(MenuHandle menu) {
     if (menu == 0 || api_->GetMenuItemCount == nullptr) return -1;
-    return api_->GetMenuItemCount(ToMenu(menu));
+    return api_->GetMenuItemCount(ToNative<HMENU>(menu));
 }
 
 std::uint32_t Win32WindowSystem::GetMenuItemID(MenuHandle menu, std::int32_t position) {
     if (menu == 0 || api_->GetMenuItemID == nullptr) return 0xFFFFFFFFu;
-    return api_->GetMenuItemID(ToMenu(menu), position);
+    return api_->GetMenuItemID(ToNative<HMENU>(menu), position);
 }
 
 std::int32_t Win32WindowSystem::GetMenuStringA(MenuHandle menu, std::uint32_t item, std::span<char> buffer,
                                                std::uint32_t flags) {
     if (menu == 0 || buffer.empty() || api_->GetMenuStringA == nullptr) return 0;
-    return api_->GetMenuStringA(ToMenu(menu), item, buffer.data(), static_cast<int>(buffer.size()), flags);
+    return api_->GetMenuStringA(ToNative<HMENU>(menu), item, buffer.data(), static_cast<int>(buffer.size()),
+                                flags);
 }
 
 bool Win32WindowSystem::GetCursorPos(Point& point) {
@@ -392,12 +367,12 @@ bool Win32WindowSystem::SetWindowPos(WindowHandle window, WindowHandle insertAft
     if (window == 0 || api_->SetWindowPos == nullptr) return false;
     const HWND after =
         reinterpret_cast<HWND>(static_cast<std::intptr_t>(static_cast<std::int32_t>(insertAfter)));
-    return api_->SetWindowPos(ToHwnd(window), after, x, y, cx, cy, flags) != FALSE;
+    return api_->SetWindowPos(ToNative<HWND>(window), after, x, y, cx, cy, flags) != FALSE;
 }
 
 bool Win32WindowSystem::ShowWindow(WindowHandle window, std::int32_t command) {
     if (window == 0 || api_->ShowWindow == nullptr) return false;
-    return api_->ShowWindow(ToHwnd(window), command) != FALSE;
+    return api_->ShowWindow(ToNative<HWND>(window), command) != FALSE;
 }
 
 bool Win32WindowSystem::ReleaseCapture() {
@@ -406,7 +381,7 @@ bool Win32WindowSystem::ReleaseCapture() {
 
 ProcessHandle Win32WindowSystem::OpenProcess(std::uint32_t access, bool inherit, std::uint32_t processId) {
     if (api_->OpenProcess == nullptr) return 0;
-    return FromHandle(api_->OpenProcess(access, inherit ? TRUE : FALSE, processId));
+    return FromNative(api_->OpenProcess(access, inherit ? TRUE : FALSE, processId));
 }
 
 bool Win32WindowSystem::ReadProcessMemory(ProcessHandle process, std::uint32_t address,
@@ -417,7 +392,7 @@ bool Win32WindowSystem::ReadProcessMemory(ProcessHandle process, std::uint32_t a
     std::vector<std::uint8_t> aside(buffer.size());
     SIZE_T count = 0;
     const BOOL ok =
-        api_->ReadProcessMemory(ToHandle(process), reinterpret_cast<LPCVOID>(std::uintptr_t{address}),
+        api_->ReadProcessMemory(ToNative<HANDLE>(process), reinterpret_cast<LPCVOID>(std::uintptr_t{address}),
                                 aside.data(), aside.size(), &count);
     if (ok == FALSE || count != aside.size()) return false;
     std::copy(aside.begin(), aside.end(), buffer.begin());
@@ -426,7 +401,8 @@ bool Win32WindowSystem::ReadProcessMemory(ProcessHandle process, std::uint32_t a
 }
 
 bool Win32WindowSystem::CloseHandle(ProcessHandle handle) {
-    return handle != 0 && api_->CloseHandle != nullptr && api_->CloseHandle(ToHandle(handle)) != FALSE;
+    return handle != 0 && api_->CloseHandle != nullptr &&
+           api_->CloseHandle(ToNative<HANDLE>(handle)) != FALSE;
 }
 
 void Win32WindowSystem::DeliverPendingMessages() {

@@ -11,6 +11,7 @@
 #include "client/backend.h"
 #include "client/client_names.h"
 #include "client/window_primitives.h"
+#include "platform/win32/native_handle.h"
 #include "platform/win32/win32_window_system.h"
 #include "tests/win32/support/child_program.h"
 
@@ -67,9 +68,9 @@ TEST(FakeClientProgramTest, OnItsOwnItShowsTheRoomPrintsEachLineThatReachesItAnd
     const WindowHandle frame = windowSystem.FindWindowA(ClientNames::kFrame, std::nullopt);
     ASSERT_NE(frame, 0u);
     DWORD owner = 0;
-    ::GetWindowThreadProcessId(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(frame)), &owner);
+    ::GetWindowThreadProcessId(Win32::ToNative<HWND>(frame), &owner);
     EXPECT_EQ(owner, program.Id());
-    EXPECT_TRUE(::IsWindowVisible(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(frame))));
+    EXPECT_TRUE(::IsWindowVisible(Win32::ToNative<HWND>(frame)));
     EXPECT_EQ(GetCaption(FindChatRoom()), u"Town Square");
     EXPECT_EQ(RoomMemberCount(), 3);
 
@@ -77,7 +78,7 @@ TEST(FakeClientProgramTest, OnItsOwnItShowsTheRoomPrintsEachLineThatReachesItAnd
     const std::string printed = "[Town Square] Idler: hello from caf\xC3\xA9 <b>room</b>\r\n";
     EXPECT_NE(program.OutputHolding(printed, 10000).find(printed), std::string::npos) << program.Output();
 
-    ::PostMessageA(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(frame)), WM_CLOSE, 0, 0);
+    ::PostMessageA(Win32::ToNative<HWND>(frame), WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForEnd(10000), 0u);
     EXPECT_EQ(program.Errors(), "");
 }

@@ -17,6 +17,7 @@
 #include "desktop/list_items_text.h"
 #include "desktop/text_box_files.h"
 #include "desktop/window_slides.h"
+#include "platform/win32/native_handle.h"
 #include "platform/win32/win32_desktop_system.h"
 #include "platform/win32/win32_program_controls.h"
 #include "platform/win32/win32_window_system.h"
@@ -24,9 +25,7 @@
 namespace AolAutomation {
 namespace {
 
-WindowHandle Handle(HWND window) {
-    return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
-}
+using Win32::FromNative;
 
 struct Fixture {
     Win32::Win32WindowSystem windowSystem;
@@ -59,12 +58,12 @@ struct Fixture {
 TEST(Win32ProgramControlsTest, AListBoxRoundTripsThroughAFile) {
     Fixture f;
     HWND box = f.Child("LISTBOX", 0);
-    Win32::Win32ProgramList list(Handle(box));
+    Win32::Win32ProgramList list(FromNative(box));
     for (const char16_t* item : {u"Ann", u"Bob, Jr", u" lead", u"caf\u00E9"})
         list.AddItem(item);
     SaveListBox(f.Path("\\l.txt"), list);
     HWND other = f.Child("LISTBOX", 0);
-    Win32::Win32ProgramList loaded(Handle(other));
+    Win32::Win32ProgramList loaded(FromNative(other));
     LoadListBox(f.Path("\\l.txt"), loaded);
     EXPECT_EQ(::SendMessageA(other, LB_GETCOUNT, 0, 0), 4);
     EXPECT_EQ(ListItemsText(loaded), u"(Ann), (Bob, Jr), ( lead), (caf\u00E9)");
@@ -74,11 +73,11 @@ TEST(Win32ProgramControlsTest, AListBoxRoundTripsThroughAFile) {
 TEST(Win32ProgramControlsTest, AComboBoxRoundTripsThroughAFile) {
     Fixture f;
     HWND box = f.Child("COMBOBOX", CBS_DROPDOWN);
-    Win32::Win32ProgramList combo(Handle(box), true);
+    Win32::Win32ProgramList combo(FromNative(box), true);
     combo.AddItem(u"one");
     combo.AddItem(u"two, three");
     SaveComboBox(f.Path("\\c.txt"), combo);
-    Win32::Win32ProgramList loaded(Handle(f.Child("COMBOBOX", CBS_DROPDOWN)), true);
+    Win32::Win32ProgramList loaded(FromNative(f.Child("COMBOBOX", CBS_DROPDOWN)), true);
     LoadComboBox(f.Path("\\c.txt"), loaded);
     EXPECT_EQ(loaded.ItemCount(), 2);
     EXPECT_EQ(loaded.ItemText(1), u"two, three");
@@ -86,7 +85,7 @@ TEST(Win32ProgramControlsTest, AComboBoxRoundTripsThroughAFile) {
 
 TEST(Win32ProgramControlsTest, ATextBoxRoundTripsThroughAFile) {
     Fixture f;
-    Win32::Win32ProgramTextBox box(Handle(f.Child("EDIT", ES_MULTILINE)));
+    Win32::Win32ProgramTextBox box(FromNative(f.Child("EDIT", ES_MULTILINE)));
     box.SetText(u"line 1\r\nline 2");
     SaveTextBox(box, f.Path("\\t.txt"));
     box.SetText(u"");
@@ -96,7 +95,7 @@ TEST(Win32ProgramControlsTest, ATextBoxRoundTripsThroughAFile) {
 
 TEST(Win32ProgramControlsTest, AFormSlidesPastTheScreensRightEdge) {
     Fixture f;
-    Win32::Win32ProgramForm form(Handle(f.form));
+    Win32::Win32ProgramForm form(FromNative(f.form));
     const double perPixel = form.Width() / 256;
     EXPECT_GT(perPixel, 0);
     EXPECT_EQ(form.Left(), 100 * perPixel);

@@ -21,6 +21,7 @@
 #include "client/backend.h"
 #include "client/pause.h"
 #include "client/window_primitives.h"
+#include "platform/win32/native_handle.h"
 #include "platform/win32/win32_window_system.h"
 
 namespace AolIdle::Win32 {
@@ -29,9 +30,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-HWND H(AolAutomation::WindowHandle window) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
-}
+using AolAutomation::Win32::ToNative;
 
 std::string ClassOf(HWND window) {
     char name[64] = {};
@@ -72,8 +71,8 @@ class Win32FormsEngineTest : public ::testing::Test {
     explicit Win32FormsEngineTest(std::uint32_t timerMilliseconds = kTimer1.intervalMilliseconds)
         : engine(timerMilliseconds) {}
 
-    HWND Form() { return H(engine.FormWindow()); }
-    HWND Control(ControlId control) { return H(engine.ControlWindow(control)); }
+    HWND Form() { return ToNative<HWND>(engine.FormWindow()); }
+    HWND Control(ControlId control) { return ToNative<HWND>(engine.ControlWindow(control)); }
     // Lets the window system deliver this thread's messages, as Pause does, for `span`.
     void DeliverFor(milliseconds span) {
         const auto until = Clock::now() + span;
