@@ -13,9 +13,8 @@
 #include "fakeclient/model/client_commands.h"
 #include "support/expect_sequence.h"
 #include "support/expected_calls.h"
-#include "support/tier.h"
+#include "support/tier_test.h"
 #include "support/trace_names.h"
-#include "support/window_names.h"
 
 namespace AolAutomation {
 namespace {
@@ -28,19 +27,13 @@ constexpr std::uint32_t kLeft = 0x25;
 const std::string kToolbar = "frame.AOL Toolbar._AOL_Toolbar";
 const Point kWhereTheUserLeftIt{123, 45};
 
-class ToolbarMenuTest : public ::testing::Test {
+class ToolbarMenuTest : public Testing::TierTest {
   protected:
-    void SetUp() override {
-        tier.reset();  // the old desktop goes before the new one comes: the guards nest
-        tier = Testing::MakeTier();
-        Testing::NameWindowTree(trace(), client().Frame(), "frame", tier->Plain());
-        tier->Plain().SetCursorPos(kWhereTheUserLeftIt.x, kWhereTheUserLeftIt.y);
+    void Prepare() override {
+        plain().SetCursorPos(kWhereTheUserLeftIt.x, kWhereTheUserLeftIt.y);
         trace().SetRecordClockAndDelivery(false);
-        trace().Clear();
+        NameTree();
     }
-    FakeClient::Scenario& client() { return tier->Client(); }
-    TracingWindowSystem& trace() { return tier->Trace(); }
-    WindowSystem& plain() { return tier->Plain(); }
     Point Cursor() {
         Point at;
         plain().GetCursorPos(at);
@@ -65,7 +58,6 @@ class ToolbarMenuTest : public ::testing::Test {
             tier->Settle();
         }
     }
-    std::unique_ptr<Testing::Tier> tier;
 };
 
 TEST_F(ToolbarMenuTest, TheFourRoutinesPostTheirKeysToTheMenuWithTheCursorParkedAndPutBack) {
@@ -92,7 +84,7 @@ TEST_F(ToolbarMenuTest, TheFourRoutinesPostTheirKeysToTheMenuWithTheCursorParked
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        Fresh();
         const std::int32_t twips = 1440 / plain().ScreenDotsPerInch();
         const std::int32_t x = plain().GetSystemMetrics(SM_CXSCREEN) * twips;
         const std::int32_t y = plain().GetSystemMetrics(SM_CYSCREEN) * twips;
@@ -200,7 +192,7 @@ TEST_F(ToolbarMenuTest, KeysMoveTheHighlightByTheWindowSystemsRulesForPopupMenus
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        Fresh();
 
         PickToolbarMenu(3, c.keys);
         tier->Settle();
