@@ -22,8 +22,6 @@ namespace {
 namespace C = FakeClient::Commands;
 using Testing::SameSequence;
 
-constexpr std::uint32_t kEscape = 0x1B;
-constexpr std::uint32_t kLeft = 0x25;
 const std::string kToolbar = "frame.AOL Toolbar._AOL_Toolbar";
 const Point kWhereTheUserLeftIt{123, 45};
 
@@ -54,7 +52,7 @@ class ToolbarMenuTest : public Testing::TierTest {
     void SettleAndCloseMenu() {
         tier->Settle();
         for (int i = 0; i < 3 && OpenMenu() != 0; ++i) {
-            plain().PostMessageA(OpenMenu(), WM_KEYDOWN, kEscape, 0);
+            plain().PostMessageA(OpenMenu(), WM_KEYDOWN, VK_ESCAPE, 0);
             tier->Settle();
         }
     }
@@ -184,11 +182,11 @@ TEST_F(ToolbarMenuTest, KeysMoveTheHighlightByTheWindowSystemsRulesForPopupMenus
         {"Return on the submenu's item opens it like Right", {VK_UP, VK_RETURN, VK_RETURN}, {C::kStationery}},
         {"Right on an item with no submenu does nothing", {VK_DOWN, VK_RIGHT, VK_RETURN}, {C::kReadMail}},
         {"Escape closes the submenu only, its item stays highlighted",
-         {VK_UP, VK_RIGHT, kEscape, VK_UP, VK_RETURN},
+         {VK_UP, VK_RIGHT, VK_ESCAPE, VK_UP, VK_RETURN},
          {C::kAddressBook}},
-        {"Left closes the submenu too", {VK_UP, VK_RIGHT, kLeft, VK_DOWN, VK_RETURN}, {C::kReadMail}},
+        {"Left closes the submenu too", {VK_UP, VK_RIGHT, VK_LEFT, VK_DOWN, VK_RETURN}, {C::kReadMail}},
         {"Return with nothing highlighted closes the menu", {VK_RETURN}, {}},
-        {"Escape closes it, and the keys after reach no menu", {kEscape, VK_DOWN, VK_RETURN}, {}},
+        {"Escape closes it, and the keys after reach no menu", {VK_ESCAPE, VK_DOWN, VK_RETURN}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
