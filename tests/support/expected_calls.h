@@ -21,6 +21,31 @@ inline std::vector<std::string> TopRoomSearch(const std::string& room, const std
     };
 }
 
+// The toolbar looked up from the frame, as every toolbar routine starts.
+inline std::vector<std::string> ToolbarSearch() {
+    return {
+        "FindWindowA(\"AOL Frame25\", none) = frame",
+        "FindWindowExA(frame, 0, \"AOL Toolbar\", none) = frame.AOL Toolbar",
+        "FindWindowExA(frame.AOL Toolbar, 0, \"_AOL_Toolbar\", none) = frame.AOL Toolbar._AOL_Toolbar",
+    };
+}
+
+// Keyword typing a text into the toolbar's keyword box, the text given as the record quotes its bytes.
+inline std::vector<std::string> KeywordRows(const std::string& quotedBytes) {
+    const std::string toolbar = "frame.AOL Toolbar._AOL_Toolbar";
+    const std::string box = toolbar + "._AOL_Combobox.Edit";
+    std::vector<std::string> rows = ToolbarSearch();
+    rows.insert(rows.end(), {
+                                "FindWindowExA(" + toolbar + ", 0, \"_AOL_Combobox\", none) = " + toolbar +
+                                    "._AOL_Combobox",
+                                "FindWindowExA(" + toolbar + "._AOL_Combobox, 0, \"Edit\", none) = " + box,
+                                "SendMessageA(" + box + ", WM_SETTEXT, 0, " + quotedBytes + ") = 1",
+                                "SendMessageA(" + box + ", WM_CHAR, 32, 0) = 0",
+                                "SendMessageA(" + box + ", WM_CHAR, 13, 0) = 0",
+                            });
+    return rows;
+}
+
 // The rows of `parts`, joined in order.
 inline std::vector<std::string> Rows(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> rows;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/tracing_window_system.h"
+#include "support/expected_calls.h"
 
 namespace AolAutomation::Testing::IMRows {
 
@@ -13,20 +14,13 @@ inline const std::string kArea = "frame.MDIClient";
 
 // The MDI area looked up, then Keyword typing the Send Instant Message link for `screenName` (bytes).
 inline std::vector<std::string> AreaThenLink(const std::string& screenName) {
-    const std::string toolbar = "frame.AOL Toolbar._AOL_Toolbar";
-    const std::string box = toolbar + "._AOL_Combobox.Edit";
-    return {
+    std::vector<std::string> rows = {
         "FindWindowA(\"AOL Frame25\", none) = frame",
         "FindWindowExA(frame, 0, \"MDIClient\", none) = " + kArea,
-        "FindWindowA(\"AOL Frame25\", none) = frame",
-        "FindWindowExA(frame, 0, \"AOL Toolbar\", none) = frame.AOL Toolbar",
-        "FindWindowExA(frame.AOL Toolbar, 0, \"_AOL_Toolbar\", none) = " + toolbar,
-        "FindWindowExA(" + toolbar + ", 0, \"_AOL_Combobox\", none) = " + toolbar + "._AOL_Combobox",
-        "FindWindowExA(" + toolbar + "._AOL_Combobox, 0, \"Edit\", none) = " + box,
-        "SendMessageA(" + box + ", WM_SETTEXT, 0, " + QuoteBytes("aol://9293:" + screenName) + ") = 1",
-        "SendMessageA(" + box + ", WM_CHAR, 32, 0) = 0",
-        "SendMessageA(" + box + ", WM_CHAR, 13, 0) = 0",
     };
+    const auto link = KeywordRows(QuoteBytes("aol://9293:" + screenName));
+    rows.insert(rows.end(), link.begin(), link.end());
+    return rows;
 }
 
 // The chain of lookups of the `wanted`-th child of class `className` under `parent` while it has
