@@ -90,20 +90,20 @@ TEST_F(ToolbarMenuTest, TheFourRoutinesPostTheirKeysToTheMenuWithTheCursorParked
 
         c.run();
 
-        std::vector<std::string> expected = {
-            "FindWindowA(\"AOL Frame25\", none) = frame",
-            "FindWindowExA(frame, 0, \"AOL Toolbar\", none) = frame.AOL Toolbar",
-            "FindWindowExA(frame.AOL Toolbar, 0, \"_AOL_Toolbar\", none) = " + kToolbar,
-            "FindWindowExA(" + kToolbar + ", 0, \"_AOL_Icon\", none) = " + kToolbar + "._AOL_Icon",
-            "FindWindowExA(" + kToolbar + ", " + kToolbar + "._AOL_Icon, \"_AOL_Icon\", none) = " + kToolbar +
-                "._AOL_Icon#2",
-            "FindWindowExA(" + kToolbar + ", " + kToolbar +
-                "._AOL_Icon#2, \"_AOL_Icon\", none) = " + kToolbar + "._AOL_Icon#3",
-            "GetCursorPos() = 1 (123, 45)",
-            "SetCursorPos(" + std::to_string(x) + ", " + std::to_string(y) + ") = 1",
-            "PostMessageA(" + kToolbar + "._AOL_Icon#3, WM_LBUTTONDOWN, 0, 0) = 1",
-            "PostMessageA(" + kToolbar + "._AOL_Icon#3, WM_LBUTTONUP, 0, 0) = 1",
-        };
+        std::vector<std::string> expected = Testing::ToolbarSearch();
+        expected.insert(
+            expected.end(),
+            {
+                "FindWindowExA(" + kToolbar + ", 0, \"_AOL_Icon\", none) = " + kToolbar + "._AOL_Icon",
+                "FindWindowExA(" + kToolbar + ", " + kToolbar +
+                    "._AOL_Icon, \"_AOL_Icon\", none) = " + kToolbar + "._AOL_Icon#2",
+                "FindWindowExA(" + kToolbar + ", " + kToolbar +
+                    "._AOL_Icon#2, \"_AOL_Icon\", none) = " + kToolbar + "._AOL_Icon#3",
+                "GetCursorPos() = 1 (123, 45)",
+                "SetCursorPos(" + std::to_string(x) + ", " + std::to_string(y) + ") = 1",
+                "PostMessageA(" + kToolbar + "._AOL_Icon#3, WM_LBUTTONDOWN, 0, 0) = 1",
+                "PostMessageA(" + kToolbar + "._AOL_Icon#3, WM_LBUTTONUP, 0, 0) = 1",
+            });
         for (const std::uint32_t key : c.keys) {
             expected.push_back("PostMessageA(menu, WM_KEYDOWN, " + std::to_string(key) + ", 0) = 1");
             expected.push_back("PostMessageA(menu, WM_KEYUP, " + std::to_string(key) + ", 0) = 1");
