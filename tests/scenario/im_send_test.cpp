@@ -29,16 +29,6 @@ using FakeClient::SentIM;
 using Testing::SameSequence;
 using namespace Testing::IMRows;
 
-// The client opens the window a while after the link and builds it over several passes.
-SendIMReaction Reaction(std::vector<std::string> signedOn, std::int32_t icons = 10) {
-    SendIMReaction reaction;
-    reaction.delaySeconds = 0.2;
-    reaction.stepSeconds = 0.1;
-    reaction.icons = icons;
-    reaction.signedOn = std::move(signedOn);
-    return reaction;
-}
-
 // After the wait found the window ready: the message typed in, the ninth icon clicked.
 std::vector<std::string> TypedAndClicked(const std::string& quotedMessage) {
     return {
@@ -84,7 +74,7 @@ class IMSendTest : public Testing::TierTest {
 };
 
 TEST_F(IMSendTest, ToAMemberSignedOnTheMessageGoesOnTheNinthIconAndTheWindowClosesByItself) {
-    client().SetSendIMReaction(Reaction({"Bob"}));
+    client().SetSendIMReaction(SendWindowReaction({"Bob"}));
     NameTree();
 
     SendIM(u"Bob", u"hello there");
@@ -116,7 +106,7 @@ TEST_F(IMSendTest, WhenTheClientAnswersWithItsDialogTheFirstButtonGetsASpacePres
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        SendIMReaction reaction = Reaction(c.signedOn);
+        SendIMReaction reaction = SendWindowReaction(c.signedOn);
         reaction.refusing = c.refusing;
         client().SetSendIMReaction(reaction);
         if (c.before != nullptr) c.before();
@@ -153,7 +143,7 @@ TEST_F(IMSendTest, AWindowThatNeverHasANinthIconIsWaitedForToTheLimitAndNothingI
     for (const int icons : {-1, 4, 7, 8}) {
         SCOPED_TRACE(icons < 0 ? "no window" : std::to_string(icons) + " icons");
         Fresh();
-        if (icons >= 0) client().SetSendIMReaction(Reaction({"Bob"}, icons));
+        if (icons >= 0) client().SetSendIMReaction(SendWindowReaction({"Bob"}, icons));
         NameTree();
 
         EXPECT_GE(Seconds([] { SendIM(u"Bob", u"hi"); }), 2.0);
@@ -212,7 +202,7 @@ TEST_F(IMSendTest, TheSwitchesSendASmileToTheirNamesAndTheClientSetsItsStateAndC
         {[] { TurnIMsOnFor(u"Bob"); }, "$IM_ON, Bob", {false, {"Jos\xE9 Q"}}},
         {[] { TurnIMsOn(); }, "$IM_ON", {true, {"Jos\xE9 Q"}}},
     };
-    client().SetSendIMReaction(Reaction({}));
+    client().SetSendIMReaction(SendWindowReaction({}));
     NameTree();
     std::vector<std::string> links;
     for (const Case& c : cases) {

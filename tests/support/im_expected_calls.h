@@ -1,16 +1,32 @@
 #pragma once
 // Rows of the expected call tables of the instant-message routines, for a client whose tree is named by
-// NameWindowTree from "frame" and whose new windows are named in order of appearance.
+// NameWindowTree from "frame" and whose new windows are named in order of appearance; and the client's
+// pace those rows are written for.
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/tracing_window_system.h"
+#include "fakeclient/model/scenario.h"
 #include "support/expected_calls.h"
 
 namespace AolAutomation::Testing::IMRows {
 
 inline const std::string kArea = "frame.MDIClient";
+
+// What the client does with the Send Instant Message link, at the pace the tables of the wait for its
+// window are written for: the window a while after the link, then its box and its icons a pass apart.
+inline FakeClient::SendIMReaction SendWindowReaction(std::vector<std::string> signedOn,
+                                                     std::int32_t icons = 10) {
+    FakeClient::SendIMReaction reaction;
+    reaction.delaySeconds = 0.2;
+    reaction.stepSeconds = 0.1;
+    reaction.icons = icons;
+    reaction.signedOn = std::move(signedOn);
+    return reaction;
+}
 
 // The MDI area looked up, then Keyword typing the Send Instant Message link for `screenName` (bytes).
 inline std::vector<std::string> AreaThenLink(const std::string& screenName) {
