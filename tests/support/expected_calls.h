@@ -4,7 +4,35 @@
 #include <string>
 #include <vector>
 
+#include "client/tracing_window_system.h"
+
 namespace AolAutomation::Testing {
+
+// An MDI child the walk below finds, by its name in the record, and its caption.
+struct Captioned {
+    std::string window;
+    std::string caption;
+};
+
+// The client's MDI children walked from the top, each one's caption read, as the routines that look for a
+// window by its caption do: `children` are the windows found in turn.
+inline std::vector<std::string> CaptionWalk(const std::vector<Captioned>& children) {
+    const std::string area = "frame.MDIClient";
+    std::vector<std::string> rows = {
+        "FindWindowA(\"AOL Frame25\", none) = frame",
+        "FindWindowExA(frame, 0, \"MDIClient\", none) = " + area,
+    };
+    std::string after = "0";
+    for (const Captioned& child : children) {
+        const std::string length = std::to_string(child.caption.size());
+        rows.push_back("FindWindowExA(" + area + ", " + after + ", \"AOL Child\", none) = " + child.window);
+        rows.push_back("GetWindowTextLengthA(" + child.window + ") = " + length);
+        rows.push_back("GetWindowTextA(" + child.window + ", " + std::to_string(child.caption.size() + 1) +
+                       ") = " + length + " " + QuoteBytes(child.caption));
+        after = child.window;
+    }
+    return rows;
+}
 
 // FindChatRoom finding the room `room` (a named handle) as the first "AOL Child" of the MDI area, with
 // `list` the name of its member list.
