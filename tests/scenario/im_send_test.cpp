@@ -230,15 +230,13 @@ TEST_F(IMSendTest, AReplyGoesIntoTheSecondRichTextAndTheNinthIconSendsItIntoTheC
     ReplyIM(u"hey back");
 
     const std::string w = kArea + ".AOL Child";
-    std::vector<std::string> expected = {
-        "FindWindowA(\"AOL Frame25\", none) = frame",
-        "FindWindowExA(frame, 0, \"MDIClient\", none) = " + kArea,
-        "FindWindowExA(" + kArea + ", 0, \"AOL Child\", none) = " + w,
-        "GetWindowTextLengthA(" + w + ") = 25",
-        "GetWindowTextA(" + w + ", 26) = 25 \"Instant Message From: Bob\"",
-        "FindWindowExA(" + w + ", 0, \"RICHCNTL\", none) = " + w + ".RICHCNTL",
-        "FindWindowExA(" + w + ", " + w + ".RICHCNTL, \"RICHCNTL\", none) = " + w + ".RICHCNTL#2",
-    };
+    std::vector<std::string> expected = Testing::Rows({
+        Testing::CaptionWalk({{w, "Instant Message From: Bob"}}),
+        {
+            "FindWindowExA(" + w + ", 0, \"RICHCNTL\", none) = " + w + ".RICHCNTL",
+            "FindWindowExA(" + w + ", " + w + ".RICHCNTL, \"RICHCNTL\", none) = " + w + ".RICHCNTL#2",
+        },
+    });
     std::string after = "0";
     for (int i = 1; i <= 9; ++i) {
         const std::string icon = w + "._AOL_Icon" + (i > 1 ? "#" + std::to_string(i) : "");
@@ -262,14 +260,8 @@ TEST_F(IMSendTest, WithNoInstantMessageOpenAReplySendsNothingAndWithoutANinthIco
     ReplyIM(u"anyone?");
 
     EXPECT_TRUE(SameSequence(
-        {
-            "FindWindowA(\"AOL Frame25\", none) = frame",
-            "FindWindowExA(frame, 0, \"MDIClient\", none) = " + kArea,
-            "FindWindowExA(" + kArea + ", 0, \"AOL Child\", none) = " + kArea + ".AOL Child",
-            "GetWindowTextLengthA(" + kArea + ".AOL Child) = 20",
-            "GetWindowTextA(" + kArea + ".AOL Child, 21) = 20 \"Send Instant Message\"",
-            "FindWindowExA(" + kArea + ", " + kArea + ".AOL Child, \"AOL Child\", none) = 0",
-        },
+        Testing::Rows({Testing::CaptionWalk({{kArea + ".AOL Child", "Send Instant Message"}}),
+                       {"FindWindowExA(" + kArea + ", " + kArea + ".AOL Child, \"AOL Child\", none) = 0"}}),
         Testing::WithoutClockReads(trace().Calls())));
 
     std::vector<std::string> classes = {"RICHCNTL", "RICHCNTL"};

@@ -4,6 +4,7 @@
 
 #include "automation/account/screen_name.h"
 #include "support/expect_sequence.h"
+#include "support/expected_calls.h"
 #include "support/tier_test.h"
 
 namespace AolAutomation {
@@ -50,19 +51,9 @@ TEST_F(UserScreenNameTest, WalksTheChildrenTopmostFirstAndTheTopmostWelcomeWins)
     EXPECT_EQ(UserScreenName(), u"Newer");
 
     const std::string area = "frame.MDIClient";
-    EXPECT_TRUE(SameSequence(
-        {
-            "FindWindowA(\"AOL Frame25\", none) = frame",
-            "FindWindowExA(frame, 0, \"MDIClient\", none) = " + area,
-            "FindWindowExA(" + area + ", 0, \"AOL Child\", none) = " + area + ".AOL Child",
-            "GetWindowTextLengthA(" + area + ".AOL Child) = 20",
-            "GetWindowTextA(" + area + ".AOL Child, 21) = 20 \"Welcome to the lobby\"",
-            "FindWindowExA(" + area + ", " + area + ".AOL Child, \"AOL Child\", none) = " + area +
-                ".AOL Child#2",
-            "GetWindowTextLengthA(" + area + ".AOL Child#2) = 15",
-            "GetWindowTextA(" + area + ".AOL Child#2, 16) = 15 \"Welcome, Newer!\"",
-        },
-        trace().Calls()));
+    EXPECT_TRUE(SameSequence(Testing::CaptionWalk({{area + ".AOL Child", "Welcome to the lobby"},
+                                                   {area + ".AOL Child#2", "Welcome, Newer!"}}),
+                             trace().Calls()));
 }
 
 TEST_F(UserScreenNameTest, WithoutAWelcomeAmongTheChildrenTheWalkRunsOutAndGivesNothing) {
