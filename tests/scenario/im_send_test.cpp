@@ -170,17 +170,14 @@ TEST_F(IMSendTest, AWindowAlreadyOpenIsUsedAtOnceAndOneThatNeitherClosesNorAnswe
     expected.push_back("DeliverPendingMessages()");
     expected.push_back("FindWindowExA(" + kArea + ", 0, \"AOL Child\", \"Send Instant Message\") = " + w);
     expected.push_back("FindWindowExA(" + w + ", 0, \"RICHCNTL\", none) = " + w + ".RICHCNTL");
-    std::string after = "0";
-    for (int i = 1; i <= 9; ++i) {
-        const std::string icon = w + "._AOL_Icon" + (i > 1 ? "#" + std::to_string(i) : "");
-        expected.push_back("FindWindowExA(" + w + ", " + after + ", \"_AOL_Icon\", none) = " + icon);
-        after = icon;
-    }
+    const auto icons = TreeIconChain(w, 9);
+    expected.insert(expected.end(), icons.begin(), icons.end());
+    const std::string ninth = TreeIcon(w, 9);
     expected.insert(expected.end(),
                     {
                         "SendMessageA(" + w + ".RICHCNTL, WM_SETTEXT, 0, \"anyone?\") = 1",
-                        "SendMessageA(" + after + ", WM_LBUTTONDOWN, 0, 0) = 0",
-                        "SendMessageA(" + after + ", WM_LBUTTONUP, 0, 0) = 0",
+                        "SendMessageA(" + ninth + ", WM_LBUTTONDOWN, 0, 0) = 0",
+                        "SendMessageA(" + ninth + ", WM_LBUTTONUP, 0, 0) = 0",
                         "DeliverPendingMessages()",
                         "FindWindowA(\"#32770\", \"America Online\") = 0",
                         "FindWindowExA(" + kArea + ", 0, \"AOL Child\", \"Send Instant Message\") = " + w,
@@ -237,17 +234,14 @@ TEST_F(IMSendTest, AReplyGoesIntoTheSecondRichTextAndTheNinthIconSendsItIntoTheC
             "FindWindowExA(" + w + ", " + w + ".RICHCNTL, \"RICHCNTL\", none) = " + w + ".RICHCNTL#2",
         },
     });
-    std::string after = "0";
-    for (int i = 1; i <= 9; ++i) {
-        const std::string icon = w + "._AOL_Icon" + (i > 1 ? "#" + std::to_string(i) : "");
-        expected.push_back("FindWindowExA(" + w + ", " + after + ", \"_AOL_Icon\", none) = " + icon);
-        after = icon;
-    }
+    const auto icons = TreeIconChain(w, 9);
+    expected.insert(expected.end(), icons.begin(), icons.end());
+    const std::string ninth = TreeIcon(w, 9);
     expected.insert(expected.end(), {
                                         "SendMessageA(" + w + ".RICHCNTL#2, WM_SETTEXT, 0, \"hey back\") = 1",
                                         "DeliverPendingMessages()",
-                                        "SendMessageA(" + after + ", WM_LBUTTONDOWN, 0, 0) = 0",
-                                        "SendMessageA(" + after + ", WM_LBUTTONUP, 0, 0) = 0",
+                                        "SendMessageA(" + ninth + ", WM_LBUTTONDOWN, 0, 0) = 0",
+                                        "SendMessageA(" + ninth + ", WM_LBUTTONUP, 0, 0) = 0",
                                     });
     EXPECT_TRUE(SameSequence(expected, Testing::WithoutClockReads(trace().Calls())));
     EXPECT_EQ(client().IMConversation(im), (std::vector<std::string>{"Bob:\t hi", "Idler:\t hey back"}));

@@ -55,6 +55,23 @@ inline std::vector<std::string> NthChildChain(const std::string& parent, const s
     return rows;
 }
 
+// The name NameWindowTree gives the `n`-th icon of `window`.
+inline std::string TreeIcon(const std::string& window, int n) {
+    return window + "._AOL_Icon" + (n > 1 ? "#" + std::to_string(n) : "");
+}
+
+// The chain of lookups of the first `count` icons of `window`, all there, named by NameWindowTree.
+inline std::vector<std::string> TreeIconChain(const std::string& window, int count) {
+    std::vector<std::string> rows;
+    std::string after = "0";
+    for (int i = 1; i <= count; ++i) {
+        rows.push_back("FindWindowExA(" + window + ", " + after +
+                       ", \"_AOL_Icon\", none) = " + TreeIcon(window, i));
+        after = TreeIcon(window, i);
+    }
+    return rows;
+}
+
 // One pass of the wait for the Send Instant Message window "im" (0 when `window` is false), its message
 // box "box" and the `wanted`-th of its `icons` icons ("icon1", ...).
 inline std::vector<std::string> SendWindowPass(bool window, bool box, int icons, int wanted) {
