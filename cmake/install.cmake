@@ -1,15 +1,15 @@
 # `cmake --install`: the library's public headers, its static libraries and a CMake package, so another
 # project writes find_package(AolAutomation REQUIRED) and links AolAutomation::automation (with
 # AolAutomation::sim and AolAutomation::fakeclient for its tests; AolAutomation::win32 on Windows).
+# Every target asks its users for C++20, and a user's include path holds only <prefix>/include: the
+# headers are included as <AolAutomation/...>, so they cannot meet a folder of the user's own.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(AOL_INSTALL_INCLUDE ${CMAKE_INSTALL_INCLUDEDIR}/AolAutomation)
 set(AOL_INSTALL_CMAKE ${CMAKE_INSTALL_LIBDIR}/cmake/AolAutomation)
 
-# aol_install(target EXPORT_NAME name HEADERS dir...): installs the target under its package name and
-# every header of the given folders, keeping their paths below the source folder they are included from.
-# Headers named in AOL_PRIVATE_HEADERS stay behind.
+# Headers that stay behind.
 set(AOL_PRIVATE_HEADERS
     platform/sim/sim_desktop_parts.h
     fakeclient/win32/control_channel.h
@@ -18,22 +18,35 @@ set(AOL_PRIVATE_HEADERS
     fakeclient/win32/remote_server.h
     fakeclient/win32/wire.h)
 
-function(aol_install target)
+set(aol_package_targets "")
+set(aol_package_headers "")
+
+# aol_install(target EXPORT_NAME name [BASE folder/] HEADERS dir...): puts the target in the package under
+# its package name, with every header of the given folders (below BASE), keeping the paths they are
+# included by.
+macro(aol_install target)
     cmake_parse_arguments(ARG "" "EXPORT_NAME;BASE" "HEADERS" ${ARGN})
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${ARG_EXPORT_NAME})
-    target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${AOL_INSTALL_INCLUDE}>)
-    install(TARGETS ${target} EXPORT AolAutomationTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    target_compile_features(${target} PUBLIC cxx_std_20)
+    target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+    list(APPEND aol_package_targets ${target})
     foreach(dir IN LISTS ARG_HEADERS)
-        file(GLOB headers ${CMAKE_SOURCE_DIR}/${ARG_BASE}${dir}/*.h)
+        if(dir STREQUAL ".")
+            file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ARG_BASE}*.h)
+        else()
+            file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ARG_BASE}${dir}/*.h)
+        endif()
         foreach(header IN LISTS headers)
             file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${header})
+            file(RELATIVE_PATH included ${CMAKE_SOURCE_DIR}/${ARG_BASE} ${header})
             if(NOT rel IN_LIST AOL_PRIVATE_HEADERS)
-                install(FILES ${header} DESTINATION ${AOL_INSTALL_INCLUDE}/${dir})
+                list(APPEND aol_package_headers ${header} ${included})
             endif()
         endforeach()
     endforeach()
-endfunction()
+endmacro()
 
+# The library's folders below src/, and src/ itself for the umbrella headers.
 file(GLOB_RECURSE aol_library_headers LIST_DIRECTORIES false RELATIVE ${CMAKE_SOURCE_DIR}/src
      ${CMAKE_SOURCE_DIR}/src/client/*.h ${CMAKE_SOURCE_DIR}/src/automation/*.h ${CMAKE_SOURCE_DIR}/src/text/*.h
      ${CMAKE_SOURCE_DIR}/src/desktop/*.h)
@@ -44,7 +57,7 @@ foreach(header IN LISTS aol_library_headers)
 endforeach()
 list(REMOVE_DUPLICATES aol_library_dirs)
 
-aol_install(aolautomation EXPORT_NAME automation BASE src/ HEADERS ${aol_library_dirs})
+aol_install(aolautomation EXPORT_NAME automation BASE src/ HEADERS . ${aol_library_dirs})
 aol_install(aolclientmodel EXPORT_NAME clientmodel HEADERS fakeclient/model)
 if(WIN32)
     aol_install(aolwin32 EXPORT_NAME win32 HEADERS platform/win32)
@@ -52,10 +65,25 @@ if(WIN32)
 else()
     aol_install(aolsim EXPORT_NAME sim HEADERS platform/sim)
     aol_install(aolfakeclient EXPORT_NAME fakeclient HEADERS fakeclient/sim)
-    if(TARGET aolposix)
-        aol_install(aolposix EXPORT_NAME posix HEADERS platform/posix)
-    endif()
+    aol_install(aolposix EXPORT_NAME posix HEADERS platform/posix)
 endif()
+
+# First, before anything is copied: a build folder where not every library was built (the program's
+# alone, as scripts/run_idle.sh builds it) says so and leaves the prefix as it was.
+set(aol_check "set(aol_unbuilt \"\")\n")
+foreach(target IN LISTS aol_package_targets)
+    string(APPEND aol_check "if(NOT EXISTS \"$<TARGET_FILE:${target}>\")\n"
+           "    list(APPEND aol_unbuilt \"$<TARGET_FILE_NAME:${target}>\")\nendif()\n")
+endforeach()
+string(APPEND aol_check "if(aol_unbuilt)\n    list(JOIN aol_unbuilt \", \" aol_unbuilt)\n    message(FATAL_ERROR \"AolAutomation: not built yet: \${aol_unbuilt}; "
+       "build the library first: cmake --build ${CMAKE_BINARY_DIR}\")\nendif()\n")
+install(CODE "${aol_check}")
+
+install(TARGETS ${aol_package_targets} EXPORT AolAutomationTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(CODE "set(AOL_HEADERS \"${aol_package_headers}\")
+set(AOL_STAGE \"${CMAKE_BINARY_DIR}/package_headers\")
+set(AOL_DESTINATION \"${AOL_INSTALL_INCLUDE}\")
+include(\"${CMAKE_SOURCE_DIR}/cmake/install_headers.cmake\")")
 
 install(EXPORT AolAutomationTargets NAMESPACE AolAutomation:: DESTINATION ${AOL_INSTALL_CMAKE})
 configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/AolAutomationConfig.cmake.in

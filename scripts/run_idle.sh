@@ -15,8 +15,8 @@ say() { echo "run_idle: $*" >&2; }
 quietly() { "$@" >"$log" 2>&1 || { cat "$log" >&2; say "failed: $*"; exit 1; }; }
 
 if [ ! -x "$program" ]; then
-    say "first start: checking the prerequisites (cmake, ninja, g++, GoogleTest, ncurses, tmux), installing any that are missing ..."
-    bash "$root/scripts/install_prerequisites.sh" >&2
+    say "first start: checking the program's prerequisites (cmake, ninja, g++, ncurses), installing any that are missing ..."
+    bash "$root/scripts/install_prerequisites.sh" program >&2
     say "configuring the build in build/release (first run only) ..."
     quietly cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAOL_BUILD_TESTS=OFF \
         -DAOL_BUILD_BENCH=OFF
@@ -24,7 +24,7 @@ if [ ! -x "$program" ]; then
     cmake --build "$build" --target aolidle >&2 || { say "the build failed"; exit 1; }
     say "built; starting it"
 else
-    quietly bash "$root/scripts/install_prerequisites.sh"
+    quietly bash "$root/scripts/install_prerequisites.sh" program
     quietly cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAOL_BUILD_TESTS=OFF \
         -DAOL_BUILD_BENCH=OFF
     quietly cmake --build "$build" --target aolidle

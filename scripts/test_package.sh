@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The library as an installed package: installs a build of the library into a fresh temporary prefix,
-# checks that every installed header compiles on its own and none includes <windows.h>, then builds
-# examples/greeter against the prefix alone and runs its test.
+# checks that every installed header compiles on its own as <AolAutomation/...> beside a user's folders of
+# the same names and none includes <windows.h>, then builds examples/first_program (the program of
+# docs/using-the-library.md, which sets no C++ standard of its own) and examples/greeter against the prefix
+# alone and runs their tests. On the host it first checks that an install from a build folder where the
+# libraries were not built fails, saying so, and leaves the prefix empty.
 #   scripts/test_package.sh host  <library-build-dir>   # the simulated desktop, on this machine
 #   scripts/test_package.sh win32 <library-build-dir>   # a mingw build of the library; the test under Wine
 # Prints CTest's summary line; exits non-zero when any step fails.
@@ -13,6 +16,26 @@ build=$(cd "$2" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/aolpackage.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
+
+if [[ $kind == host ]]; then
+    # A build folder configured as scripts/run_idle.sh configures build/release, with nothing built.
+    cmake -S "$root" -B "$work/unbuilt" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAOL_BUILD_TESTS=OFF \
+        -DAOL_BUILD_BENCH=OFF >"$work/unbuilt.log" 2>&1 ||
+        { cat "$work/unbuilt.log" >&2; echo "package: the unbuilt folder does not configure" >&2; exit 1; }
+    if cmake --install "$work/unbuilt" --prefix "$work/unbuilt-prefix" >"$work/unbuilt.log" 2>&1; then
+        echo "package: an install with no library built succeeded" >&2
+        exit 1
+    fi
+    # CMake folds a long message over lines: read it as one.
+    tr -s ' \n' '  ' <"$work/unbuilt.log" |
+        grep -q "not built yet: .*libaolautomation.a.* build the library first: cmake --build $work/unbuilt" ||
+        { cat "$work/unbuilt.log" >&2; echo "package: an unbuilt install does not say what to build" >&2; exit 1; }
+    if [[ -n $(find "$work/unbuilt-prefix" -type f 2>/dev/null) ]]; then
+        echo "package: an unbuilt install left files in its prefix" >&2
+        exit 1
+    fi
+    echo "package: an install before the build says what to build and installs nothing"
+fi
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log" >&2; echo "package: install failed" >&2; exit 1; }
@@ -28,7 +51,16 @@ else
                   -DAolAutomation_DIR="$prefix/lib/cmake/AolAutomation")
 fi
 
-# Each header alone, with nothing but the prefix on the include path.
+# A user's own folders named as the library's (client/, text/, desktop/, ...), each header in them an
+# error: an installed header that reached for one of them instead of its own would not compile.
+user=$work/user
+while IFS= read -r header; do
+    rel=${header#"$include"/}
+    mkdir -p "$user/$(dirname "$rel")"
+    echo "#error the user's own $rel was included" >"$user/$rel"
+done < <(find "$include" -name '*.h')
+
+# Each header alone, with the prefix and the user's folders on the include path.
 bad=0
 count=0
 while IFS= read -r header; do
@@ -38,22 +70,39 @@ while IFS= read -r header; do
         echo "package: $rel includes <windows.h>" >&2
         bad=1
     fi
-    printf '#include "%s"\n' "$rel" >"$work/one.cpp"
-    "$cxx" -std=c++20 -fsyntax-only -Wall -Wextra -Werror -I "$include" "$work/one.cpp" 2>"$work/one.log" ||
+    printf '#include <AolAutomation/%s>\n' "$rel" >"$work/one.cpp"
+    "$cxx" -std=c++20 -fsyntax-only -Wall -Wextra -Werror -I "$user" -I "$prefix/include" "$work/one.cpp" \
+        2>"$work/one.log" ||
         { echo "package: $rel does not compile on its own:" >&2; head -20 "$work/one.log" >&2; bad=1; }
 done < <(find "$include" -name '*.h' | sort)
 [[ $count -gt 0 ]] || { echo "package: no headers installed" >&2; exit 1; }
 [[ $bad -eq 0 ]] || exit 1
 echo "package: $count installed headers compile alone"
 
-cmake -S "$root/examples/greeter" -B "$work/greeter" -G Ninja "${greeter_args[@]}" >"$work/configure.log" ||
-    { cat "$work/configure.log" >&2; echo "package: the greeter does not configure" >&2; exit 1; }
-cmake --build "$work/greeter" || { echo "package: the greeter does not build" >&2; exit 1; }
+# docs/using-the-library.md shows examples/first_program whole, each file in a block after a
+# "<!-- file: NAME -->" line: the page's blocks must be those files, so what the page shows is what is built.
+mkdir -p "$work/page"
+awk -v dir="$work/page" '
+    /^<!-- file: [^ ]+ -->$/ { name = $3; next }
+    /^```/ { if (open) { open = 0; name = "" } else if (name != "") { open = 1; out = dir "/" name; printf "" > out }
+             next }
+    open { print > out }' "$root/docs/using-the-library.md"
+diff -r "$root/examples/first_program" "$work/page" >"$work/page.diff" ||
+    { cat "$work/page.diff" >&2; echo "package: docs/using-the-library.md and examples/first_program differ" >&2; exit 1; }
+echo "package: docs/using-the-library.md shows examples/first_program as it is"
+
+for example in first_program greeter; do
+    cmake -S "$root/examples/$example" -B "$work/$example" -G Ninja "${greeter_args[@]}" >"$work/configure.log" ||
+        { cat "$work/configure.log" >&2; echo "package: $example does not configure" >&2; exit 1; }
+    cmake --build "$work/$example" || { echo "package: $example does not build" >&2; exit 1; }
+done
 if [[ $kind == win32 ]]; then
     # shellcheck source=wine_env.sh
     source "$root/scripts/wine_env.sh" "$work/greeter" null
 fi
 status=0
+# The first program's test runs on the simulated desktop, which a Windows build of the library has not.
+[[ $kind == host ]] && { ctest --test-dir "$work/first_program" --output-on-failure --no-tests=error || status=$?; }
 ctest --test-dir "$work/greeter" --output-on-failure --no-tests=error || status=$?
 [[ $kind == win32 ]] && { timeout 30 wineserver -w || wineserver -k || true; }
 exit $status

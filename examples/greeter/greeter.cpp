@@ -2,32 +2,15 @@
 
 #include <algorithm>
 
-#include "automation/chat/chat_room.h"
-#include "automation/chat/member_list.h"
-#include "client/pause.h"
-#include "client/program_controls.h"
+#include <AolAutomation/chat.h>
+#include <AolAutomation/client.h>
 
 namespace Greeter {
 
-namespace {
-
-// The member names as the library hands them over: a list of the program's own.
-class NameList final : public AolAutomation::ProgramList {
-  public:
-    void AddItem(const std::u16string& text) override { names.push_back(text); }
-    std::int32_t ItemCount() override { return static_cast<std::int32_t>(names.size()); }
-    std::u16string ItemText(std::int32_t index) override {
-        return index >= 0 && index < ItemCount() ? names[static_cast<std::size_t>(index)] : std::u16string();
-    }
-    std::vector<std::u16string> names;
-};
-
-}  // namespace
-
 std::vector<std::u16string> MembersNow() {
-    NameList list;
+    AolAutomation::MemoryList list;
     AolAutomation::MemberNamesToList(list, false);
-    return list.names;
+    return list.Items();
 }
 
 std::u16string Greeting(const std::u16string& name) {

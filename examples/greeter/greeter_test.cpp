@@ -7,16 +7,16 @@
 #include <type_traits>
 #include <vector>
 
-#include "client/backend.h"
-#include "fakeclient/model/client_model.h"
+#include <AolAutomation/client/backend.h>
+#include <AolAutomation/fakeclient/model/client_model.h>
 #include "greeter.h"
 
 #ifdef _WIN32
-#include "fakeclient/win32/thread_client.h"
-#include "platform/win32/win32_window_system.h"
+#include <AolAutomation/fakeclient/win32/thread_client.h>
+#include <AolAutomation/platform/win32/win32_window_system.h>
 #else
-#include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include <AolAutomation/fakeclient/sim/sim_client_host.h>
+#include <AolAutomation/platform/sim/sim_desktop.h>
 #endif
 
 namespace {

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "client/ansi_text.h"
-#include "client/backend.h"
+#include <AolAutomation/client/ansi_text.h>
+#include <AolAutomation/client/backend.h>
 #include "greeter.h"
 
 #ifdef _WIN32
-#include "platform/win32/win32_window_system.h"
+#include <AolAutomation/platform/win32/win32_window_system.h>
 
 int main() {
     AolAutomation::Win32::Win32WindowSystem windows;
@@ -24,9 +24,9 @@ int main() {
 }
 
 #else
-#include "fakeclient/model/client_model.h"
-#include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include <AolAutomation/fakeclient/model/client_model.h>
+#include <AolAutomation/fakeclient/sim/sim_client_host.h>
+#include <AolAutomation/platform/sim/sim_desktop.h>
 
 int main() {
     namespace FC = AolAutomation::FakeClient;

@@ -7,6 +7,8 @@ file(GLOB win32_backend CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.c
 add_library(aolwin32 STATIC ${win32_backend})
 target_include_directories(aolwin32 PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}>)
 target_link_libraries(aolwin32 PUBLIC aolautomation)
+# The desktop helpers' default desktop (PlatformDesktop()) is Windows' own, in this library.
+target_link_libraries(aolautomation PUBLIC aolwin32)
 
 # Each piece adds its own targets.
 include(${CMAKE_SOURCE_DIR}/fakeclient/win32/fakeclient.cmake OPTIONAL)

@@ -1,6 +1,6 @@
 #include "desktop/desktop_backend.h"
 
-#include "desktop/null_desktop_system.h"
+#include "desktop/platform_desktop.h"
 
 namespace AolAutomation {
 
@@ -14,10 +14,7 @@ DesktopSystem*& TheSlot() {
 }  // namespace
 
 DesktopSystem& Desk() {
-    if (TheSlot() == nullptr) {
-        static NullDesktopSystem none;
-        return none;
-    }
+    if (TheSlot() == nullptr) return PlatformDesktop();
     return *TheSlot();
 }
 

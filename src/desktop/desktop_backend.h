@@ -8,7 +8,8 @@
 
 namespace AolAutomation {
 
-// The installed desktop; with none installed, one with no files that plays nothing.
+// The installed desktop; with none installed, the platform's own (PlatformDesktop()): real files, settings
+// files and sound.
 DesktopSystem& Desk();
 
 // Installs a desktop for the lifetime of the guard and puts the previous one back after.

@@ -23,8 +23,8 @@ inline constexpr std::uint32_t kSoundAsync = 1;      // Play in the background: 
 inline constexpr std::uint32_t kSoundNoDefault = 2;  // No default sound when the file cannot be played.
 
 // The platform's files, settings files and sound, as the desktop helpers reach them through Desk().
-// Implementations: the POSIX desktop, the Win32 one, NullDesktopSystem (the slot's default) and
-// TracingDesktopSystem, which records the calls.
+// Implementations: the POSIX desktop and the Win32 one (each its platform's default, PlatformDesktop()),
+// NullDesktopSystem (no files at all) and TracingDesktopSystem, which records the calls.
 class DesktopSystem {
   public:
     virtual ~DesktopSystem() = default;

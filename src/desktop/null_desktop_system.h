@@ -6,8 +6,8 @@
 
 namespace AolAutomation {
 
-// The desktop Desk() gives when none is installed: no files, no settings, no sound. A profile read gives
-// its default value.
+// A desktop to install where nothing may touch the platform: no files, no settings, no sound. A profile
+// read gives its default value.
 class NullDesktopSystem final : public DesktopSystem {
   public:
     std::optional<std::string> FindFile(const std::string&) override { return std::nullopt; }

@@ -131,7 +131,9 @@ TEST(FileAndSettingsCallsTest, ReadIniHoldsAPlatformThatClaimsTooMuchToItsBuffer
     EXPECT_EQ(ReadIni(u"S", u"k", u"f.ini"), std::u16string(749, u'v'));
 }
 
-TEST(FileAndSettingsCallsTest, WithNoDesktopInstalledNothingIsFoundAndNothingBreaks) {
+TEST(FileAndSettingsCallsTest, OnADesktopWithNoFilesNothingIsFoundAndNothingBreaks) {
+    NullDesktopSystem none;
+    ScopedDesktopSystem installed(none);
     EXPECT_FALSE(FileExists(u"C:\\a.txt"));
     EXPECT_EQ(FileAttributes(u"C:\\a.txt"), 0);
     WriteIni(u"S", u"k", u"v", u"f.ini");

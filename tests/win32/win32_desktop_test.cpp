@@ -11,6 +11,12 @@
 #include <set>
 #include <string>
 
+#include "client/ansi_text.h"
+#include "client/memory_controls.h"
+#include "desktop/desktop_backend.h"
+#include "desktop/list_files.h"
+#include "desktop/platform_desktop.h"
+
 #include "platform/win32/win32_desktop_system.h"
 #include "support/desktop_tables.h"
 #include "win32/support/wine.h"
@@ -139,6 +145,28 @@ TEST(Win32DesktopSaveTest, AReplacedFileKeepsItsHiddenAndSystemBits) {
     EXPECT_EQ(win.layer.ReadWholeFile(path).value_or("<none>"), "new");
     EXPECT_EQ(win.layer.ReadAttributes(path), kAttributeHidden | kAttributeSystem | kAttributeArchive);
     EXPECT_EQ(NamesIn(win.temp.Path()), (std::set<std::string>{"kept.txt"}));
+}
+
+// With no desktop installed, the helpers use Windows' layer: a save reaches a real file and loads back.
+TEST(Win32DesktopTablesTest, WithNoneInstalledTheHelpersUseWindowsLayer) {
+    EXPECT_NE(dynamic_cast<Win32::Win32DesktopSystem*>(&Desk()), nullptr);
+    EXPECT_EQ(&Desk(), &PlatformDesktop());
+
+    WinTempFolder temp;
+    const std::string path = temp.Path() + "\\members.txt";
+    MemoryList saved({u"Ann", u"Caf\u00e9"});
+    SaveListBox(FromAnsi(path), saved);
+    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    char bytes[64] = {};
+    DWORD read = 0;
+    ::ReadFile(file, bytes, sizeof bytes, &read, nullptr);
+    ::CloseHandle(file);
+    EXPECT_EQ(std::string(bytes, read), "Ann\r\nCaf\xE9\r\n");
+    MemoryList loaded;
+    LoadListBox(FromAnsi(path), loaded);
+    EXPECT_EQ(loaded.Items(), saved.Items());
 }
 
 }  // namespace

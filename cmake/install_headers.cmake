@@ -1,0 +1,47 @@
+# Run by `cmake --install`: copies the library's public headers below <prefix>/<AOL_DESTINATION>, each
+# include of another installed header written as <AolAutomation/...>. Inside the source tree the headers
+# are included by their paths below src/ (or the tree's root); installed, they answer only to the
+# AolAutomation/ prefix, so a user's own folders of the same names are never taken for them.
+#   AOL_HEADERS      pairs: the header's source file, the path it is included by
+#   AOL_STAGE        a folder of the build where the rewritten headers are kept
+#   AOL_DESTINATION  the install folder below the prefix (include/AolAutomation)
+cmake_policy(PUSH)
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST), which an install script has not switched on
+set(aol_names "")
+set(aol_sources "")
+set(aol_is_name FALSE)
+foreach(item IN LISTS AOL_HEADERS)
+    if(aol_is_name)
+        list(APPEND aol_names "${item}")
+        set(aol_is_name FALSE)
+    else()
+        list(APPEND aol_sources "${item}")
+        set(aol_is_name TRUE)
+    endif()
+endforeach()
+
+list(LENGTH aol_names aol_count)
+math(EXPR aol_last "${aol_count} - 1")
+foreach(i RANGE ${aol_last})
+    list(GET aol_sources ${i} aol_source)
+    list(GET aol_names ${i} aol_name)
+    file(READ "${aol_source}" aol_text)
+    string(REGEX MATCHALL "#include \"[^\"]+\"" aol_includes "${aol_text}")
+    foreach(aol_include IN LISTS aol_includes)
+        string(REGEX REPLACE "#include \"([^\"]+)\"" "\\1" aol_included "${aol_include}")
+        if(aol_included IN_LIST aol_names)
+            string(REPLACE "${aol_include}" "#include <AolAutomation/${aol_included}>" aol_text "${aol_text}")
+        endif()
+    endforeach()
+    set(aol_staged "${AOL_STAGE}/${aol_name}")
+    set(aol_old "")
+    if(EXISTS "${aol_staged}")
+        file(READ "${aol_staged}" aol_old)
+    endif()
+    if(NOT aol_old STREQUAL aol_text)
+        file(WRITE "${aol_staged}" "${aol_text}")
+    endif()
+    get_filename_component(aol_dir "${aol_name}" DIRECTORY)
+    file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${AOL_DESTINATION}/${aol_dir}" TYPE FILE FILES "${aol_staged}")
+endforeach()
+cmake_policy(POP)
