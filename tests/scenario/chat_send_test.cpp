@@ -9,25 +9,16 @@
 #include "client/win_constants.h"
 #include "support/expect_sequence.h"
 #include "support/expected_calls.h"
-#include "support/tier.h"
-#include "support/window_names.h"
+#include "support/tier_test.h"
 
 namespace AolAutomation {
 namespace {
 
 using Testing::SameSequence;
 
-class ChatSendTest : public ::testing::Test {
+class ChatSendTest : public Testing::TierTest {
   protected:
-    void SetUp() override { tier = Testing::MakeTier(); }
-    FakeClient::Scenario& client() { return tier->Client(); }
-    TracingWindowSystem& trace() { return tier->Trace(); }
-    void NameTree() {
-        Testing::NameWindowTree(trace(), client().Frame(), "frame", tier->Plain());
-        trace().SetRecordClockAndDelivery(false);
-        trace().Clear();
-    }
-    std::unique_ptr<Testing::Tier> tier;
+    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
 };
 
 TEST_F(ChatSendTest, OneRoomTakesTheLineByTextThenCarriageReturnAndNothingElse) {
@@ -65,8 +56,7 @@ TEST_F(ChatSendTest, AChildLackingAnyOneRoomClassIsNeverTheRoomEvenOnTop) {
     const std::vector<std::string> all = {"RICHCNTL", "RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"};
     for (const char* missing : {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"}) {
         SCOPED_TRACE(std::string("missing ") + missing);
-        tier.reset();  // guards nest: the old desktop goes before the new one comes
-        tier = Testing::MakeTier();
+        Fresh();
         const WindowHandle room = client().OpenRoom("Lobby", {});
         std::vector<std::string> classes;
         for (const std::string& c : all) {
@@ -78,8 +68,8 @@ TEST_F(ChatSendTest, AChildLackingAnyOneRoomClassIsNeverTheRoomEvenOnTop) {
 
         EXPECT_EQ(FindChatRoom(), room);
         EXPECT_EQ(client().Transcript(room), std::vector<std::string>{"line"});
-        for (WindowHandle child = tier->Plain().FindWindowExA(impostor, 0, std::nullopt, std::nullopt);
-             child != 0; child = tier->Plain().FindWindowExA(impostor, child, std::nullopt, std::nullopt)) {
+        for (WindowHandle child = plain().FindWindowExA(impostor, 0, std::nullopt, std::nullopt); child != 0;
+             child = plain().FindWindowExA(impostor, child, std::nullopt, std::nullopt)) {
             EXPECT_TRUE(client().MessagesReceived(child).empty());
         }
     }
@@ -115,7 +105,7 @@ TEST_F(ChatSendTest, WithTheClientAbsentOnlyTheFrameIsLookedFor) {
 TEST_F(ChatSendTest, TheBoxIsReplacedNotExtendedAndAnEmptyLineStillSendsEnter) {
     const WindowHandle room = client().OpenRoom("Lobby", {});
     const WindowHandle input = client().InputBox(room);
-    tier->Plain().SendMessageTextA(input, WM_SETTEXT, 0, "half typed");
+    plain().SendMessageTextA(input, WM_SETTEXT, 0, "half typed");
 
     ChatSend(u"");
     ChatSend(u"second");
@@ -134,7 +124,7 @@ TEST_F(ChatSendTest, ARoomWithOneRichTextBoxHasNoInputAndGetsNothing) {
     ChatSend(u"where");
 
     EXPECT_EQ(FindChatRoom(), odd);
-    const WindowHandle only = tier->Plain().FindWindowExA(odd, 0, "RICHCNTL", std::nullopt);
+    const WindowHandle only = plain().FindWindowExA(odd, 0, "RICHCNTL", std::nullopt);
     EXPECT_TRUE(client().MessagesReceived(only).empty());
 }
 

@@ -25,12 +25,9 @@ using FakeClient::SendIMReaction;
 using Testing::SameSequence;
 using namespace Testing::IMRows;
 
+// The Send Instant Message window at the shared pace, the answer's texts a pass apart.
 SendIMReaction Reaction(std::vector<std::string> signedOn, std::int32_t icons = 10) {
-    SendIMReaction reaction;
-    reaction.delaySeconds = 0.2;
-    reaction.stepSeconds = 0.1;
-    reaction.icons = icons;
-    reaction.signedOn = std::move(signedOn);
+    SendIMReaction reaction = SendWindowReaction(std::move(signedOn), icons);
     // Each text of the answer stays past a wait's longest sleep (a quarter of a second): under Wine a new
     // text is not reported, so only the wait's own looks see it.
     reaction.answerStepSeconds = 0.4;

@@ -11,6 +11,7 @@
 #include "client/win_constants.h"
 #include "client/window_primitives.h"
 #include "support/expect_sequence.h"
+#include "support/expected_calls.h"
 #include "support/im_expected_calls.h"
 #include "support/tier.h"
 #include "support/tier_test.h"
@@ -80,16 +81,7 @@ TEST_F(IMReadTest, TheWalkReadsEachCaptionTopmostFirstAndStopsAtTheFirstMatch) {
 
     const std::string send = kArea + ".AOL Child", bob = kArea + ".AOL Child#2";
     EXPECT_TRUE(SameSequence(
-        {
-            "FindWindowA(\"AOL Frame25\", none) = frame",
-            "FindWindowExA(frame, 0, \"MDIClient\", none) = " + kArea,
-            "FindWindowExA(" + kArea + ", 0, \"AOL Child\", none) = " + send,
-            "GetWindowTextLengthA(" + send + ") = 20",
-            "GetWindowTextA(" + send + ", 21) = 20 \"Send Instant Message\"",
-            "FindWindowExA(" + kArea + ", " + send + ", \"AOL Child\", none) = " + bob,
-            "GetWindowTextLengthA(" + bob + ") = 25",
-            "GetWindowTextA(" + bob + ", 26) = 25 \"Instant Message From: Bob\"",
-        },
+        Testing::CaptionWalk({{send, "Send Instant Message"}, {bob, "Instant Message From: Bob"}}),
         trace().Calls()));
     EXPECT_EQ(GetCaption(found), u"Instant Message From: Bob");
 }
@@ -200,17 +192,13 @@ TEST_F(IMReadTest, TheClientsConversationGrowsAndEveryReaderReadsTheTopmostWindo
 
     const std::string im = kArea + ".AOL Child";
     EXPECT_TRUE(SameSequence(
-        {
-            "FindWindowA(\"AOL Frame25\", none) = frame",
-            "FindWindowExA(frame, 0, \"MDIClient\", none) = " + kArea,
-            "FindWindowExA(" + kArea + ", 0, \"AOL Child\", none) = " + im,
-            "GetWindowTextLengthA(" + im + ") = 26",
-            "GetWindowTextA(" + im + ", 27) = 26 \"*Instant Message From: Bob\"",
-            "FindWindowExA(" + im + ", 0, \"RICHCNTL\", none) = " + im + ".RICHCNTL",
-            "SendMessageA(" + im + ".RICHCNTL, WM_GETTEXTLENGTH, 0, 0) = 30",
-            "SendMessageA(" + im + ".RICHCNTL, WM_GETTEXT, 31, buffer[31]) = 30 " +
-                QuoteBytes("Bob:\t hello\rBob:\t how are you\r"),
-        },
+        Testing::Rows({Testing::CaptionWalk({{im, "*Instant Message From: Bob"}}),
+                       {
+                           "FindWindowExA(" + im + ", 0, \"RICHCNTL\", none) = " + im + ".RICHCNTL",
+                           "SendMessageA(" + im + ".RICHCNTL, WM_GETTEXTLENGTH, 0, 0) = 30",
+                           "SendMessageA(" + im + ".RICHCNTL, WM_GETTEXT, 31, buffer[31]) = 30 " +
+                               QuoteBytes("Bob:\t hello\rBob:\t how are you\r"),
+                       }}),
         trace().Calls()));
     EXPECT_EQ(client().IMConversation(bob), (std::vector<std::string>{"Bob:\t hello", "Bob:\t how are you"}));
 }

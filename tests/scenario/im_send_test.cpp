@@ -29,16 +29,6 @@ using FakeClient::SentIM;
 using Testing::SameSequence;
 using namespace Testing::IMRows;
 
-// The client opens the window a while after the link and builds it over several passes.
-SendIMReaction Reaction(std::vector<std::string> signedOn, std::int32_t icons = 10) {
-    SendIMReaction reaction;
-    reaction.delaySeconds = 0.2;
-    reaction.stepSeconds = 0.1;
-    reaction.icons = icons;
-    reaction.signedOn = std::move(signedOn);
-    return reaction;
-}
-
 // After the wait found the window ready: the message typed in, the ninth icon clicked.
 std::vector<std::string> TypedAndClicked(const std::string& quotedMessage) {
     return {
@@ -84,7 +74,7 @@ class IMSendTest : public Testing::TierTest {
 };
 
 TEST_F(IMSendTest, ToAMemberSignedOnTheMessageGoesOnTheNinthIconAndTheWindowClosesByItself) {
-    client().SetSendIMReaction(Reaction({"Bob"}));
+    client().SetSendIMReaction(SendWindowReaction({"Bob"}));
     NameTree();
 
     SendIM(u"Bob", u"hello there");
@@ -116,7 +106,7 @@ TEST_F(IMSendTest, WhenTheClientAnswersWithItsDialogTheFirstButtonGetsASpacePres
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        SendIMReaction reaction = Reaction(c.signedOn);
+        SendIMReaction reaction = SendWindowReaction(c.signedOn);
         reaction.refusing = c.refusing;
         client().SetSendIMReaction(reaction);
         if (c.before != nullptr) c.before();
@@ -153,7 +143,7 @@ TEST_F(IMSendTest, AWindowThatNeverHasANinthIconIsWaitedForToTheLimitAndNothingI
     for (const int icons : {-1, 4, 7, 8}) {
         SCOPED_TRACE(icons < 0 ? "no window" : std::to_string(icons) + " icons");
         Fresh();
-        if (icons >= 0) client().SetSendIMReaction(Reaction({"Bob"}, icons));
+        if (icons >= 0) client().SetSendIMReaction(SendWindowReaction({"Bob"}, icons));
         NameTree();
 
         EXPECT_GE(Seconds([] { SendIM(u"Bob", u"hi"); }), 2.0);
@@ -180,17 +170,14 @@ TEST_F(IMSendTest, AWindowAlreadyOpenIsUsedAtOnceAndOneThatNeitherClosesNorAnswe
     expected.push_back("DeliverPendingMessages()");
     expected.push_back("FindWindowExA(" + kArea + ", 0, \"AOL Child\", \"Send Instant Message\") = " + w);
     expected.push_back("FindWindowExA(" + w + ", 0, \"RICHCNTL\", none) = " + w + ".RICHCNTL");
-    std::string after = "0";
-    for (int i = 1; i <= 9; ++i) {
-        const std::string icon = w + "._AOL_Icon" + (i > 1 ? "#" + std::to_string(i) : "");
-        expected.push_back("FindWindowExA(" + w + ", " + after + ", \"_AOL_Icon\", none) = " + icon);
-        after = icon;
-    }
+    const auto icons = TreeIconChain(w, 9);
+    expected.insert(expected.end(), icons.begin(), icons.end());
+    const std::string ninth = TreeIcon(w, 9);
     expected.insert(expected.end(),
                     {
                         "SendMessageA(" + w + ".RICHCNTL, WM_SETTEXT, 0, \"anyone?\") = 1",
-                        "SendMessageA(" + after + ", WM_LBUTTONDOWN, 0, 0) = 0",
-                        "SendMessageA(" + after + ", WM_LBUTTONUP, 0, 0) = 0",
+                        "SendMessageA(" + ninth + ", WM_LBUTTONDOWN, 0, 0) = 0",
+                        "SendMessageA(" + ninth + ", WM_LBUTTONUP, 0, 0) = 0",
                         "DeliverPendingMessages()",
                         "FindWindowA(\"#32770\", \"America Online\") = 0",
                         "FindWindowExA(" + kArea + ", 0, \"AOL Child\", \"Send Instant Message\") = " + w,
@@ -212,7 +199,7 @@ TEST_F(IMSendTest, TheSwitchesSendASmileToTheirNamesAndTheClientSetsItsStateAndC
         {[] { TurnIMsOnFor(u"Bob"); }, "$IM_ON, Bob", {false, {"Jos\xE9 Q"}}},
         {[] { TurnIMsOn(); }, "$IM_ON", {true, {"Jos\xE9 Q"}}},
     };
-    client().SetSendIMReaction(Reaction({}));
+    client().SetSendIMReaction(SendWindowReaction({}));
     NameTree();
     std::vector<std::string> links;
     for (const Case& c : cases) {
@@ -240,26 +227,21 @@ TEST_F(IMSendTest, AReplyGoesIntoTheSecondRichTextAndTheNinthIconSendsItIntoTheC
     ReplyIM(u"hey back");
 
     const std::string w = kArea + ".AOL Child";
-    std::vector<std::string> expected = {
-        "FindWindowA(\"AOL Frame25\", none) = frame",
-        "FindWindowExA(frame, 0, \"MDIClient\", none) = " + kArea,
-        "FindWindowExA(" + kArea + ", 0, \"AOL Child\", none) = " + w,
-        "GetWindowTextLengthA(" + w + ") = 25",
-        "GetWindowTextA(" + w + ", 26) = 25 \"Instant Message From: Bob\"",
-        "FindWindowExA(" + w + ", 0, \"RICHCNTL\", none) = " + w + ".RICHCNTL",
-        "FindWindowExA(" + w + ", " + w + ".RICHCNTL, \"RICHCNTL\", none) = " + w + ".RICHCNTL#2",
-    };
-    std::string after = "0";
-    for (int i = 1; i <= 9; ++i) {
-        const std::string icon = w + "._AOL_Icon" + (i > 1 ? "#" + std::to_string(i) : "");
-        expected.push_back("FindWindowExA(" + w + ", " + after + ", \"_AOL_Icon\", none) = " + icon);
-        after = icon;
-    }
+    std::vector<std::string> expected = Testing::Rows({
+        Testing::CaptionWalk({{w, "Instant Message From: Bob"}}),
+        {
+            "FindWindowExA(" + w + ", 0, \"RICHCNTL\", none) = " + w + ".RICHCNTL",
+            "FindWindowExA(" + w + ", " + w + ".RICHCNTL, \"RICHCNTL\", none) = " + w + ".RICHCNTL#2",
+        },
+    });
+    const auto icons = TreeIconChain(w, 9);
+    expected.insert(expected.end(), icons.begin(), icons.end());
+    const std::string ninth = TreeIcon(w, 9);
     expected.insert(expected.end(), {
                                         "SendMessageA(" + w + ".RICHCNTL#2, WM_SETTEXT, 0, \"hey back\") = 1",
                                         "DeliverPendingMessages()",
-                                        "SendMessageA(" + after + ", WM_LBUTTONDOWN, 0, 0) = 0",
-                                        "SendMessageA(" + after + ", WM_LBUTTONUP, 0, 0) = 0",
+                                        "SendMessageA(" + ninth + ", WM_LBUTTONDOWN, 0, 0) = 0",
+                                        "SendMessageA(" + ninth + ", WM_LBUTTONUP, 0, 0) = 0",
                                     });
     EXPECT_TRUE(SameSequence(expected, Testing::WithoutClockReads(trace().Calls())));
     EXPECT_EQ(client().IMConversation(im), (std::vector<std::string>{"Bob:\t hi", "Idler:\t hey back"}));
@@ -272,14 +254,8 @@ TEST_F(IMSendTest, WithNoInstantMessageOpenAReplySendsNothingAndWithoutANinthIco
     ReplyIM(u"anyone?");
 
     EXPECT_TRUE(SameSequence(
-        {
-            "FindWindowA(\"AOL Frame25\", none) = frame",
-            "FindWindowExA(frame, 0, \"MDIClient\", none) = " + kArea,
-            "FindWindowExA(" + kArea + ", 0, \"AOL Child\", none) = " + kArea + ".AOL Child",
-            "GetWindowTextLengthA(" + kArea + ".AOL Child) = 20",
-            "GetWindowTextA(" + kArea + ".AOL Child, 21) = 20 \"Send Instant Message\"",
-            "FindWindowExA(" + kArea + ", " + kArea + ".AOL Child, \"AOL Child\", none) = 0",
-        },
+        Testing::Rows({Testing::CaptionWalk({{kArea + ".AOL Child", "Send Instant Message"}}),
+                       {"FindWindowExA(" + kArea + ", " + kArea + ".AOL Child, \"AOL Child\", none) = 0"}}),
         Testing::WithoutClockReads(trace().Calls())));
 
     std::vector<std::string> classes = {"RICHCNTL", "RICHCNTL"};

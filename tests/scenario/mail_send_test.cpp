@@ -9,6 +9,7 @@
 #include "automation/mail/mail_windows.h"
 #include "automation/mail/send_mail.h"
 #include "client/window_primitives.h"
+#include "support/mail_expected_calls.h"
 #include "support/mail_fixture.h"
 
 namespace AolAutomation {
@@ -17,6 +18,7 @@ namespace {
 using FakeClient::SentMail;
 using Testing::Entry;
 using Testing::SameSequence;
+namespace MailRows = Testing::MailRows;
 
 class SendMailTest : public Testing::MailTest {
   protected:
@@ -81,17 +83,10 @@ TEST_F(SendMailTest, TheCompleteWriteMailWindowIsFilledAndSentAndTheClientSendsT
 
         EXPECT_EQ(client().MailsSent(), std::vector<SentMail>{c.sent});
         EXPECT_EQ(Child("Write Mail"), 0u);
-        const std::string icon = "frame.AOL Toolbar._AOL_Toolbar._AOL_Icon#2";
         EXPECT_TRUE(SameSequence(
-            {
-                "PostMessageA(" + icon + ", WM_LBUTTONDOWN, 0, 0) = 1",
-                "PostMessageA(" + icon + ", WM_LBUTTONUP, 0, 0) = 1",
-                "SendMessageA(to, WM_SETTEXT, 0, " + QuoteBytes(c.sent.to) + ") = 1",
-                "SendMessageA(subject, WM_SETTEXT, 0, " + QuoteBytes(c.sent.subject) + ") = 1",
-                "SendMessageA(body, WM_SETTEXT, 0, " + QuoteBytes(c.sent.body) + ") = 1",
-                "SendMessageA(send, WM_LBUTTONDOWN, 0, 0) = 0",
-                "SendMessageA(send, WM_LBUTTONUP, 0, 0) = 0",
-            },
+            Testing::Rows({MailRows::WriteMailIconClicked(),
+                           MailRows::WriteMailFilledAndSent(QuoteBytes(c.sent.to), QuoteBytes(c.sent.subject),
+                                                            QuoteBytes(c.sent.body))}),
             Testing::NameHexValues(Acts(), {"to", "subject", "body", "send"})));
         // The controls came one per pass; nothing was set before the pass that found them all.
         std::size_t lastLookup = 0, lookups = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "automation/mail/mail_sweeps.h"
+#include "client/win_constants.h"
 #include "client/window_primitives.h"
 #include "support/mail_fixture.h"
 
@@ -25,7 +26,7 @@ class MailSweepsTest : public Testing::MailTest {
     std::size_t Clicks(WindowHandle icon) {
         std::size_t n = 0;
         for (const auto& m : client().MessagesReceived(icon))
-            n += m.message == 0x0202 /* WM_LBUTTONUP */ ? 1 : 0;
+            n += m.message == WM_LBUTTONUP ? 1 : 0;
         return n;
     }
 };

@@ -13,7 +13,7 @@
 #include "support/expect_sequence.h"
 #include "support/expected_calls.h"
 #include "support/memory_controls.h"
-#include "support/tier.h"
+#include "support/tier_test.h"
 #include "support/trace_names.h"
 #include "support/window_names.h"
 
@@ -46,15 +46,9 @@ const std::vector<std::string> kCrowd = {
     "Oscar", "Pia",   "Quincy",   "Roxy",    "SkaterBoi2000", "Tam",   "Ulla"};
 constexpr std::size_t kSelf = 9;
 
-class MemberListTest : public ::testing::Test {
+class MemberListTest : public Testing::TierTest {
   protected:
-    void SetUp() override {
-        tier = Testing::MakeTier();
-        trace().SetRecordClockAndDelivery(false);
-    }
-    FakeClient::Scenario& client() { return tier->Client(); }
-    TracingWindowSystem& trace() { return tier->Trace(); }
-    WindowSystem& plain() { return tier->Plain(); }
+    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
     WindowHandle OpenCrowd() {
         client().ShowWelcome("Idler");
         std::vector<Member> members(kCrowd.begin(), kCrowd.end());
@@ -63,7 +57,6 @@ class MemberListTest : public ::testing::Test {
     WindowHandle ListOf(WindowHandle room) {
         return plain().FindWindowExA(room, 0, "_AOL_Listbox", std::nullopt);
     }
-    std::unique_ptr<Testing::Tier> tier;
 };
 
 TEST_F(MemberListTest, TwentyThreeMembersCopiedAfterTheOldEntriesWithAndWithoutTheUser) {
@@ -277,8 +270,7 @@ TEST_F(MemberListTest, ByNameTheFirstMemberOfThatNameInAnyCaseButNeverTheUserIsT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        tier.reset();
-        SetUp();
+        Fresh();
         client().ShowWelcome("Idler");
         const WindowHandle room = client().OpenRoom("Lobby", c.members);
         trace().NameHandle(ListOf(room), "list");

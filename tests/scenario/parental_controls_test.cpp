@@ -5,6 +5,7 @@
 
 #include "automation/account/parental_controls.h"
 #include "client/backend.h"
+#include "support/account_expected_calls.h"
 #include "support/expect_sequence.h"
 #include "support/tier.h"
 #include "support/tier_test.h"
@@ -14,6 +15,7 @@ namespace AolAutomation {
 namespace {
 
 using FakeClient::ParentalControlsReaction;
+namespace AccountRows = Testing::AccountRows;
 
 const std::string kLink = "aol://4344:1580.prntcon.12263709.564517913";
 
@@ -55,12 +57,7 @@ TEST_F(ParentalControlsTest, TheAnswerIsWhetherTheModalsTextWithoutLineBreaksIsE
         EXPECT_EQ(CanSetParentalControls(), c.allowed);
 
         EXPECT_EQ(client().KeywordsReceived(), std::vector<std::string>{kLink});
-        EXPECT_EQ(Posted(), (std::vector<std::string>{
-                                "PostMessageA(icon, WM_LBUTTONDOWN, 0, 0) = 1",
-                                "PostMessageA(icon, WM_LBUTTONUP, 0, 0) = 1",
-                                "PostMessageA(modal, WM_CLOSE, 0, 0) = 1",
-                                "PostMessageA(controls, WM_CLOSE, 0, 0) = 1",
-                            }));
+        EXPECT_EQ(Posted(), AccountRows::ParentalControlsPosted(1));
         tier->Settle();
         EXPECT_EQ(Modal(), 0u);
         EXPECT_EQ(Controls(), 0u);
@@ -89,12 +86,9 @@ TEST_F(ParentalControlsTest, TheIconIsClickedOncePerPassUntilTheModalHasComeWith
         ASSERT_GE(posted.size(), 2 * c.fewestClicks + 2);
         ASSERT_LE(posted.size(), 2 * c.mostClicks + 2);
         const std::size_t clicks = (posted.size() - 2) / 2;
-        for (std::size_t i = 0; i < clicks; ++i) {
-            EXPECT_EQ(posted[2 * i], "PostMessageA(icon, WM_LBUTTONDOWN, 0, 0) = 1");
-            EXPECT_EQ(posted[2 * i + 1], "PostMessageA(icon, WM_LBUTTONUP, 0, 0) = 1");
-        }
-        EXPECT_EQ(posted[2 * clicks], "PostMessageA(modal, WM_CLOSE, 0, 0) = 1");
-        EXPECT_EQ(posted[2 * clicks + 1], "PostMessageA(controls, WM_CLOSE, 0, 0) = 1");
+        EXPECT_EQ(std::vector<std::string>(posted.begin(),
+                                           posted.begin() + static_cast<std::ptrdiff_t>(2 * clicks + 2)),
+                  AccountRows::ParentalControlsPosted(clicks));
     }
 }
 

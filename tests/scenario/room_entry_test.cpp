@@ -8,9 +8,8 @@
 #include "client/window_primitives.h"
 #include "support/expect_sequence.h"
 #include "support/expected_calls.h"
-#include "support/tier.h"
+#include "support/tier_test.h"
 #include "support/trace_names.h"
-#include "support/window_names.h"
 
 namespace AolAutomation {
 namespace {
@@ -36,21 +35,9 @@ std::vector<std::string> NothingThereYetPass() {
     };
 }
 
-class RoomEntryTest : public ::testing::Test {
+class RoomEntryTest : public Testing::TierTest {
   protected:
-    void SetUp() override { Fresh(); }
-    void Fresh() {
-        tier.reset();  // the old desktop goes before the new one comes: the guards nest
-        tier = Testing::MakeTier();
-    }
-    void NameTree() {
-        Testing::NameWindowTree(trace(), client().Frame(), "frame", tier->Plain());
-        trace().Clear();
-    }
-    FakeClient::Scenario& client() { return tier->Client(); }
-    TracingWindowSystem& trace() { return tier->Trace(); }
     std::vector<std::string> Calls() { return Testing::WithoutClockReads(trace().Calls()); }
-    std::unique_ptr<Testing::Tier> tier;
 };
 
 TEST_F(RoomEntryTest, TheWaitEndsWhenTheLinkedRoomOpensItsNameComparedWithoutSpacesOrCase) {
@@ -129,7 +116,7 @@ TEST_F(RoomEntryTest, AFullRoomsDialogGetsFourSpaceBarMessagesAPassUntilItIsGone
 
     std::vector<std::string> calls = Calls();
     EXPECT_EQ(client().KeywordsReceived(), std::vector<std::string>{"aol://2719:21-2-Packed"});
-    EXPECT_EQ(tier->Plain().FindWindowA("#32770", "America Online"), 0u);
+    EXPECT_EQ(plain().FindWindowA("#32770", "America Online"), 0u);
     EXPECT_EQ(name, u"packed");
     // From the pass that saw the dialog with its button on (the dialog may be seen a pass before its
     // button is): the presses and the look that follows each four.

@@ -4,15 +4,17 @@
 
 #include "automation/account/screen_name.h"
 #include "support/expect_sequence.h"
-#include "support/tier.h"
-#include "support/window_names.h"
+#include "support/expected_calls.h"
+#include "support/tier_test.h"
 
 namespace AolAutomation {
 namespace {
 
 using Testing::SameSequence;
 
-TEST(UserScreenNameTest, TheNameIsWhatLiesBetweenTheGreetingAndTheFirstBang) {
+class UserScreenNameTest : public Testing::TierTest {};
+
+TEST_F(UserScreenNameTest, TheNameIsWhatLiesBetweenTheGreetingAndTheFirstBang) {
     struct Case {
         std::string caption;
         std::u16string name;
@@ -33,52 +35,38 @@ TEST(UserScreenNameTest, TheNameIsWhatLiesBetweenTheGreetingAndTheFirstBang) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        auto tier = Testing::MakeTier();
-        tier->Client().OpenChild(c.caption, {});
+        Fresh();
+        client().OpenChild(c.caption, {});
         EXPECT_EQ(UserScreenName(), c.name);
     }
 }
 
-TEST(UserScreenNameTest, WalksTheChildrenTopmostFirstAndTheTopmostWelcomeWins) {
-    auto tier = Testing::MakeTier();
-    FakeClient::Scenario& client = tier->Client();
-    client.ShowWelcome("Older");
-    client.ShowWelcome("Newer");
-    client.OpenChild("Welcome to the lobby", {});
-    Testing::NameWindowTree(tier->Trace(), client.Frame(), "frame", tier->Plain());
-    tier->Trace().SetRecordClockAndDelivery(false);
-    tier->Trace().Clear();
+TEST_F(UserScreenNameTest, WalksTheChildrenTopmostFirstAndTheTopmostWelcomeWins) {
+    client().ShowWelcome("Older");
+    client().ShowWelcome("Newer");
+    client().OpenChild("Welcome to the lobby", {});
+    trace().SetRecordClockAndDelivery(false);
+    NameTree();
 
     EXPECT_EQ(UserScreenName(), u"Newer");
 
     const std::string area = "frame.MDIClient";
-    EXPECT_TRUE(SameSequence(
-        {
-            "FindWindowA(\"AOL Frame25\", none) = frame",
-            "FindWindowExA(frame, 0, \"MDIClient\", none) = " + area,
-            "FindWindowExA(" + area + ", 0, \"AOL Child\", none) = " + area + ".AOL Child",
-            "GetWindowTextLengthA(" + area + ".AOL Child) = 20",
-            "GetWindowTextA(" + area + ".AOL Child, 21) = 20 \"Welcome to the lobby\"",
-            "FindWindowExA(" + area + ", " + area + ".AOL Child, \"AOL Child\", none) = " + area +
-                ".AOL Child#2",
-            "GetWindowTextLengthA(" + area + ".AOL Child#2) = 15",
-            "GetWindowTextA(" + area + ".AOL Child#2, 16) = 15 \"Welcome, Newer!\"",
-        },
-        tier->Trace().Calls()));
+    EXPECT_TRUE(SameSequence(Testing::CaptionWalk({{area + ".AOL Child", "Welcome to the lobby"},
+                                                   {area + ".AOL Child#2", "Welcome, Newer!"}}),
+                             trace().Calls()));
 }
 
-TEST(UserScreenNameTest, WithoutAWelcomeAmongTheChildrenTheWalkRunsOutAndGivesNothing) {
-    auto tier = Testing::MakeTier();
+TEST_F(UserScreenNameTest, WithoutAWelcomeAmongTheChildrenTheWalkRunsOutAndGivesNothing) {
     EXPECT_EQ(UserScreenName(), u"");
 
-    const WindowHandle room = tier->Client().OpenRoom("Welcome", {});
-    tier->Client().OpenChild("Goodbye, Bob!", {});
-    tier->Trace().NameHandle(room, "room");
-    tier->Trace().SetRecordClockAndDelivery(false);
-    tier->Trace().Clear();
+    const WindowHandle room = client().OpenRoom("Welcome", {});
+    client().OpenChild("Goodbye, Bob!", {});
+    trace().NameHandle(room, "room");
+    trace().SetRecordClockAndDelivery(false);
+    trace().Clear();
 
     EXPECT_EQ(UserScreenName(), u"");
-    const std::vector<std::string> calls = tier->Trace().Calls();
+    const std::vector<std::string> calls = trace().Calls();
     ASSERT_FALSE(calls.empty());
     EXPECT_TRUE(calls.back().ends_with(", room, \"AOL Child\", none) = 0")) << calls.back();
 }

@@ -13,9 +13,8 @@
 #include "fakeclient/model/client_commands.h"
 #include "support/expect_sequence.h"
 #include "support/expected_calls.h"
-#include "support/tier.h"
+#include "support/tier_test.h"
 #include "support/trace_names.h"
-#include "support/window_names.h"
 
 namespace AolAutomation {
 namespace {
@@ -23,24 +22,16 @@ namespace {
 namespace C = FakeClient::Commands;
 using Testing::SameSequence;
 
-constexpr std::uint32_t kEscape = 0x1B;
-constexpr std::uint32_t kLeft = 0x25;
 const std::string kToolbar = "frame.AOL Toolbar._AOL_Toolbar";
 const Point kWhereTheUserLeftIt{123, 45};
 
-class ToolbarMenuTest : public ::testing::Test {
+class ToolbarMenuTest : public Testing::TierTest {
   protected:
-    void SetUp() override {
-        tier.reset();  // the old desktop goes before the new one comes: the guards nest
-        tier = Testing::MakeTier();
-        Testing::NameWindowTree(trace(), client().Frame(), "frame", tier->Plain());
-        tier->Plain().SetCursorPos(kWhereTheUserLeftIt.x, kWhereTheUserLeftIt.y);
+    void Prepare() override {
+        plain().SetCursorPos(kWhereTheUserLeftIt.x, kWhereTheUserLeftIt.y);
         trace().SetRecordClockAndDelivery(false);
-        trace().Clear();
+        NameTree();
     }
-    FakeClient::Scenario& client() { return tier->Client(); }
-    TracingWindowSystem& trace() { return tier->Trace(); }
-    WindowSystem& plain() { return tier->Plain(); }
     Point Cursor() {
         Point at;
         plain().GetCursorPos(at);
@@ -61,11 +52,10 @@ class ToolbarMenuTest : public ::testing::Test {
     void SettleAndCloseMenu() {
         tier->Settle();
         for (int i = 0; i < 3 && OpenMenu() != 0; ++i) {
-            plain().PostMessageA(OpenMenu(), WM_KEYDOWN, kEscape, 0);
+            plain().PostMessageA(OpenMenu(), WM_KEYDOWN, VK_ESCAPE, 0);
             tier->Settle();
         }
     }
-    std::unique_ptr<Testing::Tier> tier;
 };
 
 TEST_F(ToolbarMenuTest, TheFourRoutinesPostTheirKeysToTheMenuWithTheCursorParkedAndPutBack) {
@@ -92,7 +82,7 @@ TEST_F(ToolbarMenuTest, TheFourRoutinesPostTheirKeysToTheMenuWithTheCursorParked
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        Fresh();
         const std::int32_t twips = 1440 / plain().ScreenDotsPerInch();
         const std::int32_t x = plain().GetSystemMetrics(SM_CXSCREEN) * twips;
         const std::int32_t y = plain().GetSystemMetrics(SM_CYSCREEN) * twips;
@@ -100,20 +90,20 @@ TEST_F(ToolbarMenuTest, TheFourRoutinesPostTheirKeysToTheMenuWithTheCursorParked
 
         c.run();
 
-        std::vector<std::string> expected = {
-            "FindWindowA(\"AOL Frame25\", none) = frame",
-            "FindWindowExA(frame, 0, \"AOL Toolbar\", none) = frame.AOL Toolbar",
-            "FindWindowExA(frame.AOL Toolbar, 0, \"_AOL_Toolbar\", none) = " + kToolbar,
-            "FindWindowExA(" + kToolbar + ", 0, \"_AOL_Icon\", none) = " + kToolbar + "._AOL_Icon",
-            "FindWindowExA(" + kToolbar + ", " + kToolbar + "._AOL_Icon, \"_AOL_Icon\", none) = " + kToolbar +
-                "._AOL_Icon#2",
-            "FindWindowExA(" + kToolbar + ", " + kToolbar +
-                "._AOL_Icon#2, \"_AOL_Icon\", none) = " + kToolbar + "._AOL_Icon#3",
-            "GetCursorPos() = 1 (123, 45)",
-            "SetCursorPos(" + std::to_string(x) + ", " + std::to_string(y) + ") = 1",
-            "PostMessageA(" + kToolbar + "._AOL_Icon#3, WM_LBUTTONDOWN, 0, 0) = 1",
-            "PostMessageA(" + kToolbar + "._AOL_Icon#3, WM_LBUTTONUP, 0, 0) = 1",
-        };
+        std::vector<std::string> expected = Testing::ToolbarSearch();
+        expected.insert(
+            expected.end(),
+            {
+                "FindWindowExA(" + kToolbar + ", 0, \"_AOL_Icon\", none) = " + kToolbar + "._AOL_Icon",
+                "FindWindowExA(" + kToolbar + ", " + kToolbar +
+                    "._AOL_Icon, \"_AOL_Icon\", none) = " + kToolbar + "._AOL_Icon#2",
+                "FindWindowExA(" + kToolbar + ", " + kToolbar +
+                    "._AOL_Icon#2, \"_AOL_Icon\", none) = " + kToolbar + "._AOL_Icon#3",
+                "GetCursorPos() = 1 (123, 45)",
+                "SetCursorPos(" + std::to_string(x) + ", " + std::to_string(y) + ") = 1",
+                "PostMessageA(" + kToolbar + "._AOL_Icon#3, WM_LBUTTONDOWN, 0, 0) = 1",
+                "PostMessageA(" + kToolbar + "._AOL_Icon#3, WM_LBUTTONUP, 0, 0) = 1",
+            });
         for (const std::uint32_t key : c.keys) {
             expected.push_back("PostMessageA(menu, WM_KEYDOWN, " + std::to_string(key) + ", 0) = 1");
             expected.push_back("PostMessageA(menu, WM_KEYUP, " + std::to_string(key) + ", 0) = 1");
@@ -192,15 +182,15 @@ TEST_F(ToolbarMenuTest, KeysMoveTheHighlightByTheWindowSystemsRulesForPopupMenus
         {"Return on the submenu's item opens it like Right", {VK_UP, VK_RETURN, VK_RETURN}, {C::kStationery}},
         {"Right on an item with no submenu does nothing", {VK_DOWN, VK_RIGHT, VK_RETURN}, {C::kReadMail}},
         {"Escape closes the submenu only, its item stays highlighted",
-         {VK_UP, VK_RIGHT, kEscape, VK_UP, VK_RETURN},
+         {VK_UP, VK_RIGHT, VK_ESCAPE, VK_UP, VK_RETURN},
          {C::kAddressBook}},
-        {"Left closes the submenu too", {VK_UP, VK_RIGHT, kLeft, VK_DOWN, VK_RETURN}, {C::kReadMail}},
+        {"Left closes the submenu too", {VK_UP, VK_RIGHT, VK_LEFT, VK_DOWN, VK_RETURN}, {C::kReadMail}},
         {"Return with nothing highlighted closes the menu", {VK_RETURN}, {}},
-        {"Escape closes it, and the keys after reach no menu", {kEscape, VK_DOWN, VK_RETURN}, {}},
+        {"Escape closes it, and the keys after reach no menu", {VK_ESCAPE, VK_DOWN, VK_RETURN}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        Fresh();
 
         PickToolbarMenu(3, c.keys);
         tier->Settle();

@@ -1,32 +1,42 @@
 #pragma once
 // Rows of the expected call tables of the instant-message routines, for a client whose tree is named by
-// NameWindowTree from "frame" and whose new windows are named in order of appearance.
+// NameWindowTree from "frame" and whose new windows are named in order of appearance; and the client's
+// pace those rows are written for.
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/tracing_window_system.h"
+#include "fakeclient/model/scenario.h"
+#include "support/expected_calls.h"
 
 namespace AolAutomation::Testing::IMRows {
 
 inline const std::string kArea = "frame.MDIClient";
 
+// What the client does with the Send Instant Message link, at the pace the tables of the wait for its
+// window are written for: the window a while after the link, then its box and its icons a pass apart.
+inline FakeClient::SendIMReaction SendWindowReaction(std::vector<std::string> signedOn,
+                                                     std::int32_t icons = 10) {
+    FakeClient::SendIMReaction reaction;
+    reaction.delaySeconds = 0.2;
+    reaction.stepSeconds = 0.1;
+    reaction.icons = icons;
+    reaction.signedOn = std::move(signedOn);
+    return reaction;
+}
+
 // The MDI area looked up, then Keyword typing the Send Instant Message link for `screenName` (bytes).
 inline std::vector<std::string> AreaThenLink(const std::string& screenName) {
-    const std::string toolbar = "frame.AOL Toolbar._AOL_Toolbar";
-    const std::string box = toolbar + "._AOL_Combobox.Edit";
-    return {
+    std::vector<std::string> rows = {
         "FindWindowA(\"AOL Frame25\", none) = frame",
         "FindWindowExA(frame, 0, \"MDIClient\", none) = " + kArea,
-        "FindWindowA(\"AOL Frame25\", none) = frame",
-        "FindWindowExA(frame, 0, \"AOL Toolbar\", none) = frame.AOL Toolbar",
-        "FindWindowExA(frame.AOL Toolbar, 0, \"_AOL_Toolbar\", none) = " + toolbar,
-        "FindWindowExA(" + toolbar + ", 0, \"_AOL_Combobox\", none) = " + toolbar + "._AOL_Combobox",
-        "FindWindowExA(" + toolbar + "._AOL_Combobox, 0, \"Edit\", none) = " + box,
-        "SendMessageA(" + box + ", WM_SETTEXT, 0, " + QuoteBytes("aol://9293:" + screenName) + ") = 1",
-        "SendMessageA(" + box + ", WM_CHAR, 32, 0) = 0",
-        "SendMessageA(" + box + ", WM_CHAR, 13, 0) = 0",
     };
+    const auto link = KeywordRows(QuoteBytes("aol://9293:" + screenName));
+    rows.insert(rows.end(), link.begin(), link.end());
+    return rows;
 }
 
 // The chain of lookups of the `wanted`-th child of class `className` under `parent` while it has
@@ -41,6 +51,23 @@ inline std::vector<std::string> NthChildChain(const std::string& parent, const s
                        "\", none) = " + found);
         if (found == "0") break;
         after = found;
+    }
+    return rows;
+}
+
+// The name NameWindowTree gives the `n`-th icon of `window`.
+inline std::string TreeIcon(const std::string& window, int n) {
+    return window + "._AOL_Icon" + (n > 1 ? "#" + std::to_string(n) : "");
+}
+
+// The chain of lookups of the first `count` icons of `window`, all there, named by NameWindowTree.
+inline std::vector<std::string> TreeIconChain(const std::string& window, int count) {
+    std::vector<std::string> rows;
+    std::string after = "0";
+    for (int i = 1; i <= count; ++i) {
+        rows.push_back("FindWindowExA(" + window + ", " + after +
+                       ", \"_AOL_Icon\", none) = " + TreeIcon(window, i));
+        after = TreeIcon(window, i);
     }
     return rows;
 }

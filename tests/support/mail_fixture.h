@@ -1,19 +1,18 @@
 #pragma once
-// A scenario test of the mail routines: the tier, the client double, and the names the mail windows are
-// traced by.
+// The fixture of the mail routines' scenario tests: the tier fixture, recording no clock reads or
+// deliveries, with what the mail tests ask of the client's windows.
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 #include "client/ansi_text.h"
 #include "client/backend.h"
+#include "client/win_constants.h"
 #include "support/expect_sequence.h"
 #include "support/expected_calls.h"
-#include "support/tier.h"
+#include "support/tier_test.h"
 #include "support/trace_names.h"
-#include "support/window_names.h"
 
 namespace AolAutomation::Testing {
 
@@ -22,25 +21,10 @@ inline std::string Entry(const std::string& sender, const std::string& subject) 
     return "\x01\t" + sender + "\t" + subject;
 }
 
-class MailTest : public ::testing::Test {
+class MailTest : public TierTest {
   protected:
-    void SetUp() override { Fresh(); }
-    // A tier of its own, for a case of a table.
-    void Fresh() {
-        tier.reset();
-        tier = MakeTier();
-        trace().SetRecordClockAndDelivery(false);
-    }
-    FakeClient::Scenario& client() { return tier->Client(); }
-    TracingWindowSystem& trace() { return tier->Trace(); }
-    WindowSystem& plain() { return tier->Plain(); }
-    // Names every window of the client's frame by its path and forgets the calls so far.
-    void NameTree() {
-        NameWindowTree(trace(), client().Frame(), "frame", plain());
-        trace().Clear();
-    }
+    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
     std::vector<std::string> Calls() { return trace().Calls(); }
-    WindowHandle Area() { return plain().FindWindowExA(client().Frame(), 0, "MDIClient", std::nullopt); }
     WindowHandle Child(const std::string& caption) {
         return plain().FindWindowExA(Area(), 0, "AOL Child", caption);
     }
@@ -52,7 +36,7 @@ class MailTest : public ::testing::Test {
     }
     // Sets a window's text as the client would.
     void Show(WindowHandle window, const std::string& text) {
-        plain().SendMessageTextA(window, 0x000C /* WM_SETTEXT */, 0, text);
+        plain().SendMessageTextA(window, WM_SETTEXT, 0, text);
     }
     // Lets the client take its turns until `done` holds, or for about as long as the wait limit.
     bool SettleUntil(const std::function<bool()>& done) {
@@ -62,7 +46,6 @@ class MailTest : public ::testing::Test {
         }
         return done();
     }
-    std::unique_ptr<Tier> tier;
 };
 
 }  // namespace AolAutomation::Testing

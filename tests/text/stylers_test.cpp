@@ -114,9 +114,9 @@ TEST(Stylers, TextWithoutTheirFindsComesBackUnchanged) {
     }
 }
 
-// Every step of every styler, as the stylers are specified: each step's find, alone between two letters
-// that no step touches, must come out as the whole series of steps makes it, and that outcome must need
-// the step, so that no step can change, go or move unnoticed.
+// Every step of every styler, each styler's finds and replacements in the order it makes them: each
+// step's find, alone between two letters that no step touches, must come out as the whole series makes
+// it, and that outcome must need the step, so that no step can change, go or move unnoticed.
 TEST(Stylers, EveryStepOfEveryStylerRuns) {
     struct Step {
         std::u16string_view find;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/win_constants.h"
 #include "fakeclient/win32/wire.h"
 
 namespace AolAutomation::FakeClient {
@@ -13,7 +14,7 @@ std::string Sample() {
         .Text(std::string("a\0\xE9", 3))
         .Texts({"", "Bob", "\x80\xFF"})
         .Bytes({0x00, 0x7F, 0x80, 0xFF})
-        .Messages({{0x0102, 13, -1, ""}, {0x000C, 0, 0, "hello"}})
+        .Messages({{WM_CHAR, 13, -1, ""}, {WM_SETTEXT, 0, 0, "hello"}})
         .Number(7)
         .Done();
 }
@@ -24,7 +25,7 @@ TEST(Wire, WhatIsWrittenReadsBackAsItself) {
     EXPECT_EQ(in.Text(), std::string("a\0\xE9", 3));
     EXPECT_EQ(in.Texts(), (std::vector<std::string>{"", "Bob", "\x80\xFF"}));
     EXPECT_EQ(in.Bytes(), (std::vector<std::uint8_t>{0x00, 0x7F, 0x80, 0xFF}));
-    EXPECT_EQ(in.Messages(), (std::vector<Received>{{0x0102, 13, -1, ""}, {0x000C, 0, 0, "hello"}}));
+    EXPECT_EQ(in.Messages(), (std::vector<Received>{{WM_CHAR, 13, -1, ""}, {WM_SETTEXT, 0, 0, "hello"}}));
     EXPECT_EQ(in.Number(), 7u);
     EXPECT_TRUE(in.Whole());
 }
