@@ -117,7 +117,10 @@ ended box 0 "close after a message box"
 
 # The end of input, while an event runs and while nothing does, closes the window once the commands ran.
 live eof_busy
+await "$work/eof_busy.out" 1 '^\[window\] idle off' || fail "the window was not shown" "$work/eof_busy.out"
 printf 'start\n' >&3
+# The idle header is out: Start is in its pause when the input ends.
+await "$work/eof_busy.out" 1 'idle¹·º ‹›$' || fail "Start did not post its header" "$work/eof_busy.out"
 exec 3>&-
 ended eof_busy 0 "the end of input during Start"
 grep -qE '^\[room\] Idler: ‹› Reason for idle' "$work/eof_busy.out" ||
