@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
 # What the idle terminal program costs the processor: runs it in a tmux pseudo-terminal for a given time
-# and prints its share of one core, from the process's user and system time in /proc/PID/stat.
-# Usage: terminal_cpu.sh [--idle-on] [--seconds N] PROGRAM [PROGRAM ARGUMENTS...]
+# and prints its share of one core, from the process's user and system time in /proc/PID/stat, and how
+# often it woke (its voluntary context switches in /proc/PID/status), a figure that clock ticks of 10 ms
+# are too coarse to show for a program that is nearly always asleep.
+# Usage: terminal_cpu.sh [--idle-on] [--plain] [--seconds N] PROGRAM [PROGRAM ARGUMENTS...]
 #   --idle-on    types a reason and presses Start first, so the 50-second timer and the countdown run
+#   --plain      the plain line view (the program is given --plain) instead of the window
 #   --seconds N  how long to measure (60 by default), after the window has settled
 set -euo pipefail
 
 idle_on=0
+plain=0
 seconds=60
 while [ $# -gt 0 ]; do
     case $1 in
         --idle-on) idle_on=1; shift ;;
+        --plain) plain=1; shift ;;
         --seconds) seconds=$2; shift 2 ;;
         *) break ;;
     esac
 done
-[ $# -ge 1 ] || { echo "usage: $0 [--idle-on] [--seconds N] PROGRAM [ARGS...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 [--idle-on] [--plain] [--seconds N] PROGRAM [ARGS...]" >&2; exit 2; }
 program=$1
 shift
+[ $plain = 1 ] && set -- --plain "$@"
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed" >&2; exit 2; }
 
 socket="aolidle-cpu-$$"
@@ -40,11 +46,24 @@ command="sh -c 'echo \$\$ > $work/pid; exec env LANG=C.UTF-8 \"\$0\" \"\$@\"' $(
 tm start-server \; set-option -g default-terminal screen-256color \; \
     new-session -d -s cpu -x 120 -y 40 "$command; sleep 600"
 wait_for "mossydrumz idle 1.0 by Drumz"
-wait_for " idle: off"
-if [ $idle_on = 1 ]; then
-    tm send-keys -t cpu -l "measuring"
-    tm send-keys -t cpu Tab Enter
-    wait_for " idle: on"
+if [ $plain = 1 ]; then
+    wait_for "[window] idle off"
+    if [ $idle_on = 1 ]; then
+        tm send-keys -t cpu -l "reason measuring"
+        tm send-keys -t cpu Enter
+        tm send-keys -t cpu -l "start"
+        tm send-keys -t cpu Enter
+        tm send-keys -t cpu -l "state"
+        tm send-keys -t cpu Enter
+        wait_for "[window] idle on"
+    fi
+else
+    wait_for " idle: off"
+    if [ $idle_on = 1 ]; then
+        tm send-keys -t cpu -l "measuring"
+        tm send-keys -t cpu Tab Enter
+        wait_for " idle: on"
+    fi
 fi
 sleep 2  # Load's and Start's announcements and pauses are over
 pid=$(cat "$work/pid")
@@ -54,15 +73,23 @@ ticks() {  # user + system time, in clock ticks; the fields after the command na
     rest=$(sed -E 's/^.*\) //' "/proc/$pid/stat")
     awk '{ print $12 + $13 }' <<<"$rest"
 }
+wakes() {  # voluntary context switches: how often it went to sleep and was woken
+    awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$pid/status"
+}
 hz=$(getconf CLK_TCK)
 before=$(ticks)
+woke_before=$(wakes)
 start=$(date +%s.%N)
 sleep "$seconds"
 after=$(ticks)
+woke_after=$(wakes)
 end=$(date +%s.%N)
-screen | grep -qF "mossydrumz idle 1.0 by Drumz" || { echo "the program is no longer showing its window" >&2; exit 1; }
-awk -v t=$((after - before)) -v hz="$hz" -v a="$start" -v b="$end" -v idle=$idle_on 'BEGIN {
+kill -0 "$pid" 2>/dev/null || { echo "the program has ended while it was measured" >&2; exit 1; }
+[ $plain = 1 ] || screen | grep -qF "mossydrumz idle 1.0 by Drumz" ||
+    { echo "the program is no longer showing its window" >&2; exit 1; }
+awk -v t=$((after - before)) -v w=$((woke_after - woke_before)) -v hz="$hz" -v a="$start" -v b="$end" \
+    -v idle=$idle_on -v view="$([ $plain = 1 ] && echo "plain view" || echo "window view")" 'BEGIN {
     wall = b - a
-    printf "terminal program, idle mode %s: %.2f s of processor in %.1f s = %.3f %% of a core\n",
-        idle ? "on" : "off", t / hz, wall, 100 * t / hz / wall
+    printf "terminal program, %s, idle mode %s: %.2f s of processor in %.1f s = %.3f %% of a core, %d wake-ups = %.2f a second\n",
+        view, idle ? "on" : "off", t / hz, wall, 100 * t / hz / wall, w, w / wall
 }'

@@ -1,10 +1,13 @@
 #include "apps/aolidle/plain_view.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -29,9 +32,34 @@ using AolAutomation::WindowHandle;
 namespace {
 
 volatile std::sig_atomic_t closeSignalled = 0;
+// A close signal also writes a byte here, so a sleep in poll wakes for it even when it comes just before.
+int signalPipe[2] = {-1, -1};
 
 void OnSignal(int) {
     closeSignalled = 1;
+    const int saved = errno;
+    if (signalPipe[1] >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t n = write(signalPipe[1], &byte, 1);
+    }
+    errno = saved;
+}
+
+void CatchSignals() {
+    if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        signalPipe[0] = signalPipe[1] = -1;
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void DrainSignalPipe() {
+    char bytes[64];
+    while (signalPipe[0] >= 0 && read(signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
 }
 
 const char* kHelp =
@@ -115,15 +143,31 @@ std::string Word(const std::string& line) {
 class PlainView {
   public:
     PlainView(const PlainOptions& options, Sim::SimDesktop& desktop) : desktop_(desktop), options_(options) {}
-    ~PlainView() { desktop_.Cancel(task_); }
+    ~PlainView() {
+        desktop_.Cancel(task_);
+        desktop_.SetIdleWait({});
+    }
     PlainView(const PlainView&) = delete;
     PlainView& operator=(const PlainView&) = delete;
 
     int Run(AolAutomation::FakeClient::ClientModel& client);
 
   private:
+    // The look at input, signals, output and the window: a task the desktop runs, so that it also runs
+    // inside an event's pauses and message boxes.
     void Poll();
+    // Schedules the look to run at the next delivery, unless it is scheduled already.
+    void LookSoon();
+    // Whether the look has something to do now without new input: a signal, output that failed, a message
+    // box opened or closed, or a command that may run.
+    bool LookDue();
+    // The desktop's wait when nothing is pending: asleep in poll on standard input and the signal pipe for
+    // at most `seconds` (the time to the next task or the end of a pause), unless the look is due.
+    void Sleep(double seconds);
     void ReadInput();
+    // The command that may run next: the first one, or at an open message box the first that the box
+    // takes; none while the window is not shown or an event that the box does not hold runs.
+    std::deque<std::string>::iterator NextReady();
     // Runs the commands that may run now, in order; the first that must wait stops the rest.
     void RunReadyCommands();
     void RunCommand(const std::string& line);
@@ -225,27 +269,28 @@ void PlainView::RunCommand(const std::string& line) {
     }
 }
 
+std::deque<std::string>::iterator PlainView::NextReady() {
+    if (commands_.empty() || engine_->Ended()) return commands_.end();
+    const WindowHandle form = engine_->Form();
+    if (form == 0 || !desktop_.IsWindowVisible(form)) return commands_.end();
+    if (!events_->Running()) return commands_.begin();
+    // An event runs; when it waits on its message box, the box takes ok, a look at the window and a close
+    // request. Ok and close go ahead of commands that wait for the event's end, which only they can bring.
+    if (engine_->OpenMessageBox() == 0) return commands_.end();
+    auto atBox = [](const std::string& line, bool state) {
+        const std::string word = Word(line);
+        return word == "ok" || word == "close" || word == kEndOfInput || (state && word == "state");
+    };
+    if (atBox(commands_.front(), true)) return commands_.begin();
+    return std::find_if(commands_.begin(), commands_.end(),
+                        [&](const std::string& line) { return atBox(line, false); });
+}
+
 void PlainView::RunReadyCommands() {
-    while (!commands_.empty() && !engine_->Ended()) {
-        const WindowHandle form = engine_->Form();
-        if (form == 0 || !desktop_.IsWindowVisible(form)) return;
-        auto next = commands_.begin();
+    while (true) {
+        const auto next = NextReady();
+        if (next == commands_.end()) return;
         const bool running = events_->Running();
-        if (running) {
-            // An event runs; when it waits on its message box, the box takes ok, a look at the window and
-            // a close request. Ok and close go ahead of commands that wait for the event's end, which
-            // only they can bring.
-            if (engine_->OpenMessageBox() == 0) return;
-            auto atBox = [](const std::string& line, bool state) {
-                const std::string word = Word(line);
-                return word == "ok" || word == "close" || word == kEndOfInput || (state && word == "state");
-            };
-            if (!atBox(*next, true)) {
-                next = std::find_if(commands_.begin(), commands_.end(),
-                                    [&](const std::string& line) { return atBox(line, false); });
-                if (next == commands_.end()) return;
-            }
-        }
         const std::string line = std::move(*next);
         commands_.erase(next);
         RunCommand(line);
@@ -255,10 +300,38 @@ void PlainView::RunReadyCommands() {
     }
 }
 
+void PlainView::LookSoon() {
+    if (task_ == 0) task_ = desktop_.ScheduleAfter(0, [this] { Poll(); });
+}
+
+bool PlainView::LookDue() {
+    if (engine_->Ended()) return false;
+    if (closeSignalled != 0 || (out_.Failed() && !closeForFailure_)) return true;
+    if (engine_->OpenMessageBox() != shownBox_) return true;
+    // Once output has failed the window is closing, and nothing more is run.
+    return !out_.Failed() && NextReady() != commands_.end();
+}
+
+void PlainView::Sleep(double seconds) {
+    // What may run now runs before any sleep: a command queued behind an event that has just ended, the
+    // box an event has just opened, a failed write's close request.
+    if (LookDue()) {
+        LookSoon();
+        return;
+    }
+    // Once input has ended it is not watched: poll would find it readable for ever.
+    pollfd watched[2] = {{signalPipe[0], POLLIN, 0}, {inputOpen_ ? STDIN_FILENO : -1, POLLIN, 0}};
+    const double milliseconds = std::ceil(seconds * 1000);
+    const int woke = poll(watched, 2, milliseconds < INT_MAX ? static_cast<int>(milliseconds) : INT_MAX);
+    if (woke > 0 || (woke < 0 && errno == EINTR)) {
+        DrainSignalPipe();
+        LookSoon();
+    }
+}
+
 void PlainView::Poll() {
-    // The next look is scheduled first: a command's event runs inside this one, and looks again in its
-    // pauses.
-    task_ = desktop_.ScheduleAfter(0.05, [this] { Poll(); });
+    // Unscheduled first: a command's event runs inside this look, and its pauses may need another.
+    task_ = 0;
     if (engine_->Ended()) return;
     ReadInput();
     ShowNewBox();
@@ -292,11 +365,12 @@ int PlainView::Run(AolAutomation::FakeClient::ClientModel& client) {
     engine_.emplace(desktop_);
     Form1 form(*engine_, options_.settings);
     events_.emplace(form);
-    task_ = desktop_.ScheduleAfter(0.05, [this] { Poll(); });
+    desktop_.SetIdleWait([this](double seconds) { Sleep(seconds); });
+    LookSoon();
     engine_->Start(*events_);
     if (!engine_->Ended()) PrintState();
     while (!engine_->Ended())
-        engine_->RunFor(1.0);
+        engine_->RunFor(60);
     Print("[window] the program has ended\n");
     client.SetRoomLineListener(nullptr);
     if (out_.Failed()) return out_.Report();
@@ -307,10 +381,7 @@ int PlainView::Run(AolAutomation::FakeClient::ClientModel& client) {
 
 int RunPlain(const PlainOptions& options, Sim::SimDesktop& desktop,
              AolAutomation::FakeClient::ClientModel& client) {
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    std::signal(SIGHUP, OnSignal);
-    std::signal(SIGPIPE, SIG_IGN);
+    CatchSignals();
     PlainView view(options, desktop);
     return view.Run(client);
 }

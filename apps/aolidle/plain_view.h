@@ -4,7 +4,8 @@
 // time. Commands run one after another in the order they came: each waits until the window is shown and
 // no event of the window is running (at an open message box only ok, state and close are taken, ok and
 // close ahead of the commands that wait), and the end of input is a close request that waits its turn the
-// same way.
+// same way. With nothing due it sleeps in poll on standard input and the close signals until the next task
+// (a pause's end, the timer's tick); it runs on the real clock.
 
 #include "fakeclient/model/client_model.h"
 #include "frontend/settings.h"

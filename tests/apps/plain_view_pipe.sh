@@ -66,25 +66,92 @@ printf 'greets\n' | timeout 10 "$program" >"$work/boxend.out" 2>&1 || fail "the 
 grep -qF '[room] Idler: ‹› mossydrumz idle¹·º ‹› Unload ‹›' "$work/boxend.out" ||
     fail "the end of input at a box did not close the window" "$work/boxend.out"
 
-# ---- input still open: a state answer is out at once, not with the next room line; close closes ----
-mkfifo "$work/in"
-timeout 30 "$program" <"$work/in" >"$work/live.out" 2>&1 &
-program_pid=$!
-exec 3>"$work/in"
+# ---- input still open: the program sleeps until input, a signal or its next task, and what is due still
+# happens at once. Each wait below is at most 5 s, far less than the program sleeps with nothing to do.
+# Usage: await FILE COUNT PATTERN; true once FILE has COUNT lines that match the extended PATTERN.
+await() {
+    for _ in $(seq 100); do
+        [ "$(grep -cE -- "$3" "$1")" -ge "$2" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+unload='^\[room\] Idler: ‹› mossydrumz idle¹·º ‹› Unload ‹›'
+# Run: live NAME [OPTIONS]; starts the program on the input fifo $work/NAME.in (kept open on descriptor 3)
+# with its output in $work/NAME.out, and sets program_pid.
+live() {
+    mkfifo "$work/$1.in"
+    timeout 30 "$program" "${@:2}" <"$work/$1.in" >"$work/$1.out" 2>&1 &
+    program_pid=$!
+    exec 3>"$work/$1.in"
+}
+# Run: ended NAME EXPECTED_STATUS WHAT; waits for the program and checks its status and its Unload.
+ended() {
+    wait "$program_pid"
+    local status=$?
+    exec 3>&-
+    [ $status -eq "$2" ] || fail "$3 ended with status $status" "$work/$1.out"
+    grep -qE "$unload" "$work/$1.out" || fail "$3 did not post Unload" "$work/$1.out"
+}
+
+# A state answer is out at once, not with the next room line (the first "idle off" is the one printed when
+# the window is shown); close closes.
+live state
 printf 'state\n' >&3
-answered=no
-for _ in $(seq 100); do
-    grep -q '^\[window\] idle off' "$work/live.out" && { answered=yes; break; }
-    sleep 0.05
-done
-[ $answered = yes ] || fail "a state answer did not come while input stayed open" "$work/live.out"
+await "$work/state.out" 2 '^\[window\] idle off' ||
+    fail "a state answer did not come while input stayed open" "$work/state.out"
 printf 'close\n' >&3
+ended state 0 "close"
+
+# Commands that came while Load ran wait for it and then run; a message box that opens is shown at once,
+# and ok closes it; a command that came while the box's event ran runs once the event has ended.
+live box
+printf 'greets\n' >&3
+await "$work/box.out" 1 '^\[box\] type ok to close it' || fail "an open message box was not shown" "$work/box.out"
+printf 'ok\nstate\n' >&3
+await "$work/box.out" 1 'greets read' || fail "ok did not close the message box" "$work/box.out"
+await "$work/box.out" 2 '^\[window\] idle off' ||
+    fail "a command behind the box's event did not run when it ended" "$work/box.out"
+printf 'close\n' >&3
+ended box 0 "close after a message box"
+
+# The end of input, while an event runs and while nothing does, closes the window once the commands ran.
+live eof_busy
+await "$work/eof_busy.out" 1 '^\[window\] idle off' || fail "the window was not shown" "$work/eof_busy.out"
+printf 'start\n' >&3
+# The idle header is out: Start is in its pause when the input ends.
+await "$work/eof_busy.out" 1 'idle¹·º ‹›$' || fail "Start did not post its header" "$work/eof_busy.out"
+exec 3>&-
+ended eof_busy 0 "the end of input during Start"
+grep -qE '^\[room\] Idler: ‹› Reason for idle' "$work/eof_busy.out" ||
+    fail "the end of input during Start cut Start short" "$work/eof_busy.out"
+live eof_idle
+await "$work/eof_idle.out" 1 '^\[window\] idle off' || fail "the window was not shown" "$work/eof_idle.out"
+exec 3>&-
+ended eof_idle 0 "the end of input with nothing running"
+
+# A terminate signal while it sleeps is a close request.
+live signal
+await "$work/signal.out" 1 '^\[window\] idle off' || fail "the window was not shown" "$work/signal.out"
+kill -TERM "$program_pid"
+ended signal 0 "a terminate signal"
+
+# Output that fails while it sleeps (the reader of a pipe gone) closes the window at once: here the reader
+# stops after the window's first state line, and the next answer cannot be written.
+mkfifo "$work/gone.in" "$work/gone.pipe"
+timeout 30 "$program" --trace <"$work/gone.in" >"$work/gone.pipe" 2>"$work/gone.err" &
+program_pid=$!
+exec 3>"$work/gone.in"
+sed '/^\[window\] idle off/q' <"$work/gone.pipe" >"$work/gone.out"
+printf 'state\n' >&3
 wait "$program_pid"
 status=$?
 exec 3>&-
-[ $status -eq 0 ] || fail "close ended with status $status" "$work/live.out"
-grep -qF '[room] Idler: ‹› mossydrumz idle¹·º ‹› Unload ‹›' "$work/live.out" ||
-    fail "close did not post Unload" "$work/live.out"
+[ $status -eq 1 ] || fail "output to a pipe whose reader is gone ended with status $status" "$work/gone.err"
+grep -qF 'aolidle: cannot write to standard output: Broken pipe' "$work/gone.err" ||
+    fail "no message for a pipe whose reader is gone" "$work/gone.err"
+grep -qF 'WM_SETTEXT' "$work/gone.err" && [ "$(grep -c 'WM_SETTEXT.* Unload ' "$work/gone.err")" = 1 ] ||
+    fail "the closing lines were not posted once after the reader went" "$work/gone.err"
 
 # ---- room lines rendered, or raw; a reason of two lines; bytes that are not UTF-8 ----
 script='reason caf\xe9 au lait\\nand more\nstart\nstop\n'
