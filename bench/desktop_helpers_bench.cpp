@@ -18,7 +18,7 @@ void BM_ReadInputFields(benchmark::State& state) {
         file += "\"item, number " + std::to_string(i) + "\"\r\n";
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadInputFields(file));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));
 }
 BENCHMARK(BM_ReadInputFields)->Arg(1000)->Arg(100000);
 

@@ -1,5 +1,6 @@
-# aol_library(name DIRS dir...) makes a static library of every .cpp below the given folders.
-# New files join their folder's library without editing any build file.
+# aol_library(name DIRS dir...) makes a static library of every .cpp below the given folders, built with
+# the tree's warnings and sanitizers (aol_build_flags; only inside the build, so the installed package
+# asks nothing of its users' flags). New files join their folder's library without editing any build file.
 function(aol_library name)
     cmake_parse_arguments(ARG "" "" "DIRS" ${ARGN})
     set(sources "")
@@ -14,4 +15,5 @@ function(aol_library name)
         set(sources ${empty})
     endif()
     add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PRIVATE $<BUILD_INTERFACE:aol_build_flags>)
 endfunction()

@@ -10,8 +10,7 @@ command -v doxygen >/dev/null || { echo "api docs: doxygen not found (apt-get in
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out/warnings.log"
-inputs=("$root/src/client" "$root/src/automation" "$root/src/text")
-[ -d "$root/src/desktop" ] && inputs+=("$root/src/desktop")
+inputs=("$root/src/client" "$root/src/automation" "$root/src/text" "$root/src/desktop")
 inputs+=("$root/platform/sim" "$root/fakeclient/model" "$root/fakeclient/sim")
 # The umbrella headers at the top of src/, the front page (with the namespaces) and the first-program page.
 inputs+=("$root"/src/*.h "$root/docs/api/front_page.md" "$root/docs/using-the-library.md")

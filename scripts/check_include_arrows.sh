@@ -2,6 +2,7 @@
 # The design's arrows point down: the library (src/) includes no platform, no client double and no
 # program, nor <windows.h>; a platform includes no client double and no program; the simulated desktop
 # (platform/sim) includes no front-end, whose forms engine is a target of its own (platform/simforms).
+# Inside src/ each folder includes only those below it: frontend, automation, desktop, text, client.
 # Prints each include that points the wrong way and fails if there is one. Usage: check_include_arrows.sh [ROOT]
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -21,6 +22,10 @@ rule() {  # folder, pattern of included paths it must not name, why
 
 rule src 'platform/|fakeclient/|apps/' "the library includes a platform, the client double or a program"
 rule src 'windows\.h>' "the library includes <windows.h>"
+rule src/automation 'frontend/' "the routines include the front-end"
+rule src/desktop 'automation/|frontend/' "the desktop helpers include the routines or the front-end"
+rule src/text 'desktop/|automation/|frontend/' "the text toolkit includes the desktop helpers, the routines or the front-end"
+rule src/client 'text/|desktop/|automation/|frontend/' "the window-system seam includes the rest of the library"
 rule platform 'fakeclient/|apps/' "a platform includes the client double or a program"
 rule platform/sim 'frontend/|platform/simforms/' "the simulated desktop includes the front-end"
 

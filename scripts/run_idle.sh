@@ -5,6 +5,7 @@
 # the program's own output stays clean for a script that reads it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The release preset of CMakePresets.json builds there.
 build="$root/build/release"
 program="$build/apps/aolidle/aolidle"
 log=$(mktemp)
@@ -18,15 +19,13 @@ if [ ! -x "$program" ]; then
     say "first start: checking the program's prerequisites (cmake, ninja, g++, ncurses), installing any that are missing ..."
     bash "$root/scripts/install_prerequisites.sh" program >&2
     say "configuring the build in build/release (first run only) ..."
-    quietly cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAOL_BUILD_TESTS=OFF \
-        -DAOL_BUILD_BENCH=OFF
+    quietly cmake -S "$root" --preset release
     say "building the program (first run only, a minute or so) ..."
     cmake --build "$build" --target aolidle >&2 || { say "the build failed"; exit 1; }
     say "built; starting it"
 else
     quietly bash "$root/scripts/install_prerequisites.sh" program
-    quietly cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAOL_BUILD_TESTS=OFF \
-        -DAOL_BUILD_BENCH=OFF
+    quietly cmake -S "$root" --preset release
     quietly cmake --build "$build" --target aolidle
 fi
 rm -f "$log"

@@ -48,8 +48,15 @@ if [[ -f "$build/CMakeCache.txt" ]] &&
     ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$(cd "$src" && pwd)" "$build/CMakeCache.txt"; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 fi
-cmake -S "$src" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/i686-mingw.cmake" \
-    -DCMAKE_BUILD_TYPE="${WINDOWS_TIER_BUILD_TYPE:-Release}" -DWINE_EXECUTABLE="$(command -v "$WINE")" -DAOL_WERROR=ON
+# The repo root is the win32 preset of CMakePresets.json (its toolchain, warnings as errors) in this folder;
+# the probe, a project of its own, is given the same by hand.
+if [[ $src -ef $here ]]; then
+    setup=(--preset win32)
+else
+    setup=(-DCMAKE_TOOLCHAIN_FILE="$here/cmake/i686-mingw.cmake" -DAOL_WERROR=ON)
+fi
+cmake -S "$src" -B "$build" "${setup[@]}" -DCMAKE_BUILD_TYPE="${WINDOWS_TIER_BUILD_TYPE:-Release}" \
+    -DWINE_EXECUTABLE="$(command -v "$WINE")"
 cmake --build "$build" -j "$(nproc)"
 
 # The tests run in shards side by side, each shard in a Wine prefix of its own copied from the one prepared

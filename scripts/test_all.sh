@@ -3,9 +3,11 @@
 # warnings as errors, the same with the address and undefined-behaviour sanitizers, built by GCC and again by
 # clang (whose tests include short libFuzzer runs, tests/fuzz), the Windows tier under Wine when it can be had (it installs its tools the first time: see the
 # README), the library as an installed package, and its API reference. WINDOWS_TIER_SKIP=1 leaves the
-# Windows tier out, install and all.
+# Windows tier out, install and all. Each build is a preset of CMakePresets.json, in build/<preset>.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The presets are read from the current folder.
+cd "$root"
 out="$root/build"
 jobs=$(nproc)
 passed=0
@@ -21,16 +23,14 @@ tally() {  # reads CTest's "N% tests passed, F tests failed out of T" line from 
     failed=$((failed + f))
 }
 
-run_tier() {  # name, build folder, cmake options...
-    local name=$1 dir=$2
-    shift 2
+run_tier() {  # name, preset (configure, build and test presets of one name, building in build/<preset>)
+    local name=$1 preset=$2 dir=$out/$2
     echo "=== $name ==="
     # Called under ||, where set -e does not hold: each step's failure is the tier's failure.
-    cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null || { echo "$name: configuring failed" >&2; return 1; }
-    cmake --build "$dir" -j"$jobs" || { echo "$name: building failed" >&2; return 1; }
+    cmake --preset "$preset" >/dev/null || { echo "$name: configuring failed" >&2; return 1; }
+    cmake --build --preset "$preset" -j"$jobs" || { echo "$name: building failed" >&2; return 1; }
     local status=0
-    ctest --test-dir "$dir" -j"$jobs" --output-on-failure --no-tests=error --timeout 300 2>&1 |
-        tee "$dir/ctest.log" || status=$?
+    ctest --preset "$preset" -j"$jobs" 2>&1 | tee "$dir/ctest.log" || status=$?
     tally "$dir/ctest.log"
     return $status
 }
@@ -45,18 +45,16 @@ if ! find "$root" \( -path "$root/build" -o -path "$root/.git" \) -prune -o -typ
 fi
 echo "=== include arrows ==="
 bash "$root/scripts/check_include_arrows.sh" "$root" || status=1
-run_tier "simulated tier" "$out/werror" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON || status=1
-run_tier "simulated tier, sanitizers" "$out/sanitize" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON -DAOL_SANITIZE=ON \
-    -DAOL_BUILD_BENCH=OFF || status=1
+run_tier "simulated tier" werror || status=1
+run_tier "simulated tier, sanitizers" sanitize || status=1
 # A second compiler: its own warnings as errors, and its undefined-behaviour checks (clang reports signed
 # overflow where GCC's folding hides it).
-run_tier "simulated tier, clang with sanitizers" "$out/clang" -DCMAKE_BUILD_TYPE=Debug -DAOL_WERROR=ON \
-    -DAOL_SANITIZE=ON -DAOL_BUILD_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ || status=1
+run_tier "simulated tier, clang with sanitizers" clang || status=1
 if [ "${WINDOWS_TIER_SKIP:-0}" = 1 ]; then
     # For those who want only the Linux tiers: no Wine, no cross compiler, nothing installed for them.
     echo "=== Windows tier ==="
     echo "WINDOWS TIER SKIPPED: WINDOWS_TIER_SKIP=1"
-elif [ -f "$root/scripts/run_windows_tier.sh" ]; then
+else
     echo "=== Windows tier ==="
     wstatus=0
     bash "$root/scripts/run_windows_tier.sh" "$out/win32" "$root" 2>&1 | tee "$out/win32.log" || wstatus=$?

@@ -18,9 +18,8 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 
 if [[ $kind == host ]]; then
-    # A build folder configured as scripts/run_idle.sh configures build/release, with nothing built.
-    cmake -S "$root" -B "$work/unbuilt" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAOL_BUILD_TESTS=OFF \
-        -DAOL_BUILD_BENCH=OFF >"$work/unbuilt.log" 2>&1 ||
+    # A build folder configured as scripts/run_idle.sh configures build/release (its preset), with nothing built.
+    cmake -S "$root" --preset release -B "$work/unbuilt" >"$work/unbuilt.log" 2>&1 ||
         { cat "$work/unbuilt.log" >&2; echo "package: the unbuilt folder does not configure" >&2; exit 1; }
     if cmake --install "$work/unbuilt" --prefix "$work/unbuilt-prefix" >"$work/unbuilt.log" 2>&1; then
         echo "package: an install with no library built succeeded" >&2

@@ -4,7 +4,7 @@ file(GLOB fakeclient_win32_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fakecli
 list(REMOVE_ITEM fakeclient_win32_sources ${CMAKE_SOURCE_DIR}/fakeclient/win32/fakeclient_main.cpp)
 add_library(aolfakeclientwin32 STATIC ${fakeclient_win32_sources})
 target_include_directories(aolfakeclientwin32 PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}>)
-target_link_libraries(aolfakeclientwin32 PUBLIC aolclientmodel)
+target_link_libraries(aolfakeclientwin32 PUBLIC aolclientmodel PRIVATE $<BUILD_INTERFACE:aol_build_flags>)
 
 add_executable(fakeclient ${CMAKE_SOURCE_DIR}/fakeclient/win32/fakeclient_main.cpp)
-target_link_libraries(fakeclient PRIVATE aolfakeclientwin32)
+target_link_libraries(fakeclient PRIVATE aolfakeclientwin32 aol_build_flags)

@@ -90,14 +90,15 @@ std::int32_t Win32ProgramList::ItemCount() {
 }
 
 std::u16string Win32ProgramList::ItemText(std::int32_t index) {
-    const LRESULT length = calls_->Send(window_, combo_ ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
+    const LRESULT length =
+        calls_->Send(window_, combo_ ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length < 0) return {};
     // Room to spare: some window systems write a list text as UTF-16.
     std::vector<char> buffer(static_cast<std::size_t>(length) * 2 + 16, '\0');
-    const LRESULT copied = calls_->Send(window_, combo_ ? CB_GETLBTEXT : LB_GETTEXT, index,
-                                        reinterpret_cast<LPARAM>(buffer.data()));
+    const LRESULT copied = calls_->Send(window_, combo_ ? CB_GETLBTEXT : LB_GETTEXT,
+                                        static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
     if (copied < 0) return {};
-    return FromAnsi(std::string_view(buffer.data(), std::min<std::size_t>(copied, length)));
+    return FromAnsi(std::string_view(buffer.data(), static_cast<std::size_t>(std::min(copied, length))));
 }
 
 std::u16string Win32ProgramList::Text() {

@@ -9,9 +9,17 @@ failures=0
 
 tree() {  # a fresh tree whose files hold only includes that point down
     rm -rf "$work/tree"
-    mkdir -p "$work/tree/src/client" "$work/tree/platform/sim" "$work/tree/platform/tui" \
+    mkdir -p "$work/tree/src/client" "$work/tree/src/text" "$work/tree/src/desktop" "$work/tree/src/automation/chat" \
+        "$work/tree/src/frontend" "$work/tree/platform/sim" "$work/tree/platform/tui" \
         "$work/tree/platform/simforms" "$work/tree/apps/aolidle"
     printf '#include "client/window_system.h"\n#include <string>\n' >"$work/tree/src/client/a.cpp"
+    printf '#include "text/letters.h"\n#include "client/wait.h"\n' >"$work/tree/src/text/t.cpp"
+    printf '#include "desktop/files.h"\n#include "text/letter_case.h"\n#include "client/ansi_text.h"\n' \
+        >"$work/tree/src/desktop/d.cpp"
+    printf '#include "automation/chat/room.h"\n#include "text/letters.h"\n#include "client/wait.h"\n' \
+        >"$work/tree/src/automation/chat/r.cpp"
+    printf '#include "frontend/form1.h"\n#include "automation/chat/chat_room.h"\n#include "client/pause.h"\n' \
+        >"$work/tree/src/frontend/f.cpp"
     printf '#include "platform/sim/sim_desktop.h"\n' >"$work/tree/platform/tui/b.h"
     printf '#include "frontend/forms_engine.h"\n' >"$work/tree/platform/simforms/c.h"
     printf '#include "fakeclient/model/client_model.h"\n#include "platform/tui/d.h"\n' \
@@ -39,6 +47,17 @@ expect "the library includes a platform" src/client/a.cpp '#include "platform/si
 expect "the library includes the client double" src/chat/f.h '  #  include "fakeclient/model/scenario.h"' 1
 expect "the library includes a program" src/client/a.cpp '#include "apps/aolidle/plain_view.h"' 1
 expect "the library includes windows.h" src/client/a.cpp '#include <windows.h>' 1
+expect "the routines include the front-end" src/automation/chat/r.cpp '#include "frontend/form1.h"' 1
+expect "the desktop helpers include the routines" src/desktop/d.cpp '#include "automation/chat/room.h"' 1
+expect "the desktop helpers include the front-end" src/desktop/d.cpp '#include "frontend/form1.h"' 1
+expect "the text toolkit includes the routines" src/text/t.cpp '#include "automation/im/im.h"' 1
+expect "the text toolkit includes the desktop helpers" src/text/t.h '#include "desktop/files.h"' 1
+expect "the text toolkit includes the front-end" src/text/t.cpp '#include <frontend/form1.h>' 1
+expect "the seam includes the text toolkit" src/client/a.cpp '#include "text/letters.h"' 1
+expect "the seam includes the desktop helpers" src/client/a.cpp '#include "desktop/files.h"' 1
+expect "the seam includes the routines" src/client/a.cpp '#include "automation/chat/room.h"' 1
+expect "the seam includes the front-end" src/client/a.cpp '#include "frontend/form1.h"' 1
+expect "the routines may include the desktop helpers" src/automation/chat/r.cpp '#include "desktop/files.h"' 0
 expect "a platform includes the client double" platform/tui/b.h '#include "fakeclient/model/client_model.h"' 1
 expect "a platform includes a program" platform/win32/g.cpp '#include "apps/aolidle/main.h"' 1
 expect "the simulated desktop includes the front-end" platform/sim/h.cpp '#include "frontend/form1.h"' 1

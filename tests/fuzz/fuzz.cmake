@@ -18,7 +18,7 @@ if(AOL_HAVE_LIBFUZZER)
         target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
         target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
         target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-        target_link_libraries(fuzz_${name} PRIVATE aolautomation)
+        target_link_libraries(fuzz_${name} PRIVATE aolautomation aol_build_flags)
         add_test(NAME fuzz.${name}
                  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_fuzz.sh $<TARGET_FILE:fuzz_${name}>
                          ${CMAKE_CURRENT_LIST_DIR}/corpus/${name} ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name}

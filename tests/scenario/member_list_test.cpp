@@ -111,7 +111,8 @@ TEST_F(MemberListTest, EachEntryIsOneItemValueAndTwoReadsThroughAHandleOpenedToR
             static_cast<std::uint32_t>(plain().SendMessageA(ListOf(room), LB_GETITEMDATA, i, 0)));
         std::array<std::uint8_t, 4> pointer{};
         ASSERT_TRUE(plain().ReadProcessMemory(reader, records.back() + 24, pointer, nullptr));
-        names.push_back(pointer[0] | pointer[1] << 8 | pointer[2] << 16 |
+        names.push_back(static_cast<std::uint32_t>(pointer[0]) | static_cast<std::uint32_t>(pointer[1]) << 8 |
+                        static_cast<std::uint32_t>(pointer[2]) << 16 |
                         static_cast<std::uint32_t>(pointer[3]) << 24);
     }
     plain().CloseHandle(reader);

@@ -147,7 +147,8 @@ TEST_F(RoomEntryTest, AFullRoomsDialogGetsFourSpaceBarMessagesAPassUntilItIsGone
     for (std::size_t pass = 0; pass < passes; ++pass) {
         SCOPED_TRACE("pass " + std::to_string(pass + 1));
         const std::size_t at = 3 + 7 * pass;
-        EXPECT_EQ(std::vector<std::string>(calls.begin() + at, calls.begin() + at + 5), presses(button));
+        const auto first = calls.begin() + static_cast<std::ptrdiff_t>(at);
+        EXPECT_EQ(std::vector<std::string>(first, first + 5), presses(button));
         const bool last = pass + 1 == passes;
         if (last) {
             EXPECT_EQ(calls[at + 5], "FindWindowA(\"#32770\", \"America Online\") = 0");

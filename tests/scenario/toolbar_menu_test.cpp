@@ -110,8 +110,8 @@ TEST_F(ToolbarMenuTest, TheFourRoutinesPostTheirKeysToTheMenuWithTheCursorParked
         }
         expected.push_back("SetCursorPos(123, 45) = 1");
         const auto calls = Testing::NameHexValues(trace().Calls(), {"menu"});
-        const auto lookedUp =
-            std::vector<std::string>(calls.begin(), calls.begin() + std::min<std::size_t>(6, calls.size()));
+        const auto lookedUp = std::vector<std::string>(
+            calls.begin(), calls.begin() + std::min<std::ptrdiff_t>(6, std::ssize(calls)));
         EXPECT_TRUE(SameSequence(
             expected,
             Testing::Rows({lookedUp, Testing::CallsStartingWith(

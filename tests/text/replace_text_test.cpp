@@ -124,7 +124,8 @@ TEST(ReplaceText, AgreesWithTheStepByStepRebuildOnRandomTexts) {
     for (int round = 0; round < 4000; ++round) {
         const bool narrow = round % 2 == 0;
         // Now and then a long text.
-        const std::size_t length = round % 100 == 0 ? 4200 + round / 100 : shortLength(random);
+        const std::size_t length =
+            round % 100 == 0 ? 4200 + static_cast<std::size_t>(round / 100) : shortLength(random);
         const std::u16string text = RandomText(random, length, narrow);
         const std::u16string find = RandomText(random, findLength(random), narrow);
         const std::u16string replacement = RandomText(random, replacementLength(random), narrow);

@@ -260,7 +260,7 @@ void Win32FormsEngine::Native::Create() {
             case ControlKind::PushButton:
                 className = "Button";
                 // A push button's own drawing knows no colour but the system's: a coloured one draws itself.
-                style |= WS_TABSTOP | (control.backColour ? BS_OWNERDRAW : BS_PUSHBUTTON);
+                style |= WS_TABSTOP | static_cast<DWORD>(control.backColour ? BS_OWNERDRAW : BS_PUSHBUTTON);
                 break;
             case ControlKind::Label:
                 style |= SS_LEFT;

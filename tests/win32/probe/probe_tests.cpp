@@ -31,7 +31,7 @@ void SetText(HWND h, const std::string& s) {
 std::string MenuString(HMENU m, UINT pos) {
     char buf[256] = {};
     int n = GetMenuStringA(m, pos, buf, sizeof buf, MF_BYPOSITION);
-    return std::string(buf, n > 0 ? n : 0);
+    return std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
 std::wstring Widen(const std::string& s) {
@@ -163,7 +163,8 @@ TEST_F(PeerTest, SetTextRoundTripsHighBytesAcrossProcesses) {
 TEST_F(PeerTest, ListBoxCountAndLengthsAcrossProcesses) {
     ASSERT_EQ(SendMessageA(List(), LB_GETCOUNT, 0, 0), probe::kListItemCount);
     for (int i = 0; i < probe::kListItemCount; ++i)
-        EXPECT_EQ(SendMessageA(List(), LB_GETTEXTLEN, i, 0), static_cast<LRESULT>(probe::ListItem(i).size()));
+        EXPECT_EQ(SendMessageA(List(), LB_GETTEXTLEN, static_cast<WPARAM>(i), 0),
+                  static_cast<LRESULT>(probe::ListItem(i).size()));
 }
 
 TEST_F(PeerTest, ListBoxAnsiTextAcrossProcesses) {
@@ -188,7 +189,8 @@ TEST_F(PeerTest, ListBoxAnsiTextAcrossProcesses) {
 TEST_F(PeerTest, ListBoxWideTextAcrossProcessesConvertsBackToAnsi) {
     for (int i = 0; i < probe::kListItemCount; ++i) {
         std::vector<wchar_t> buf(512, L'\x7F');
-        LRESULT got = SendMessageW(List(), LB_GETTEXT, i, reinterpret_cast<LPARAM>(buf.data()));
+        LRESULT got =
+            SendMessageW(List(), LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buf.data()));
         ASSERT_GT(got, 0) << "item " << i;
         EXPECT_EQ(Narrow(std::wstring(buf.data(), static_cast<std::size_t>(got))), probe::ListItem(i))
             << "item " << i;
