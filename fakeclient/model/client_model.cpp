@@ -6,9 +6,6 @@
 #include "client/client_names.h"
 #include "client/text_buffer.h"
 #include "client/win_constants.h"
-#include "fakeclient/model/account_windows.h"
-#include "fakeclient/model/client_menus.h"
-#include "fakeclient/model/mail_model.h"
 
 namespace AolAutomation::FakeClient {
 
@@ -44,17 +41,17 @@ constexpr std::string_view kRoomLinkMiddle = "-2-";
 }  // namespace
 
 ClientModel::ClientModel(ClientHost& host) : host_(host) {
-    frame_ = Make(CN::kFrame, "America Online", 0);
-    const WindowHandle outer = Make(CN::kToolbarOuter, "", frame_);
-    toolbar_ = Make(CN::kToolbar, "", outer);
+    frame_ = MakeWindow(CN::kFrame, "America Online", 0);
+    const WindowHandle outer = MakeWindow(CN::kToolbarOuter, "", frame_);
+    toolbar_ = MakeWindow(CN::kToolbar, "", outer);
     for (int i = 0; i < kToolbarIcons; ++i)
-        toolbarIcons_.push_back(Make(CN::kIcon, "", toolbar_));
-    const WindowHandle combo = Make(CN::kComboBox, "", toolbar_);
-    keywordBox_ = Make(CN::kEdit, "", combo);
-    mdi_ = Make(CN::kMdiClient, "", frame_);
+        toolbarIcons_.push_back(MakeWindow(CN::kIcon, "", toolbar_));
+    const WindowHandle combo = MakeWindow(CN::kComboBox, "", toolbar_);
+    keywordBox_ = MakeWindow(CN::kEdit, "", combo);
+    mdi_ = MakeWindow(CN::kMdiClient, "", frame_);
 
     // The keyword box: a space, then Enter takes the client to the keyword it holds.
-    Handle(keywordBox_, [this](WindowHandle box, const HostMessage& m) -> std::optional<std::int32_t> {
+    HandleWindow(keywordBox_, [this](WindowHandle box, const HostMessage& m) -> std::optional<std::int32_t> {
         if (m.message != WM_CHAR) return std::nullopt;
         std::string text = host_.WindowText(box);
         if (m.wParam == 13) {
@@ -69,20 +66,22 @@ ClientModel::ClientModel(ClientHost& host) : host_(host) {
         return 0;
     });
 
-    account_ = std::make_unique<AccountWindows>(*this, host_);
-    menus_ = std::make_unique<ClientMenus>(*this, host_);
+    im_ = std::make_unique<IMModel>(*this);
+    account_ = std::make_unique<AccountWindows>(*this);
+    menus_ = std::make_unique<ClientMenus>(*this, [this](std::uint32_t command) { account_->Run(command); });
     mail_ = std::make_unique<MailModel>(*this);
 }
 
 ClientModel::~ClientModel() = default;
 
-WindowHandle ClientModel::Make(std::string_view className, std::string_view caption, WindowHandle parent) {
+WindowHandle ClientModel::MakeWindow(std::string_view className, std::string_view caption,
+                                     WindowHandle parent) {
     const WindowHandle window = host_.CreateWindow(className, caption, parent);
-    Handle(window, nullptr);
+    HandleWindow(window, nullptr);
     return window;
 }
 
-void ClientModel::Handle(WindowHandle window, MessageHandler reaction) {
+void ClientModel::HandleWindow(WindowHandle window, MessageHandler reaction) {
     // Every window of the client keeps a record of what it received before it reacts.
     host_.SetHandler(window,
                      [this, reaction](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
@@ -94,21 +93,61 @@ void ClientModel::Handle(WindowHandle window, MessageHandler reaction) {
                      });
 }
 
-WindowHandle ClientModel::OpenMdiChild(const std::string& caption) {
-    const WindowHandle child = Make(CN::kChild, caption, mdi_);
+std::optional<bool> ClientModel::Pressed(WindowHandle window, const HostMessage& m, Press press) {
+    const bool mouse = press == Press::Click;
+    const std::uint32_t down = mouse ? WM_LBUTTONDOWN : WM_KEYDOWN;
+    const std::uint32_t up = mouse ? WM_LBUTTONUP : WM_KEYUP;
+    if (m.message != down && m.message != up) return std::nullopt;
+    if (!mouse && m.wParam != (press == Press::Space ? VK_SPACE : VK_RETURN)) return std::nullopt;
+    if (m.message == down) {
+        pressed_.insert(window);
+        return false;
+    }
+    return pressed_.erase(window) > 0;
+}
+
+void ClientModel::OnPress(WindowHandle window, Press press, std::function<void()> action) {
+    HandleWindow(window,
+                 [this, press, action](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
+                     const std::optional<bool> ended = Pressed(w, m, press);
+                     if (!ended) return std::nullopt;
+                     if (*ended) action();
+                     return 0;
+                 });
+}
+
+void ClientModel::EndsDialog(WindowHandle button, WindowHandle dialog, std::function<void()> ended) {
+    // The dialog goes when the client next gets its turn, as a dialog's own loop ends.
+    OnPress(button, Press::Space, [this, dialog, ended] {
+        if (dialogsStayOpen_ || !endingDialogs_.insert(dialog).second) return;
+        host_.After(0, [this, dialog, ended] {
+            endingDialogs_.erase(dialog);
+            if (ended) ended();
+            host_.DestroyWindow(dialog);
+        });
+    });
+}
+
+WindowHandle ClientModel::ToolbarIcon(int n) const {
+    if (n < 1 || n > static_cast<int>(toolbarIcons_.size())) return 0;
+    return toolbarIcons_[static_cast<std::size_t>(n - 1)];
+}
+
+WindowHandle ClientModel::OpenMdiWindow(const std::string& caption) {
+    const WindowHandle child = MakeWindow(CN::kChild, caption, mdi_);
     host_.BringToTop(child);
     return child;
 }
 
 WindowHandle ClientModel::OpenRoom(const std::string& name, const std::vector<Member>& members) {
-    const WindowHandle window = OpenMdiChild(name);
+    const WindowHandle window = OpenMdiWindow(name);
     Room room;
-    room.transcript = Make(CN::kRichText, "", window);
-    room.input = Make(CN::kRichText, "", window);
-    room.members = Make(CN::kListBox, "", window);
-    Make(CN::kIcon, "", window);
-    Make(CN::kIcon, "", window);
-    Make(CN::kStatic, name, window);
+    room.transcript = MakeWindow(CN::kRichText, "", window);
+    room.input = MakeWindow(CN::kRichText, "", window);
+    room.members = MakeWindow(CN::kListBox, "", window);
+    MakeWindow(CN::kIcon, "", window);
+    MakeWindow(CN::kIcon, "", window);
+    MakeWindow(CN::kStatic, name, window);
 
     auto list = std::make_unique<ListBoxModel>();
     for (const Member& member : members)
@@ -116,32 +155,34 @@ WindowHandle ClientModel::OpenRoom(const std::string& name, const std::vector<Me
     lists_[room.members] = std::move(list);
     room.memberList = members;
     // A double click on the member list opens the selected member's window.
-    Handle(room.members,
-           [this, window](WindowHandle memberList, const HostMessage& m) -> std::optional<std::int32_t> {
-               if (m.message != WM_LBUTTONDBLCLK) return std::nullopt;
-               const std::int32_t selected = lists_[memberList]->Selection();
-               if (selected < 0 || !memberWindowDelay_) return 0;
-               host_.After(*memberWindowDelay_, [this, window, selected] {
-                   OpenMemberWindow(window, static_cast<std::size_t>(selected));
-               });
-               return 0;
-           });
+    HandleWindow(
+        room.members,
+        [this, window](WindowHandle memberList, const HostMessage& m) -> std::optional<std::int32_t> {
+            if (m.message != WM_LBUTTONDBLCLK) return std::nullopt;
+            const std::int32_t selected = lists_[memberList]->Selection();
+            if (selected < 0 || !memberWindowDelay_) return 0;
+            host_.After(*memberWindowDelay_, [this, window, selected] {
+                OpenMemberWindow(window, static_cast<std::size_t>(selected));
+            });
+            return 0;
+        });
 
-    Handle(room.transcript,
-           [this, window](WindowHandle, const HostMessage& m) -> std::optional<std::int32_t> {
-               const std::string text = Joined(rooms_[window].lines);
-               if (m.message == WM_GETTEXTLENGTH) return static_cast<std::int32_t>(text.size());
-               if (m.message == WM_GETTEXT) return CopyToBuffer(text, m.buffer, m.wParam);
-               return std::nullopt;
-           });
+    HandleWindow(room.transcript,
+                 [this, window](WindowHandle, const HostMessage& m) -> std::optional<std::int32_t> {
+                     const std::string text = Joined(rooms_[window].lines);
+                     if (m.message == WM_GETTEXTLENGTH) return static_cast<std::int32_t>(text.size());
+                     if (m.message == WM_GETTEXT) return CopyToBuffer(text, m.buffer, m.wParam);
+                     return std::nullopt;
+                 });
     // The input box: Enter sends its bytes into the room unchanged and empties it.
-    Handle(room.input, [this, window](WindowHandle box, const HostMessage& m) -> std::optional<std::int32_t> {
-        if (m.message != WM_CHAR || m.wParam != 13) return std::nullopt;
-        const std::string line = host_.WindowText(box);
-        host_.SetWindowText(box, "");
-        AddLine(window, screenName_, line);
-        return 0;
-    });
+    HandleWindow(room.input,
+                 [this, window](WindowHandle box, const HostMessage& m) -> std::optional<std::int32_t> {
+                     if (m.message != WM_CHAR || m.wParam != 13) return std::nullopt;
+                     const std::string line = host_.WindowText(box);
+                     host_.SetWindowText(box, "");
+                     AddLine(window, screenName_, line);
+                     return 0;
+                 });
     rooms_[window] = std::move(room);
     return window;
 }
@@ -183,37 +224,32 @@ bool ClientModel::MemberTicked(WindowHandle room, std::size_t index) const {
 void ClientModel::OpenMemberWindow(WindowHandle room, std::size_t index) {
     const Member* member = FindMember(room, index);
     if (member == nullptr) return;
-    const WindowHandle window = OpenMdiChild(member->name);
-    const WindowHandle box = Make(CN::kCheckBox, "", window);
-    Make(CN::kStatic, member->name, window);
-    Make(CN::kGlyph, "", window);
-    Make(CN::kIcon, "", window);
-    Make(CN::kIcon, "", window);
-    // The box shows the member's state and turns it over on a click: the button down, then up on it.
-    Handle(box, [this, room, index](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-        Member* ticked = FindMember(room, index);
-        if (ticked == nullptr) return std::nullopt;
-        switch (m.message) {
-            case BM_GETCHECK:
-                return ticked->ticked ? 1 : 0;
-            case BM_SETCHECK:
-                ticked->ticked = m.wParam != 0;
-                return 0;
-            case WM_LBUTTONDOWN:
-                pressed_.insert(w);
-                return 0;
-            case WM_LBUTTONUP:
-                if (pressed_.erase(w) > 0 && !checkBoxesStuck_) ticked->ticked = !ticked->ticked;
-                return 0;
-            default:
-                return std::nullopt;
-        }
-    });
+    const WindowHandle window = OpenMdiWindow(member->name);
+    const WindowHandle box = MakeWindow(CN::kCheckBox, "", window);
+    MakeWindow(CN::kStatic, member->name, window);
+    MakeWindow(CN::kGlyph, "", window);
+    MakeWindow(CN::kIcon, "", window);
+    MakeWindow(CN::kIcon, "", window);
+    // The box shows the member's state and turns it over on a click.
+    HandleWindow(box,
+                 [this, room, index](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
+                     Member* ticked = FindMember(room, index);
+                     if (ticked == nullptr) return std::nullopt;
+                     if (m.message == BM_GETCHECK) return ticked->ticked ? 1 : 0;
+                     if (m.message == BM_SETCHECK) {
+                         ticked->ticked = m.wParam != 0;
+                         return 0;
+                     }
+                     const std::optional<bool> clicked = Pressed(w, m, Press::Click);
+                     if (!clicked) return std::nullopt;
+                     if (*clicked && !checkBoxesStuck_) ticked->ticked = !ticked->ticked;
+                     return 0;
+                 });
 }
 
 void ClientModel::GoToKeyword(const std::string& keyword) {
     if (account_->GoTo(keyword)) return;
-    if (GoToIMLink(keyword)) return;
+    if (im_->GoTo(keyword)) return;
     if (!roomLinkReaction_ || keyword.rfind(kRoomLinkPrefix, 0) != 0) return;
     std::size_t at = kRoomLinkPrefix.size();
     while (at < keyword.size() && keyword[at] >= '0' && keyword[at] <= '9')
@@ -233,24 +269,10 @@ void ClientModel::GoToKeyword(const std::string& keyword) {
 
 WindowHandle ClientModel::ShowDialog(const std::string& text, const std::vector<std::string>& buttons) {
     // Its caption comes last: a dialog is found by it only once its controls are there, as a real one.
-    const WindowHandle dialog = Make(CN::kDialog, "", 0);
-    Make(CN::kPlainStatic, text, dialog);
+    const WindowHandle dialog = MakeWindow(CN::kDialog, "", 0);
+    MakeWindow(CN::kPlainStatic, text, dialog);
     for (const std::string& caption : buttons) {
-        const WindowHandle button = Make(CN::kButton, caption, dialog);
-        // A space-bar press, down then up, ends the dialog; it goes when the client next gets its turn.
-        Handle(button, [this, dialog](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-            if ((m.message != WM_KEYDOWN && m.message != WM_KEYUP) || m.wParam != VK_SPACE)
-                return std::nullopt;
-            if (m.message == WM_KEYDOWN) {
-                pressed_.insert(w);
-            } else if (pressed_.erase(w) > 0 && !dialogsStayOpen_ && endingDialogs_.insert(dialog).second) {
-                host_.After(0, [this, dialog] {
-                    endingDialogs_.erase(dialog);
-                    host_.DestroyWindow(dialog);
-                });
-            }
-            return 0;
-        });
+        EndsDialog(MakeWindow(CN::kButton, caption, dialog), dialog);
     }
     host_.SetWindowText(dialog, CN::kDialogCaption);
     return dialog;
@@ -299,9 +321,9 @@ std::vector<RoomLine> ClientModel::RoomLines(WindowHandle room) const {
 
 WindowHandle ClientModel::OpenChild(const std::string& caption,
                                     const std::vector<std::string>& childClasses) {
-    const WindowHandle window = OpenMdiChild(caption);
+    const WindowHandle window = OpenMdiWindow(caption);
     for (const std::string& className : childClasses) {
-        const WindowHandle child = Make(className, "", window);
+        const WindowHandle child = MakeWindow(className, "", window);
         if (className == CN::kListBox || className == CN::kTree)
             lists_[child] = std::make_unique<ListBoxModel>();
     }
@@ -310,12 +332,12 @@ WindowHandle ClientModel::OpenChild(const std::string& caption,
 
 WindowHandle ClientModel::ShowWelcome(const std::string& screenName) {
     screenName_ = screenName;
-    return OpenMdiChild(std::string(CN::kWelcomePrefix) + screenName + "!");
+    return OpenMdiWindow(std::string(CN::kWelcomePrefix) + screenName + "!");
 }
 
 void ClientModel::CloseWindow(WindowHandle window) {
     rooms_.erase(window);
-    ForgetIMWindow(window);
+    im_->Forget(window);
     host_.DestroyWindow(window);
 }
 
@@ -339,32 +361,6 @@ WindowHandle ClientModel::InputBox(WindowHandle room) {
 WindowHandle ClientModel::MemberList(WindowHandle room) const {
     auto it = rooms_.find(room);
     return it == rooms_.end() ? 0 : it->second.members;
-}
-
-// Mail.
-
-WindowHandle ClientModel::OpenMailbox(const std::vector<std::vector<std::string>>& pages) {
-    return mail_->OpenMailbox(pages);
-}
-
-WindowHandle ClientModel::OpenIncomingMailWindow(const std::vector<std::string>& entries) {
-    return mail_->OpenIncomingMailWindow(entries);
-}
-
-std::vector<std::string> ClientModel::MailEntries(WindowHandle window, std::int32_t page) {
-    return mail_->MailEntries(window, page);
-}
-
-void ClientModel::SetMailRemoveRefused(bool refused) {
-    mail_->SetRemoveRefused(refused);
-}
-
-void ClientModel::SetKnownScreenNames(const std::vector<std::string>& names) {
-    mail_->SetKnownScreenNames(names);
-}
-
-std::vector<SentMail> ClientModel::MailsSent() {
-    return mail_->Sent();
 }
 
 ListBoxModel& ClientModel::AddList(WindowHandle window) {
