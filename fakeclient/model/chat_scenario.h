@@ -64,14 +64,12 @@ struct RoomLinkReaction {
     std::vector<Member> members;
 };
 
-// The client's windows and its chat rooms, as a test builds and reads them.
-class ChatScenario {
+// The client's frame and what opens on it: its MDI children, the Welcome window, the dialog, the keyword box,
+// and what each of its windows received.
+class FrameScenario {
   public:
-    virtual ~ChatScenario() = default;
+    virtual ~FrameScenario() = default;
 
-    // A chat room named `name` on top of the MDI children, listing `members` with their records in the
-    // client's memory. A double click on the list opens the selected member's window. Returns the room.
-    virtual WindowHandle OpenRoom(const std::string& name, const std::vector<Member>& members) = 0;
     // Another "AOL Child" on top, with one child window of each class given, in that order.
     virtual WindowHandle OpenChild(const std::string& caption,
                                    const std::vector<std::string>& childClasses) = 0;
@@ -83,21 +81,30 @@ class ChatScenario {
     // one "Button" per caption. A space-bar press on a button ends the dialog, which goes on the client's
     // next turn, as a dialog's own loop ends. Returns the dialog.
     virtual WindowHandle ShowDialog(const std::string& text, const std::vector<std::string>& buttons) = 0;
-    // How the client answers the room links it is taken to from now on; before this, it ignores them.
-    virtual void SetRoomLinkReaction(const RoomLinkReaction& reaction) = 0;
-
-    // The room's lines, byte for byte, oldest first: those its input box sent and those its members said.
-    virtual std::vector<std::string> Transcript(WindowHandle room) = 0;
     // Every message a window of the client received, oldest first.
     virtual std::vector<Received> MessagesReceived(WindowHandle window) = 0;
     // The keywords the keyword box went to, oldest first.
     virtual std::vector<std::string> KeywordsReceived() = 0;
     // Windows of the tree, for tests that address them directly: the client's frame, "AOL Frame25".
     virtual WindowHandle Frame() = 0;
-    // The room's input box; 0 when `room` is not an open room.
-    virtual WindowHandle InputBox(WindowHandle room) = 0;
     // The toolbar's keyword box, the edit inside its combo box.
     virtual WindowHandle KeywordBox() = 0;
+};
+
+// The client's chat rooms, as a test opens and reads them.
+class ChatScenario {
+  public:
+    virtual ~ChatScenario() = default;
+
+    // A chat room named `name` on top of the MDI children, listing `members` with their records in the
+    // client's memory. A double click on the list opens the selected member's window. Returns the room.
+    virtual WindowHandle OpenRoom(const std::string& name, const std::vector<Member>& members) = 0;
+    // How the client answers the room links it is taken to from now on; before this, it ignores them.
+    virtual void SetRoomLinkReaction(const RoomLinkReaction& reaction) = 0;
+    // The room's lines, byte for byte, oldest first: those its input box sent and those its members said.
+    virtual std::vector<std::string> Transcript(WindowHandle room) = 0;
+    // The room's input box; 0 when `room` is not an open room.
+    virtual WindowHandle InputBox(WindowHandle room) = 0;
 };
 
 }  // namespace AolAutomation::FakeClient
@@ -105,19 +112,20 @@ class ChatScenario {
 // Its rows: one per operation above, with its result, name, parameters and the names passed on, from which
 // the proxies for a client on another thread or in another process and that process's side of the control
 // channel are made. A new operation is a declaration above, a row here and what the model does for it.
-#define AOL_CHAT_OPERATIONS(X)                                                                             \
-    X(WindowHandle, OpenRoom, (const std::string& name, const std::vector<Member>& members),               \
-      (name, members))                                                                                     \
+#define AOL_FRAME_OPERATIONS(X)                                                                            \
     X(WindowHandle, OpenChild, (const std::string& caption, const std::vector<std::string>& childClasses), \
       (caption, childClasses))                                                                             \
     X(WindowHandle, ShowWelcome, (const std::string& screenName), (screenName))                            \
     X(void, CloseWindow, (WindowHandle window), (window))                                                  \
     X(WindowHandle, ShowDialog, (const std::string& text, const std::vector<std::string>& buttons),        \
       (text, buttons))                                                                                     \
-    X(void, SetRoomLinkReaction, (const RoomLinkReaction& reaction), (reaction))                           \
-    X(std::vector<std::string>, Transcript, (WindowHandle room), (room))                                   \
     X(std::vector<Received>, MessagesReceived, (WindowHandle window), (window))                            \
     X(std::vector<std::string>, KeywordsReceived, (), ())                                                  \
     X(WindowHandle, Frame, (), ())                                                                         \
-    X(WindowHandle, InputBox, (WindowHandle room), (room))                                                 \
     X(WindowHandle, KeywordBox, (), ())
+#define AOL_CHAT_OPERATIONS(X)                                                               \
+    X(WindowHandle, OpenRoom, (const std::string& name, const std::vector<Member>& members), \
+      (name, members))                                                                       \
+    X(void, SetRoomLinkReaction, (const RoomLinkReaction& reaction), (reaction))             \
+    X(std::vector<std::string>, Transcript, (WindowHandle room), (room))                     \
+    X(WindowHandle, InputBox, (WindowHandle room), (room))

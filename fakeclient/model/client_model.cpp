@@ -11,35 +11,6 @@ namespace AolAutomation::FakeClient {
 
 namespace CN = ClientNames;
 
-namespace {
-
-// The transcript as the room window shows it: its lines joined by CR LF.
-std::string Joined(const std::vector<RoomLine>& lines) {
-    std::string text;
-    for (const RoomLine& line : lines) {
-        if (!text.empty()) text += "\r\n";
-        text += line.text;
-    }
-    return text;
-}
-
-// The member records' layout: a pointer to the name record at offset 24, the name from offset 6 of that,
-// read as a field of 16 bytes.
-constexpr std::size_t kNamePointerOffset = 24;
-constexpr std::size_t kNameOffset = 6;
-constexpr std::size_t kNameField = 16;
-constexpr std::size_t kMemberRecordSize = 32;
-// Addresses the client never allocated: below what any host gives out.
-constexpr std::uint32_t kUnreadableRecord = 0x0100;
-constexpr std::uint32_t kUnreadableName = 0x0200;
-static_assert(kUnreadableName + kNameOffset + kNameField < kFirstAllocatable);
-
-// Room links: "aol://2719:", a form number, "-2-" and the room's name.
-constexpr std::string_view kRoomLinkPrefix = "aol://2719:";
-constexpr std::string_view kRoomLinkMiddle = "-2-";
-
-}  // namespace
-
 ClientModel::ClientModel(ClientHost& host) : host_(host) {
     frame_ = MakeWindow(CN::kFrame, "America Online", 0);
     const WindowHandle outer = MakeWindow(CN::kToolbarOuter, "", frame_);
@@ -66,6 +37,7 @@ ClientModel::ClientModel(ClientHost& host) : host_(host) {
         return 0;
     });
 
+    chat_ = std::make_unique<ChatModel>(*this);
     im_ = std::make_unique<IMModel>(*this);
     account_ = std::make_unique<AccountWindows>(*this);
     menus_ = std::make_unique<ClientMenus>(*this, [this](std::uint32_t command) { account_->Run(command); });
@@ -139,132 +111,10 @@ WindowHandle ClientModel::OpenMdiWindow(const std::string& caption) {
     return child;
 }
 
-WindowHandle ClientModel::OpenRoom(const std::string& name, const std::vector<Member>& members) {
-    const WindowHandle window = OpenMdiWindow(name);
-    Room room;
-    room.transcript = MakeWindow(CN::kRichText, "", window);
-    room.input = MakeWindow(CN::kRichText, "", window);
-    room.members = MakeWindow(CN::kListBox, "", window);
-    MakeWindow(CN::kIcon, "", window);
-    MakeWindow(CN::kIcon, "", window);
-    MakeWindow(CN::kStatic, name, window);
-
-    auto list = std::make_unique<ListBoxModel>();
-    for (const Member& member : members)
-        list->Add(member.name, PlaceMemberRecord(member));
-    lists_[room.members] = std::move(list);
-    room.memberList = members;
-    // A double click on the member list opens the selected member's window.
-    HandleWindow(
-        room.members,
-        [this, window](WindowHandle memberList, const HostMessage& m) -> std::optional<std::int32_t> {
-            if (m.message != WM_LBUTTONDBLCLK) return std::nullopt;
-            const std::int32_t selected = lists_[memberList]->Selection();
-            if (selected < 0 || !memberWindowDelay_) return 0;
-            host_.After(*memberWindowDelay_, [this, window, selected] {
-                OpenMemberWindow(window, static_cast<std::size_t>(selected));
-            });
-            return 0;
-        });
-
-    HandleWindow(room.transcript,
-                 [this, window](WindowHandle, const HostMessage& m) -> std::optional<std::int32_t> {
-                     const std::string text = Joined(rooms_[window].lines);
-                     if (m.message == WM_GETTEXTLENGTH) return static_cast<std::int32_t>(text.size());
-                     if (m.message == WM_GETTEXT) return CopyToBuffer(text, m.buffer, m.wParam);
-                     return std::nullopt;
-                 });
-    // The input box: Enter sends its bytes into the room unchanged and empties it.
-    HandleWindow(room.input,
-                 [this, window](WindowHandle box, const HostMessage& m) -> std::optional<std::int32_t> {
-                     if (m.message != WM_CHAR || m.wParam != 13) return std::nullopt;
-                     const std::string line = host_.WindowText(box);
-                     host_.SetWindowText(box, "");
-                     AddLine(window, screenName_, line);
-                     return 0;
-                 });
-    rooms_[window] = std::move(room);
-    return window;
-}
-
-std::uint32_t ClientModel::PlaceMemberRecord(const Member& member) {
-    if (member.record == MemberRecord::ZeroItemValue) return 0;
-    if (member.record == MemberRecord::RecordUnreadable) return kUnreadableRecord;
-    std::uint32_t nameAddress = kUnreadableName;
-    if (member.record != MemberRecord::NameUnreadable) {
-        // No byte around the name is a NUL except the one that ends it, so a read at the wrong offset, or
-        // one that runs past the end of the name, gives a wrong name.
-        std::string bytes(kNameOffset, 'N');
-        if (member.record != MemberRecord::EmptyName) bytes += member.name;
-        if (member.record == MemberRecord::NameWithoutNul) {
-            bytes.append(kNameField, '~');
-        } else {
-            bytes.push_back('\0');
-            bytes.resize(std::max(bytes.size(), kNameOffset + kNameField) + 8, '#');
-        }
-        nameAddress = host_.AllocateMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-    }
-    std::vector<std::uint8_t> record(kMemberRecordSize, 0xEE);
-    for (std::size_t i = 0; i < 4; ++i)
-        record[kNamePointerOffset + i] = static_cast<std::uint8_t>(nameAddress >> (8 * i));
-    return host_.AllocateMemory(record);
-}
-
-Member* ClientModel::FindMember(WindowHandle room, std::size_t index) {
-    auto it = rooms_.find(room);
-    if (it == rooms_.end() || index >= it->second.memberList.size()) return nullptr;
-    return &it->second.memberList[index];
-}
-
-bool ClientModel::MemberTicked(WindowHandle room, std::size_t index) const {
-    auto it = rooms_.find(room);
-    return it != rooms_.end() && index < it->second.memberList.size() && it->second.memberList[index].ticked;
-}
-
-void ClientModel::OpenMemberWindow(WindowHandle room, std::size_t index) {
-    const Member* member = FindMember(room, index);
-    if (member == nullptr) return;
-    const WindowHandle window = OpenMdiWindow(member->name);
-    const WindowHandle box = MakeWindow(CN::kCheckBox, "", window);
-    MakeWindow(CN::kStatic, member->name, window);
-    MakeWindow(CN::kGlyph, "", window);
-    MakeWindow(CN::kIcon, "", window);
-    MakeWindow(CN::kIcon, "", window);
-    // The box shows the member's state and turns it over on a click.
-    HandleWindow(box,
-                 [this, room, index](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-                     Member* ticked = FindMember(room, index);
-                     if (ticked == nullptr) return std::nullopt;
-                     if (m.message == BM_GETCHECK) return ticked->ticked ? 1 : 0;
-                     if (m.message == BM_SETCHECK) {
-                         ticked->ticked = m.wParam != 0;
-                         return 0;
-                     }
-                     const std::optional<bool> clicked = Pressed(w, m, Press::Click);
-                     if (!clicked) return std::nullopt;
-                     if (*clicked && !checkBoxesStuck_) ticked->ticked = !ticked->ticked;
-                     return 0;
-                 });
-}
-
 void ClientModel::GoToKeyword(const std::string& keyword) {
     if (account_->GoTo(keyword)) return;
     if (im_->GoTo(keyword)) return;
-    if (!roomLinkReaction_ || keyword.rfind(kRoomLinkPrefix, 0) != 0) return;
-    std::size_t at = kRoomLinkPrefix.size();
-    while (at < keyword.size() && keyword[at] >= '0' && keyword[at] <= '9')
-        ++at;
-    if (at == kRoomLinkPrefix.size() || keyword.compare(at, kRoomLinkMiddle.size(), kRoomLinkMiddle) != 0)
-        return;
-    const std::string name = keyword.substr(at + kRoomLinkMiddle.size());
-    const RoomLinkReaction reaction = *roomLinkReaction_;
-    host_.After(reaction.delaySeconds, [this, name, reaction] {
-        if (reaction.full) {
-            ShowDialog("The room you requested is full.", {CN::kOkButton});
-        } else {
-            OpenRoom(name, reaction.members);
-        }
-    });
+    chat_->GoTo(keyword);
 }
 
 WindowHandle ClientModel::ShowDialog(const std::string& text, const std::vector<std::string>& buttons) {
@@ -276,47 +126,6 @@ WindowHandle ClientModel::ShowDialog(const std::string& text, const std::vector<
     }
     host_.SetWindowText(dialog, CN::kDialogCaption);
     return dialog;
-}
-
-void ClientModel::AddLine(WindowHandle room, const std::string& speaker, const std::string& line) {
-    auto it = rooms_.find(room);
-    if (it == rooms_.end()) return;
-    it->second.lines.push_back(RoomLine{speaker, line});
-    if (transcriptListener_) transcriptListener_(room, line);
-    if (roomLineListener_) roomLineListener_(room, it->second.lines.back());
-}
-
-void ClientModel::MemberSays(WindowHandle room, const std::string& line) {
-    AddLine(room, "", line);
-}
-
-void ClientModel::MemberSays(WindowHandle room, const std::string& speaker, const std::string& line) {
-    AddLine(room, speaker, line);
-}
-
-void ClientModel::MemberEnters(WindowHandle room, const Member& member) {
-    auto it = rooms_.find(room);
-    if (it == rooms_.end()) return;
-    lists_[it->second.members]->Add(member.name, PlaceMemberRecord(member));
-    it->second.memberList.push_back(member);
-}
-
-std::string ClientModel::RoomName(WindowHandle room) const {
-    return rooms_.count(room) != 0 ? host_.WindowText(room) : std::string();
-}
-
-std::vector<std::string> ClientModel::Members(WindowHandle room) const {
-    std::vector<std::string> members;
-    auto list = lists_.find(MemberList(room));
-    if (list == lists_.end()) return members;
-    for (const ListBoxModel::Entry& entry : list->second->Entries())
-        members.push_back(entry.text);
-    return members;
-}
-
-std::vector<RoomLine> ClientModel::RoomLines(WindowHandle room) const {
-    auto it = rooms_.find(room);
-    return it == rooms_.end() ? std::vector<RoomLine>() : it->second.lines;
 }
 
 WindowHandle ClientModel::OpenChild(const std::string& caption,
@@ -336,31 +145,14 @@ WindowHandle ClientModel::ShowWelcome(const std::string& screenName) {
 }
 
 void ClientModel::CloseWindow(WindowHandle window) {
-    rooms_.erase(window);
+    chat_->Forget(window);
     im_->Forget(window);
     host_.DestroyWindow(window);
-}
-
-std::vector<std::string> ClientModel::Transcript(WindowHandle room) {
-    std::vector<std::string> texts;
-    for (const RoomLine& line : RoomLines(room))
-        texts.push_back(line.text);
-    return texts;
 }
 
 std::vector<Received> ClientModel::MessagesReceived(WindowHandle window) {
     auto it = received_.find(window);
     return it == received_.end() ? std::vector<Received>() : it->second;
-}
-
-WindowHandle ClientModel::InputBox(WindowHandle room) {
-    auto it = rooms_.find(room);
-    return it == rooms_.end() ? 0 : it->second.input;
-}
-
-WindowHandle ClientModel::MemberList(WindowHandle room) const {
-    auto it = rooms_.find(room);
-    return it == rooms_.end() ? 0 : it->second.members;
 }
 
 ListBoxModel& ClientModel::AddList(WindowHandle window) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fakeclient/model/account_windows.h"
+#include "fakeclient/model/chat_model.h"
 #include "fakeclient/model/client_host.h"
 #include "fakeclient/model/client_menus.h"
 #include "fakeclient/model/im_model.h"
@@ -23,22 +24,15 @@ namespace AolAutomation::FakeClient {
 // How many "_AOL_Icon" windows the client's toolbar holds.
 inline constexpr int kToolbarIcons = 12;
 
-// A line of a room as the members there see it: who said it and the bytes said.
-struct RoomLine {
-    std::string speaker;  // the speaker's screen name; empty for a line given with none
-    std::string text;     // the line's bytes as said
-    // Equal when both fields are.
-    friend bool operator==(const RoomLine&, const RoomLine&) = default;
-};
-
 // What ends a press of one of the client's windows: the mouse button, the space bar or Return, down on
 // the window and then up.
 enum class Press { Click, Space, Return };
 
 // The client double itself: builds the client's window tree on a host, reacts to the messages its
-// windows get, and answers the scenario interface from what it keeps. The frame, its toolbar and keyword
-// box, the dialogs and the chat rooms are its own; instant messages, the menus, the account windows and
-// mail are parts of their own, each answering its share of the scenario.
+// windows get, and answers the scenario interface from what it keeps. The frame with its toolbar, keyword
+// box and MDI area, the dialogs and the record of what each window received are its own; the chat rooms,
+// instant messages, the menus, the account windows and mail are parts, each answering its share of the
+// scenario with the windows it makes here.
 class ClientModel final : public Scenario {
   public:
     // Builds the frame with its toolbar, keyword box and MDI area on the host.
@@ -48,89 +42,68 @@ class ClientModel final : public Scenario {
     ClientModel(const ClientModel&) = delete;
     ClientModel& operator=(const ClientModel&) = delete;
 
-    WindowHandle OpenRoom(const std::string& name, const std::vector<Member>& members) override;
     WindowHandle OpenChild(const std::string& caption, const std::vector<std::string>& childClasses) override;
     WindowHandle ShowWelcome(const std::string& screenName) override;
     void CloseWindow(WindowHandle window) override;
     WindowHandle ShowDialog(const std::string& text, const std::vector<std::string>& buttons) override;
-    void SetRoomLinkReaction(const RoomLinkReaction& reaction) override { roomLinkReaction_ = reaction; }
-    std::vector<std::string> Transcript(WindowHandle room) override;
     std::vector<Received> MessagesReceived(WindowHandle window) override;
     std::vector<std::string> KeywordsReceived() override { return keywords_; }
     WindowHandle Frame() override { return frame_; }
-    WindowHandle InputBox(WindowHandle room) override;
     WindowHandle KeywordBox() override { return keywordBox_; }
     std::uint32_t PlantMemory(const std::vector<std::uint8_t>& bytes) override {
         return host_.AllocateMemory(bytes);
     }
 
-    // Instant messages, the menus, the account windows and mail: answered by their parts.
-#define AOL_CLIENT_MODEL_FORWARD(Result, Name, Parameters, Arguments) \
-    Result Name Parameters override {                                 \
-        return Part(&Scenario::Name).Name Arguments;                  \
-    }
-    AOL_IM_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
-    AOL_MENU_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
-    AOL_ACCOUNT_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
-    AOL_MAIL_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
-#undef AOL_CLIENT_MODEL_FORWARD
-
     // The frame's MDI area, "MDIClient", which holds the rooms and the other child windows.
-    WindowHandle MdiArea() const {
-        return mdi_;
-    }
+    WindowHandle MdiArea() const { return mdi_; }
     // The frame's toolbar, "_AOL_Toolbar", which holds the icons and the keyword box.
-    WindowHandle Toolbar() const {
-        return toolbar_;
-    }
+    WindowHandle Toolbar() const { return toolbar_; }
     // The toolbar's icon `n` (from 1), 0 when there is none.
     WindowHandle ToolbarIcon(int n) const;
+
+    // The chat rooms, for tests and views that follow a room, as the chat part keeps them.
     // The room's member list; 0 when `room` is not an open room.
-    WindowHandle MemberList(WindowHandle room) const;
+    WindowHandle MemberList(WindowHandle room) const { return chat_->MemberList(room); }
     // A line joins the end of the room as other members would post it, with no speaker.
-    void MemberSays(WindowHandle room, const std::string& line);
+    void MemberSays(WindowHandle room, const std::string& line) { chat_->MemberSays(room, "", line); }
     // A line `speaker` says joins the end of the room.
-    void MemberSays(WindowHandle room, const std::string& speaker, const std::string& line);
+    void MemberSays(WindowHandle room, const std::string& speaker, const std::string& line) {
+        chat_->MemberSays(room, speaker, line);
+    }
     // A member comes into the room: a new entry at the end of its member list, with its record.
-    void MemberEnters(WindowHandle room, const Member& member);
+    void MemberEnters(WindowHandle room, const Member& member) { chat_->MemberEnters(room, member); }
     // Whether the check box of the room's member at `index` is ticked.
-    bool MemberTicked(WindowHandle room, std::size_t index) const;
+    bool MemberTicked(WindowHandle room, std::size_t index) const { return chat_->MemberTicked(room, index); }
     // How long after a double click the member's window opens; nothing: it never opens.
-    void SetMemberWindowDelay(std::optional<double> seconds) {
-        memberWindowDelay_ = seconds;
-    }
+    void SetMemberWindowDelay(std::optional<double> seconds) { chat_->SetMemberWindowDelay(seconds); }
     // From now on the member windows' check boxes ignore clicks (or again take them).
-    void SetCheckBoxesStuck(bool stuck) {
-        checkBoxesStuck_ = stuck;
-    }
-    // From now on dialogs ignore presses of their buttons and stay open (or again end).
-    void SetDialogsStayOpen(bool stayOpen) {
-        dialogsStayOpen_ = stayOpen;
-    }
+    void SetCheckBoxesStuck(bool stuck) { chat_->SetCheckBoxesStuck(stuck); }
     // Called after each line that reaches a room, for views that show the room as it changes.
     void SetTranscriptListener(std::function<void(WindowHandle room, const std::string& line)> listener) {
-        transcriptListener_ = std::move(listener);
+        chat_->SetTranscriptListener(std::move(listener));
     }
-
     // For views of the room: its name; empty when `room` is not an open room.
-    std::string RoomName(WindowHandle room) const;
+    std::string RoomName(WindowHandle room) const { return chat_->RoomName(room); }
     // The names in the room's member list, in list order; empty when `room` is not an open room.
-    std::vector<std::string> Members(WindowHandle room) const;
+    std::vector<std::string> Members(WindowHandle room) const { return chat_->Members(room); }
     // The room's lines with their speakers, oldest first; the lines the room's input box sent come from
     // the signed-on member (the Welcome window's name).
-    std::vector<RoomLine> RoomLines(WindowHandle room) const;
-    // The signed-on member's screen name, from the last Welcome window shown; empty before one.
-    const std::string& ScreenName() const {
-        return screenName_;
-    }
+    std::vector<RoomLine> RoomLines(WindowHandle room) const { return chat_->RoomLinesFrom(room); }
     // Called after each line that reaches a room, with its speaker.
     void SetRoomLineListener(std::function<void(WindowHandle room, const RoomLine& line)> listener) {
-        roomLineListener_ = std::move(listener);
+        chat_->SetRoomLineListener(std::move(listener));
     }
     // How many lines the room has had, so a view that keeps up with the room copies only what is new.
-    std::size_t RoomLineCount(WindowHandle room) const;
+    std::size_t RoomLineCount(WindowHandle room) const { return chat_->RoomLineCount(room); }
     // The room's lines from the `first`-th (from 0) on, oldest first.
-    std::vector<RoomLine> RoomLinesFrom(WindowHandle room, std::size_t first) const;
+    std::vector<RoomLine> RoomLinesFrom(WindowHandle room, std::size_t first) const {
+        return chat_->RoomLinesFrom(room, first);
+    }
+
+    // From now on dialogs ignore presses of their buttons and stay open (or again end).
+    void SetDialogsStayOpen(bool stayOpen) { dialogsStayOpen_ = stayOpen; }
+    // The signed-on member's screen name, from the last Welcome window shown; empty before one.
+    const std::string& ScreenName() const { return screenName_; }
 
     // For the parts of the client kept in classes of their own: a window made as the model's own, whose
     // messages it records.
@@ -156,42 +129,22 @@ class ClientModel final : public Scenario {
     // The list the model keeps for the window; null when it keeps none.
     ListBoxModel* FindList(WindowHandle window);
     // The host the model runs on.
-    ClientHost& Host() {
-        return host_;
-    }
+    ClientHost& Host() { return host_; }
 
   private:
-    struct Room {
-        WindowHandle transcript = 0;
-        WindowHandle input = 0;
-        WindowHandle members = 0;
-        std::vector<RoomLine> lines;
-        std::vector<Member> memberList;
-    };
-
-    // The part that answers each subsystem's operations, by the interface that declares them.
-    template <typename Operation>
-    IMScenario& Part(Operation IMScenario::*) {
-        return *im_;
-    }
-    template <typename Operation>
-    MenuScenario& Part(Operation MenuScenario::*) {
-        return *menus_;
-    }
-    template <typename Operation>
-    AccountScenario& Part(Operation AccountScenario::*) {
-        return *account_;
-    }
-    template <typename Operation>
-    MailScenario& Part(Operation MailScenario::*) {
-        return *mail_;
+    // The part that answers an interface's operations.
+    ChatScenario& PartFor(const ChatScenario*) { return *chat_; }
+    IMScenario& PartFor(const IMScenario*) { return *im_; }
+    MenuScenario& PartFor(const MenuScenario*) { return *menus_; }
+    AccountScenario& PartFor(const AccountScenario*) { return *account_; }
+    MailScenario& PartFor(const MailScenario*) { return *mail_; }
+    // The part that answers an operation, by the interface that declares it.
+    template <typename Interface, typename Operation>
+    Interface& Part(Operation Interface::*) {
+        return PartFor(static_cast<const Interface*>(nullptr));
     }
 
-    void AddLine(WindowHandle room, const std::string& speaker, const std::string& line);
-    std::uint32_t PlaceMemberRecord(const Member& member);
     void GoToKeyword(const std::string& keyword);
-    void OpenMemberWindow(WindowHandle room, std::size_t index);
-    Member* FindMember(WindowHandle room, std::size_t index);
 
     ClientHost& host_;
     WindowHandle frame_ = 0;
@@ -199,24 +152,32 @@ class ClientModel final : public Scenario {
     WindowHandle keywordBox_ = 0;
     WindowHandle mdi_ = 0;
     std::vector<WindowHandle> toolbarIcons_;
-    std::map<WindowHandle, Room> rooms_;
     std::map<WindowHandle, std::unique_ptr<ListBoxModel>> lists_;
     std::map<WindowHandle, std::vector<Received>> received_;
     std::vector<std::string> keywords_;
-    std::optional<RoomLinkReaction> roomLinkReaction_;
-    std::optional<double> memberWindowDelay_ = 0.0;
-    bool checkBoxesStuck_ = false;
     bool dialogsStayOpen_ = false;
     std::set<WindowHandle> pressed_;  // windows with the key or mouse button of a press down on them
     std::set<WindowHandle> endingDialogs_;
-    std::function<void(WindowHandle, const std::string&)> transcriptListener_;
-    std::function<void(WindowHandle, const RoomLine&)> roomLineListener_;
     std::string screenName_;
 
+    std::unique_ptr<ChatModel> chat_;
     std::unique_ptr<IMModel> im_;
     std::unique_ptr<AccountWindows> account_;
     std::unique_ptr<ClientMenus> menus_;
     std::unique_ptr<MailModel> mail_;
+
+  public:
+    // The chat rooms, instant messages, the menus, the account windows and mail: answered by their parts.
+#define AOL_CLIENT_MODEL_FORWARD(Result, Name, Parameters, Arguments) \
+    Result Name Parameters override {                                 \
+        return Part(&Scenario::Name).Name Arguments;                  \
+    }
+    AOL_CHAT_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
+    AOL_IM_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
+    AOL_MENU_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
+    AOL_ACCOUNT_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
+    AOL_MAIL_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
+#undef AOL_CLIENT_MODEL_FORWARD
 };
 
 }  // namespace AolAutomation::FakeClient

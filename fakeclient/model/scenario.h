@@ -13,7 +13,8 @@ namespace AolAutomation::FakeClient {
 // The scenario interface: builds the client's windows for a test and reports what the client received,
 // showed and sent, each subsystem's operations as its own interface declares them. Handles are those of
 // the client's windows on the desktop it runs on.
-class Scenario : public ChatScenario,
+class Scenario : public FrameScenario,
+                 public ChatScenario,
                  public IMScenario,
                  public MenuScenario,
                  public AccountScenario,
@@ -25,6 +26,7 @@ class Scenario : public ChatScenario,
 // Every operation of the scenario, a row each (see the subsystems' headers): what the proxies and the
 // control channel are made from.
 #define AOL_SCENARIO_OPERATIONS(X) \
+    AOL_FRAME_OPERATIONS(X)        \
     AOL_CHAT_OPERATIONS(X)         \
     AOL_IM_OPERATIONS(X)           \
     AOL_MENU_OPERATIONS(X)         \

@@ -22,11 +22,6 @@ class RemoteClient final : public ClientDriver {
     const std::string& Error() const;
     std::uint32_t ProcessId() const;
 
-    // Every scenario operation, a request to fakeclient.exe.
-#define AOL_REMOTE_CLIENT_DECLARE(Result, Name, Parameters, Arguments) Result Name Parameters override;
-    AOL_SCENARIO_OPERATIONS(AOL_REMOTE_CLIENT_DECLARE)
-#undef AOL_REMOTE_CLIENT_DECLARE
-
     void Settle() override;
     WindowHandle OpenStallingWindow() override;
     void ReleaseStalls() override;
@@ -34,6 +29,12 @@ class RemoteClient final : public ClientDriver {
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+
+  public:
+    // Every scenario operation, a request to fakeclient.exe.
+#define AOL_REMOTE_CLIENT_DECLARE(Result, Name, Parameters, Arguments) Result Name Parameters override;
+    AOL_SCENARIO_OPERATIONS(AOL_REMOTE_CLIENT_DECLARE)
+#undef AOL_REMOTE_CLIENT_DECLARE
 };
 
 }  // namespace AolAutomation::FakeClient

@@ -25,16 +25,9 @@ class ThreadClient final : public ClientDriver {
     // Runs `f` on the client's thread and returns when it is done.
     void Run(const std::function<void(ClientSide&)>& f);
 
-    // Every scenario operation, run by the model on the client's thread.
-#define AOL_THREAD_CLIENT_DECLARE(Result, Name, Parameters, Arguments) Result Name Parameters override;
-    AOL_SCENARIO_OPERATIONS(AOL_THREAD_CLIENT_DECLARE)
-#undef AOL_THREAD_CLIENT_DECLARE
-
     void Settle() override;
     WindowHandle OpenStallingWindow() override;
-    void ReleaseStalls() override {
-        release_.Release();
-    }
+    void ReleaseStalls() override { release_.Release(); }
 
   private:
     template <typename F>
@@ -53,6 +46,12 @@ class ThreadClient final : public ClientDriver {
     std::thread thread_;
     ClientSide* side_ = nullptr;
     WindowHandle control_ = 0;
+
+  public:
+    // Every scenario operation, run by the model on the client's thread.
+#define AOL_THREAD_CLIENT_DECLARE(Result, Name, Parameters, Arguments) Result Name Parameters override;
+    AOL_SCENARIO_OPERATIONS(AOL_THREAD_CLIENT_DECLARE)
+#undef AOL_THREAD_CLIENT_DECLARE
 };
 
 }  // namespace AolAutomation::FakeClient
