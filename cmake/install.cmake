@@ -16,7 +16,8 @@ set(AOL_PRIVATE_HEADERS
     fakeclient/win32/message_routing.h
     fakeclient/win32/native_handle.h
     fakeclient/win32/remote_server.h
-    fakeclient/win32/wire.h)
+    fakeclient/win32/wire.h
+    fakeclient/win32/wire_codec.h)
 
 function(aol_install target)
     cmake_parse_arguments(ARG "" "EXPORT_NAME;BASE" "HEADERS" ${ARGN})

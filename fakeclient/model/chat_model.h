@@ -36,6 +36,7 @@ class ChatModel final : public ChatScenario {
     void SetRoomLinkReaction(const RoomLinkReaction& reaction) override { roomLinkReaction_ = reaction; }
     std::vector<std::string> Transcript(WindowHandle room) override;
     WindowHandle InputBox(WindowHandle room) override;
+    void MemberSays(WindowHandle room, const std::string& speaker, const std::string& line) override;
 
     // Takes the client to `keyword`; true when it is a room link.
     bool GoTo(const std::string& keyword);
@@ -44,8 +45,6 @@ class ChatModel final : public ChatScenario {
 
     // The room's member list; 0 when `room` is not an open room.
     WindowHandle MemberList(WindowHandle room) const;
-    // A line `speaker` (empty: none) says joins the end of the room.
-    void MemberSays(WindowHandle room, const std::string& speaker, const std::string& line);
     // A member comes into the room: a new entry at the end of its member list, with its record.
     void MemberEnters(WindowHandle room, const Member& member);
     // Whether the check box of the room's member at `index` is ticked.

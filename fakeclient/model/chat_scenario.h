@@ -105,6 +105,9 @@ class ChatScenario {
     virtual std::vector<std::string> Transcript(WindowHandle room) = 0;
     // The room's input box; 0 when `room` is not an open room.
     virtual WindowHandle InputBox(WindowHandle room) = 0;
+    // A line `speaker` says joins the end of the room, as the room's members see it; with no speaker, as
+    // the room itself posts it. Nothing happens when `room` is not an open room.
+    virtual void MemberSays(WindowHandle room, const std::string& speaker, const std::string& line) = 0;
 };
 
 }  // namespace AolAutomation::FakeClient
@@ -123,9 +126,11 @@ class ChatScenario {
     X(std::vector<std::string>, KeywordsReceived, (), ())                                                  \
     X(WindowHandle, Frame, (), ())                                                                         \
     X(WindowHandle, KeywordBox, (), ())
-#define AOL_CHAT_OPERATIONS(X)                                                               \
-    X(WindowHandle, OpenRoom, (const std::string& name, const std::vector<Member>& members), \
-      (name, members))                                                                       \
-    X(void, SetRoomLinkReaction, (const RoomLinkReaction& reaction), (reaction))             \
-    X(std::vector<std::string>, Transcript, (WindowHandle room), (room))                     \
-    X(WindowHandle, InputBox, (WindowHandle room), (room))
+#define AOL_CHAT_OPERATIONS(X)                                                                    \
+    X(WindowHandle, OpenRoom, (const std::string& name, const std::vector<Member>& members),      \
+      (name, members))                                                                            \
+    X(void, SetRoomLinkReaction, (const RoomLinkReaction& reaction), (reaction))                  \
+    X(std::vector<std::string>, Transcript, (WindowHandle room), (room))                          \
+    X(WindowHandle, InputBox, (WindowHandle room), (room))                                        \
+    X(void, MemberSays, (WindowHandle room, const std::string& speaker, const std::string& line), \
+      (room, speaker, line))

@@ -66,10 +66,6 @@ class ClientModel final : public Scenario {
     WindowHandle MemberList(WindowHandle room) const { return chat_->MemberList(room); }
     // A line joins the end of the room as other members would post it, with no speaker.
     void MemberSays(WindowHandle room, const std::string& line) { chat_->MemberSays(room, "", line); }
-    // A line `speaker` says joins the end of the room.
-    void MemberSays(WindowHandle room, const std::string& speaker, const std::string& line) {
-        chat_->MemberSays(room, speaker, line);
-    }
     // A member comes into the room: a new entry at the end of its member list, with its record.
     void MemberEnters(WindowHandle room, const Member& member) { chat_->MemberEnters(room, member); }
     // Whether the check box of the room's member at `index` is ticked.
