@@ -112,9 +112,10 @@ class ChatScenario {
 
 }  // namespace AolAutomation::FakeClient
 
-// Its rows: one per operation above, with its result, name, parameters and the names passed on, from which
-// the proxies for a client on another thread or in another process and that process's side of the control
-// channel are made. A new operation is a declaration above, a row here and what the model does for it.
+// The frame's rows: one per operation of FrameScenario above, with its result, name, parameters and the names
+// passed on, from which the proxies for a client on another thread or in another process and that process's
+// side of the control channel are made. A new operation is a declaration above, a row here and what the model
+// does for it.
 #define AOL_FRAME_OPERATIONS(X)                                                                            \
     X(WindowHandle, OpenChild, (const std::string& caption, const std::vector<std::string>& childClasses), \
       (caption, childClasses))                                                                             \
@@ -126,6 +127,7 @@ class ChatScenario {
     X(std::vector<std::string>, KeywordsReceived, (), ())                                                  \
     X(WindowHandle, Frame, (), ())                                                                         \
     X(WindowHandle, KeywordBox, (), ())
+// The rows of the chat rooms' operations, as those of the frame's above.
 #define AOL_CHAT_OPERATIONS(X)                                                                    \
     X(WindowHandle, OpenRoom, (const std::string& name, const std::vector<Member>& members),      \
       (name, members))                                                                            \

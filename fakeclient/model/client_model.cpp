@@ -1,10 +1,8 @@
 #include "fakeclient/model/client_model.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "client/client_names.h"
-#include "client/text_buffer.h"
 #include "client/win_constants.h"
 
 namespace AolAutomation::FakeClient {

@@ -113,12 +113,14 @@ class AccountScenario {
 
 }  // namespace AolAutomation::FakeClient
 
-// Its rows: one per operation above, with its result, name, parameters and the names passed on, from which
-// the proxies for a client on another thread or in another process and that process's side of the control
-// channel are made. A new operation is a declaration above, a row here and what the model does for it.
+// The menus' rows: one per operation of MenuScenario above, with its result, name, parameters and the names
+// passed on, from which the proxies for a client on another thread or in another process and that process's
+// side of the control channel are made. A new operation is a declaration above, a row here and what the model
+// does for it.
 #define AOL_MENU_OPERATIONS(X)                                     \
     X(void, SetMenuBar, (const std::vector<MenuItem>& bar), (bar)) \
     X(std::vector<std::uint32_t>, CommandsRun, (), ())
+// The rows of the account windows' operations, as those of the menus' above.
 #define AOL_ACCOUNT_OPERATIONS(X)                                                                \
     X(void, SetProfile, (const std::string& screenName, const ProfileReaction& reaction),        \
       (screenName, reaction))                                                                    \
