@@ -21,7 +21,8 @@ set(AOL_PRIVATE_HEADERS
     fakeclient/win32/control_channel.h
     fakeclient/win32/message_routing.h
     fakeclient/win32/remote_server.h
-    fakeclient/win32/wire.h)
+    fakeclient/win32/wire.h
+    fakeclient/win32/wire_codec.h)
 
 set(aol_package_targets "")
 set(aol_package_headers "")

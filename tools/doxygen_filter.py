@@ -6,6 +6,7 @@
   between them, it documents each of them (a member group), the names of one statement that declares
   several (`int a = 0, b = 0;`) among them.
 - A comment after a declaration on the same line documents that declaration.
+- A comment directly above a #define documents the macro.
 - A comment above a class, struct, union or enum whose body spans lines documents that type alone, and the
   comments inside its body are read by the same rules.
 Other comments (a heading followed by a blank line, comments inside bodies) stay ordinary comments.
@@ -122,6 +123,9 @@ def convert(lines):
             file_doc_done = True
             indent = block[0].group(1)
             out.append(f"{indent}/// @file")
+            out.extend(f"{b.group(1)}/// {b.group(2)}".rstrip() for b in block)
+            continue
+        if nxt.strip().startswith("#define"):
             out.extend(f"{b.group(1)}/// {b.group(2)}".rstrip() for b in block)
             continue
         if not nxt.strip() or nxt.strip().startswith("#") or nxt.strip().startswith("}"):

@@ -1,7 +1,6 @@
 #include "fakeclient/model/client_menus.h"
 
 #include "client/win_constants.h"
-#include "fakeclient/model/account_windows.h"
 #include "fakeclient/model/client_commands.h"
 #include "fakeclient/model/client_model.h"
 
@@ -86,29 +85,31 @@ std::map<int, std::vector<MenuItem>> ToolbarPopupMenus() {
     };
 }
 
-ClientMenus::ClientMenus(ClientModel& model, ClientHost& host) : model_(model), host_(host) {
+ClientMenus::ClientMenus(ClientModel& model, std::function<void(std::uint32_t)> run)
+    : model_(model), run_(std::move(run)) {
     SetMenuBar(ClientMenuBar());
     for (const auto& [icon, items] : ToolbarPopupMenus())
         GivePopupMenu(icon, items);
-    model_.Handle(model_.frame_, [this](WindowHandle, const HostMessage& m) -> std::optional<std::int32_t> {
-        if (m.message != WM_COMMAND || (m.wParam & kFromMenu) != 0) return std::nullopt;
-        Run(m.wParam);
-        return 0;
-    });
+    model_.HandleWindow(model_.Frame(),
+                        [this](WindowHandle, const HostMessage& m) -> std::optional<std::int32_t> {
+                            if (m.message != WM_COMMAND || (m.wParam & kFromMenu) != 0) return std::nullopt;
+                            Run(m.wParam);
+                            return 0;
+                        });
 }
 
 MenuHandle ClientMenus::Build(const std::vector<MenuItem>& items, bool dropDown) {
-    const MenuHandle menu = host_.CreateMenu(dropDown);
+    const MenuHandle menu = model_.Host().CreateMenu(dropDown);
     for (const MenuItem& item : items) {
         switch (item.kind) {
             case MenuItem::Kind::Command:
-                host_.AppendMenuItem(menu, item.text, item.identifier);
+                model_.Host().AppendMenuItem(menu, item.text, item.identifier);
                 break;
             case MenuItem::Kind::Separator:
-                host_.AppendMenuSeparator(menu);
+                model_.Host().AppendMenuSeparator(menu);
                 break;
             case MenuItem::Kind::SubMenu:
-                host_.AppendSubMenu(menu, item.text, Build(item.items, true));
+                model_.Host().AppendSubMenu(menu, item.text, Build(item.items, true));
                 break;
         }
     }
@@ -116,32 +117,26 @@ MenuHandle ClientMenus::Build(const std::vector<MenuItem>& items, bool dropDown)
 }
 
 void ClientMenus::SetMenuBar(const std::vector<MenuItem>& bar) {
-    host_.SetMenu(model_.frame_, Build(bar, false));
+    model_.Host().SetMenu(model_.Frame(), Build(bar, false));
 }
 
 void ClientMenus::GivePopupMenu(int icon, const std::vector<MenuItem>& items) {
     const WindowHandle window = model_.ToolbarIcon(icon);
     const MenuHandle menu = Build(items, true);
-    // The menu opens on the click: the button down, then up on the icon.
-    model_.Handle(window, [this, menu](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-        if (m.message == WM_LBUTTONDOWN) {
-            pressed_.insert(w);
-            return 0;
-        }
-        if (m.message != WM_LBUTTONUP) return std::nullopt;
-        if (pressed_.erase(w) == 0 || popupOpen_) return 0;
+    // The menu opens on a click of the icon, unless one is open already.
+    model_.OnClick(window, [this, menu, window] {
+        if (popupOpen_) return;
         popupOpen_ = true;
-        host_.TrackPopupMenu(menu, w, [this](std::uint32_t chosen) {
+        model_.Host().TrackPopupMenu(menu, window, [this](std::uint32_t chosen) {
             popupOpen_ = false;
             if (chosen != 0) Run(chosen);
         });
-        return 0;
     });
 }
 
 void ClientMenus::Run(std::uint32_t identifier) {
     commandsRun_.push_back(identifier);
-    model_.account_->Run(identifier);
+    run_(identifier);
 }
 
 }  // namespace AolAutomation::FakeClient

@@ -3,11 +3,11 @@
 // toolbar icons that open a popup menu on a click.
 
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <set>
 #include <vector>
 
-#include "fakeclient/model/client_host.h"
+#include "client/window_handle.h"
 #include "fakeclient/model/menu_scenario.h"
 
 namespace AolAutomation::FakeClient {
@@ -15,15 +15,14 @@ namespace AolAutomation::FakeClient {
 class ClientModel;
 
 // The menus' part of the client model: builds the menus on the host and runs the commands chosen.
-class ClientMenus {
+class ClientMenus final : public MenuScenario {
   public:
-    // Gives the frame the client's own menu bar and the toolbar icons their popup menus.
-    ClientMenus(ClientModel& model, ClientHost& host);
+    // Gives the frame the client's own menu bar and the toolbar icons their popup menus; `run` opens what
+    // a command chosen opens.
+    ClientMenus(ClientModel& model, std::function<void(std::uint32_t command)> run);
 
-    // Gives the frame `bar` as its menu bar, in place of the one it had.
-    void SetMenuBar(const std::vector<MenuItem>& bar);
-    // The identifiers of the commands run, from the menu bar or a popup menu, oldest first.
-    const std::vector<std::uint32_t>& CommandsRun() const { return commandsRun_; }
+    void SetMenuBar(const std::vector<MenuItem>& bar) override;
+    std::vector<std::uint32_t> CommandsRun() override { return commandsRun_; }
     // Runs a command as choosing its item does.
     void Run(std::uint32_t identifier);
 
@@ -32,9 +31,8 @@ class ClientMenus {
     void GivePopupMenu(int icon, const std::vector<MenuItem>& items);
 
     ClientModel& model_;
-    ClientHost& host_;
+    std::function<void(std::uint32_t)> run_;
     std::vector<std::uint32_t> commandsRun_;
-    std::set<WindowHandle> pressed_;
     bool popupOpen_ = false;
 };
 

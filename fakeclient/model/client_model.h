@@ -2,6 +2,7 @@
 // The model of the client: its window tree and its reactions, on whatever host runs it.
 // It answers the scenario interface directly when it runs in the test's own process.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,30 +10,29 @@
 #include <string>
 #include <vector>
 
+#include "fakeclient/model/account_windows.h"
+#include "fakeclient/model/chat_model.h"
 #include "fakeclient/model/client_host.h"
-#include "fakeclient/model/im_windows.h"
+#include "fakeclient/model/client_menus.h"
+#include "fakeclient/model/im_model.h"
 #include "fakeclient/model/list_box_model.h"
+#include "fakeclient/model/mail_model.h"
 #include "fakeclient/model/scenario.h"
 
 namespace AolAutomation::FakeClient {
 
-class ClientMenus;
-class AccountWindows;
-class MailModel;
-
 // How many "_AOL_Icon" windows the client's toolbar holds.
 inline constexpr int kToolbarIcons = 12;
 
-// A line of a room as the members there see it: who said it and the bytes said.
-struct RoomLine {
-    std::string speaker;  // the speaker's screen name; empty for a line given with none
-    std::string text;     // the line's bytes as said
-    // Equal when both fields are.
-    friend bool operator==(const RoomLine&, const RoomLine&) = default;
-};
+// What ends a press of one of the client's windows: the mouse button, the space bar or Return, down on
+// the window and then up.
+enum class Press { Click, Space, Return };
 
 // The client double itself: builds the client's window tree on a host, reacts to the messages its
-// windows get, and answers the scenario interface from what it keeps.
+// windows get, and answers the scenario interface from what it keeps. The frame with its toolbar, keyword
+// box and MDI area, the dialogs and the record of what each window received are its own; the chat rooms,
+// instant messages, the menus, the account windows and mail are parts, each answering its share of the
+// scenario with the windows it makes here.
 class ClientModel final : public Scenario {
   public:
     // Builds the frame with its toolbar, keyword box and MDI area on the host.
@@ -42,101 +42,84 @@ class ClientModel final : public Scenario {
     ClientModel(const ClientModel&) = delete;
     ClientModel& operator=(const ClientModel&) = delete;
 
-    WindowHandle OpenRoom(const std::string& name, const std::vector<Member>& members) override;
     WindowHandle OpenChild(const std::string& caption, const std::vector<std::string>& childClasses) override;
     WindowHandle ShowWelcome(const std::string& screenName) override;
     void CloseWindow(WindowHandle window) override;
     WindowHandle ShowDialog(const std::string& text, const std::vector<std::string>& buttons) override;
-    void SetRoomLinkReaction(const RoomLinkReaction& reaction) override { roomLinkReaction_ = reaction; }
-    std::vector<std::string> Transcript(WindowHandle room) override;
     std::vector<Received> MessagesReceived(WindowHandle window) override;
     std::vector<std::string> KeywordsReceived() override { return keywords_; }
     WindowHandle Frame() override { return frame_; }
-    WindowHandle InputBox(WindowHandle room) override;
     WindowHandle KeywordBox() override { return keywordBox_; }
-
-    // Instant messages (im_windows.cpp).
-
-    WindowHandle OpenIM(const std::string& sender, const std::string& captionPrefix) override;
-    void IMArrives(WindowHandle window, const std::string& message) override;
-    std::vector<std::string> IMConversation(WindowHandle window) override;
-    void SetSendIMReaction(const SendIMReaction& reaction) override { im_.reaction = reaction; }
-    std::vector<SentIM> IMsSent() override { return im_.sent; }
-    IMSwitches IMSwitchState() override { return im_.switches; }
+    std::uint32_t PlantMemory(const std::vector<std::uint8_t>& bytes) override {
+        return host_.AllocateMemory(bytes);
+    }
 
     // The frame's MDI area, "MDIClient", which holds the rooms and the other child windows.
     WindowHandle MdiArea() const { return mdi_; }
     // The frame's toolbar, "_AOL_Toolbar", which holds the icons and the keyword box.
     WindowHandle Toolbar() const { return toolbar_; }
-    // The room's member list; 0 when `room` is not an open room.
-    WindowHandle MemberList(WindowHandle room) const;
-    // A line joins the end of the room as other members would post it, with no speaker.
-    void MemberSays(WindowHandle room, const std::string& line);
-    // A line `speaker` says joins the end of the room.
-    void MemberSays(WindowHandle room, const std::string& speaker, const std::string& line);
-    // A member comes into the room: a new entry at the end of its member list, with its record.
-    void MemberEnters(WindowHandle room, const Member& member);
-    // Whether the check box of the room's member at `index` is ticked.
-    bool MemberTicked(WindowHandle room, std::size_t index) const;
-    // How long after a double click the member's window opens; nothing: it never opens.
-    void SetMemberWindowDelay(std::optional<double> seconds) { memberWindowDelay_ = seconds; }
-    // From now on the member windows' check boxes ignore clicks (or again take them).
-    void SetCheckBoxesStuck(bool stuck) { checkBoxesStuck_ = stuck; }
-    // From now on dialogs ignore presses of their buttons and stay open (or again end).
-    void SetDialogsStayOpen(bool stayOpen) { dialogsStayOpen_ = stayOpen; }
-    // Called after each line that reaches a room, for views that show the room as it changes.
-    void SetTranscriptListener(std::function<void(WindowHandle room, const std::string& line)> listener) {
-        transcriptListener_ = std::move(listener);
-    }
-
-    // For views of the room: its name; empty when `room` is not an open room.
-    std::string RoomName(WindowHandle room) const;
-    // The names in the room's member list, in list order; empty when `room` is not an open room.
-    std::vector<std::string> Members(WindowHandle room) const;
-    // The room's lines with their speakers, oldest first; the lines the room's input box sent come from
-    // the signed-on member (the Welcome window's name).
-    std::vector<RoomLine> RoomLines(WindowHandle room) const;
-    // The signed-on member's screen name, from the last Welcome window shown; empty before one.
-    const std::string& ScreenName() const { return screenName_; }
-    // Called after each line that reaches a room, with its speaker.
-    void SetRoomLineListener(std::function<void(WindowHandle room, const RoomLine& line)> listener) {
-        roomLineListener_ = std::move(listener);
-    }
-    // How many lines the room has had, so a view that keeps up with the room copies only what is new.
-    std::size_t RoomLineCount(WindowHandle room) const;
-    // The room's lines from the `first`-th (from 0) on, oldest first.
-    std::vector<RoomLine> RoomLinesFrom(WindowHandle room, std::size_t first) const;
-
-    // --- The menu bar, the toolbar's popup menus and the account windows (client_menus.cpp,
-    // account_windows.cpp).
-
-    void SetMenuBar(const std::vector<MenuItem>& bar) override;
-    std::vector<std::uint32_t> CommandsRun() override;
-    void SetProfile(const std::string& screenName, const ProfileReaction& reaction) override;
-    void SetParentalControlsReaction(const ParentalControlsReaction& reaction) override;
-    void SetPreferencesReaction(const PreferencesReaction& reaction) override;
-    std::vector<std::vector<bool>> MailPreferencesApplied() override;
     // The toolbar's icon `n` (from 1), 0 when there is none.
     WindowHandle ToolbarIcon(int n) const;
 
-    // Mail, kept by the mail windows' own part of the model.
-
-    WindowHandle OpenMailbox(const std::vector<std::vector<std::string>>& pages) override;
-    WindowHandle OpenIncomingMailWindow(const std::vector<std::string>& entries) override;
-    std::vector<std::string> MailEntries(WindowHandle window, std::int32_t page) override;
-    void SetMailRemoveRefused(bool refused) override;
-    void SetKnownScreenNames(const std::vector<std::string>& names) override;
-    std::vector<SentMail> MailsSent() override;
-
-    // For the parts of the client kept in files of their own: a window made as the model's own, whose
-    // messages it records.
-    WindowHandle MakeWindow(std::string_view className, std::string_view caption, WindowHandle parent) {
-        return Make(className, caption, parent);
+    // The chat rooms, for tests and views that follow a room, as the chat part keeps them.
+    // The room's member list; 0 when `room` is not an open room.
+    WindowHandle MemberList(WindowHandle room) const { return chat_->MemberList(room); }
+    // A line joins the end of the room as other members would post it, with no speaker.
+    void MemberSays(WindowHandle room, const std::string& line) { chat_->MemberSays(room, "", line); }
+    // A member comes into the room: a new entry at the end of its member list, with its record.
+    void MemberEnters(WindowHandle room, const Member& member) { chat_->MemberEnters(room, member); }
+    // Whether the check box of the room's member at `index` is ticked.
+    bool MemberTicked(WindowHandle room, std::size_t index) const { return chat_->MemberTicked(room, index); }
+    // How long after a double click the member's window opens; nothing: it never opens.
+    void SetMemberWindowDelay(std::optional<double> seconds) { chat_->SetMemberWindowDelay(seconds); }
+    // From now on the member windows' check boxes ignore clicks (or again take them).
+    void SetCheckBoxesStuck(bool stuck) { chat_->SetCheckBoxesStuck(stuck); }
+    // Called after each line that reaches a room, for views that show the room as it changes.
+    void SetTranscriptListener(std::function<void(WindowHandle room, const std::string& line)> listener) {
+        chat_->SetTranscriptListener(std::move(listener));
     }
+    // For views of the room: its name; empty when `room` is not an open room.
+    std::string RoomName(WindowHandle room) const { return chat_->RoomName(room); }
+    // The names in the room's member list, in list order; empty when `room` is not an open room.
+    std::vector<std::string> Members(WindowHandle room) const { return chat_->Members(room); }
+    // The room's lines with their speakers, oldest first; the lines the room's input box sent come from
+    // the signed-on member (the Welcome window's name).
+    std::vector<RoomLine> RoomLines(WindowHandle room) const { return chat_->RoomLinesFrom(room); }
+    // Called after each line that reaches a room, with its speaker.
+    void SetRoomLineListener(std::function<void(WindowHandle room, const RoomLine& line)> listener) {
+        chat_->SetRoomLineListener(std::move(listener));
+    }
+    // How many lines the room has had, so a view that keeps up with the room copies only what is new.
+    std::size_t RoomLineCount(WindowHandle room) const { return chat_->RoomLineCount(room); }
+    // The room's lines from the `first`-th (from 0) on, oldest first.
+    std::vector<RoomLine> RoomLinesFrom(WindowHandle room, std::size_t first) const {
+        return chat_->RoomLinesFrom(room, first);
+    }
+
+    // From now on dialogs ignore presses of their buttons and stay open (or again end).
+    void SetDialogsStayOpen(bool stayOpen) { dialogsStayOpen_ = stayOpen; }
+    // The signed-on member's screen name, from the last Welcome window shown; empty before one.
+    const std::string& ScreenName() const { return screenName_; }
+
+    // For the parts of the client kept in classes of their own: a window made as the model's own, whose
+    // messages it records.
+    WindowHandle MakeWindow(std::string_view className, std::string_view caption, WindowHandle parent);
     // Gives a window of the model a reaction to its messages, after the model has recorded each.
-    void HandleWindow(WindowHandle window, MessageHandler reaction) { Handle(window, std::move(reaction)); }
+    void HandleWindow(WindowHandle window, MessageHandler reaction);
     // A new MDI child with the caption, on top of the others.
-    WindowHandle OpenMdiWindow(const std::string& caption) { return OpenMdiChild(caption); }
+    WindowHandle OpenMdiWindow(const std::string& caption);
+    // Whether `message` is part of a press of `window`: nothing when it is not; false for the key or button
+    // going down, and for one going up that did not go down on the window; true for the press ended.
+    std::optional<bool> Pressed(WindowHandle window, const HostMessage& message, Press press);
+    // Gives a window of the model `action` for each press of it ended; it answers the press's messages.
+    void OnPress(WindowHandle window, Press press, std::function<void()> action);
+    // As OnPress, for a click: the mouse button down, then up on the window, sent or posted.
+    void OnClick(WindowHandle window, std::function<void()> action) {
+        OnPress(window, Press::Click, std::move(action));
+    }
+    // Gives a dialog's button the press of the space bar that ends the dialog, on the client's next turn,
+    // unless dialogs stay open; `ended` runs as it goes.
+    void EndsDialog(WindowHandle button, WindowHandle dialog, std::function<void()> ended = {});
     // The list the model keeps the window's entries in, made empty when it keeps none yet.
     ListBoxModel& AddList(WindowHandle window);
     // The list the model keeps for the window; null when it keeps none.
@@ -145,59 +128,52 @@ class ClientModel final : public Scenario {
     ClientHost& Host() { return host_; }
 
   private:
-    struct Room {
-        WindowHandle transcript = 0;
-        WindowHandle input = 0;
-        WindowHandle members = 0;
-        std::vector<RoomLine> lines;
-        std::vector<Member> memberList;
-    };
+    // The part that answers an interface's operations.
+    ChatScenario& PartFor(const ChatScenario*) { return *chat_; }
+    IMScenario& PartFor(const IMScenario*) { return *im_; }
+    MenuScenario& PartFor(const MenuScenario*) { return *menus_; }
+    AccountScenario& PartFor(const AccountScenario*) { return *account_; }
+    MailScenario& PartFor(const MailScenario*) { return *mail_; }
+    // The part that answers an operation, by the interface that declares it.
+    template <typename Interface, typename Operation>
+    Interface& Part(Operation Interface::*) {
+        return PartFor(static_cast<const Interface*>(nullptr));
+    }
 
-    WindowHandle Make(std::string_view className, std::string_view caption, WindowHandle parent);
-    void Handle(WindowHandle window, MessageHandler reaction);
-    WindowHandle OpenMdiChild(const std::string& caption);
-    void AddLine(WindowHandle room, const std::string& speaker, const std::string& line);
-    std::uint32_t PlaceMemberRecord(const Member& member);
     void GoToKeyword(const std::string& keyword);
-    void OpenMemberWindow(WindowHandle room, std::size_t index);
-    Member* FindMember(WindowHandle room, std::size_t index);
 
     ClientHost& host_;
     WindowHandle frame_ = 0;
     WindowHandle toolbar_ = 0;
     WindowHandle keywordBox_ = 0;
     WindowHandle mdi_ = 0;
-    std::map<WindowHandle, Room> rooms_;
+    std::vector<WindowHandle> toolbarIcons_;
     std::map<WindowHandle, std::unique_ptr<ListBoxModel>> lists_;
     std::map<WindowHandle, std::vector<Received>> received_;
     std::vector<std::string> keywords_;
-    std::optional<RoomLinkReaction> roomLinkReaction_;
-    std::optional<double> memberWindowDelay_ = 0.0;
-    bool checkBoxesStuck_ = false;
     bool dialogsStayOpen_ = false;
-    std::set<WindowHandle> pressed_;  // buttons and boxes with the key or mouse button down on them
+    std::set<WindowHandle> pressed_;  // windows with the key or mouse button of a press down on them
     std::set<WindowHandle> endingDialogs_;
-    std::function<void(WindowHandle, const std::string&)> transcriptListener_;
-    std::function<void(WindowHandle, const RoomLine&)> roomLineListener_;
     std::string screenName_;
 
-    // Instant messages (im_windows.cpp).
-    bool GoToIMLink(const std::string& keyword);
-    void OpenSendIMWindow(const std::string& recipient, SendIMReaction reaction);
-    void AddSendIMControl(WindowHandle window, SendIMReaction reaction);
-    void HandleIcon(WindowHandle icon, std::function<void()> onClick);
-    void EndsDialogOnSpace(WindowHandle button, WindowHandle dialog);
-    void SendFrom(WindowHandle window);
-    void AskAvailability(WindowHandle window);
-    void AddIMLine(WindowHandle window, const std::string& speaker, const std::string& message);
-    void ForgetIMWindow(WindowHandle window);
-    InstantMessaging im_;
-    friend class ClientMenus;
-    friend class AccountWindows;
-    std::vector<WindowHandle> toolbarIcons_;
+    std::unique_ptr<ChatModel> chat_;
+    std::unique_ptr<IMModel> im_;
     std::unique_ptr<AccountWindows> account_;
     std::unique_ptr<ClientMenus> menus_;
     std::unique_ptr<MailModel> mail_;
+
+  public:
+    // The chat rooms, instant messages, the menus, the account windows and mail: answered by their parts.
+#define AOL_CLIENT_MODEL_FORWARD(Result, Name, Parameters, Arguments) \
+    Result Name Parameters override {                                 \
+        return Part(&Scenario::Name).Name Arguments;                  \
+    }
+    AOL_CHAT_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
+    AOL_IM_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
+    AOL_MENU_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
+    AOL_ACCOUNT_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
+    AOL_MAIL_OPERATIONS(AOL_CLIENT_MODEL_FORWARD)
+#undef AOL_CLIENT_MODEL_FORWARD
 };
 
 }  // namespace AolAutomation::FakeClient

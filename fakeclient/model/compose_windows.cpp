@@ -94,7 +94,7 @@ void MailModel::BuildLater(WindowHandle window, int icon, bool forward) {
         }
         const WindowHandle made = client_.MakeWindow(CN::kIcon, "", window);
         if (icon == (forward ? kForwardSendIcon : kWriteMailSendIcon)) {
-            OnClick(made, [this, window] { Send(window); });
+            client_.OnClick(made, [this, window] { Send(window); });
         }
         BuildLater(window, icon + 1, forward);
     });
@@ -145,31 +145,21 @@ void MailModel::AskAboutUnsent(WindowHandle window) {
         const bool yes = caption == kYesButton;
         const WindowHandle button = client_.MakeWindow(CN::kButton, caption, dialog);
         // A space-bar press, down then up, answers; the dialog goes on the client's next turn.
-        client_.HandleWindow(
-            button,
-            [this, dialog, window, yes](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-                if ((m.message != WM_KEYDOWN && m.message != WM_KEYUP) || m.wParam != VK_SPACE)
-                    return std::nullopt;
-                if (m.message == WM_KEYDOWN) {
-                    pressed_.insert(w);
-                    return 0;
+        client_.OnPress(button, Press::Space, [this, dialog, window, yes] {
+            if (!answered_.insert(dialog).second) return;
+            client_.Host().After(0, [this, dialog, window, yes] {
+                client_.Host().DestroyWindow(dialog);
+                const auto compose = composes_.find(window);
+                if (compose == composes_.end()) return;
+                compose->second.asking = false;
+                if (yes) {
+                    Send(window);
+                } else {
+                    composes_.erase(compose);
+                    client_.CloseWindow(window);
                 }
-                if (pressed_.erase(w) == 0 || answered_.count(dialog) != 0) return 0;
-                answered_.insert(dialog);
-                client_.Host().After(0, [this, dialog, window, yes] {
-                    client_.Host().DestroyWindow(dialog);
-                    const auto compose = composes_.find(window);
-                    if (compose == composes_.end()) return;
-                    compose->second.asking = false;
-                    if (yes) {
-                        Send(window);
-                    } else {
-                        composes_.erase(compose);
-                        client_.CloseWindow(window);
-                    }
-                });
-                return 0;
             });
+        });
     }
 }
 

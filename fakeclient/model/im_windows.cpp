@@ -1,6 +1,5 @@
-// The client double's instant messages: instant-message windows and their conversations, the Send
-// Instant Message window the link opens, its send and availability icons, the client's answers, and the
-// IM switches.
+// The instant-message windows and their conversations, the Send Instant Message window the link opens, its
+// send and availability icons, the client's answers, and the IM switches.
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +8,7 @@
 #include "client/client_names.h"
 #include "client/win_constants.h"
 #include "fakeclient/model/client_model.h"
+#include "fakeclient/model/im_model.h"
 
 namespace AolAutomation::FakeClient {
 
@@ -50,123 +50,111 @@ std::string Shown(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-WindowHandle ClientModel::OpenIM(const std::string& sender, const std::string& captionPrefix) {
-    const WindowHandle window = OpenMdiChild(captionPrefix + kFromCaption + sender);
-    InstantMessaging::Conversation conversation;
+WindowHandle IMModel::OpenIM(const std::string& sender, const std::string& captionPrefix) {
+    const WindowHandle window = client_.OpenMdiWindow(captionPrefix + kFromCaption + sender);
+    Conversation conversation;
     conversation.sender = sender;
-    conversation.text = Make(CN::kRichText, "", window);
-    conversation.reply = Make(CN::kRichText, "", window);
+    conversation.text = client_.MakeWindow(CN::kRichText, "", window);
+    conversation.reply = client_.MakeWindow(CN::kRichText, "", window);
     for (int i = 1; i <= kIMWindowIcons; ++i) {
-        const WindowHandle icon = Make(CN::kIcon, "", window);
+        const WindowHandle icon = client_.MakeWindow(CN::kIcon, "", window);
         if (i != kSendIcon) continue;
         // The send icon: the reply box's text goes into the conversation as the user's, and the box empties.
-        HandleIcon(icon, [this, window] {
-            auto it = im_.conversations.find(window);
-            if (it == im_.conversations.end()) return;
-            const std::string reply = host_.WindowText(it->second.reply);
+        client_.OnClick(icon, [this, window] {
+            auto it = conversations_.find(window);
+            if (it == conversations_.end()) return;
+            const std::string reply = client_.Host().WindowText(it->second.reply);
             if (reply.empty()) return;
-            host_.SetWindowText(it->second.reply, "");
-            AddIMLine(window, screenName_, reply);
+            client_.Host().SetWindowText(it->second.reply, "");
+            AddLine(window, client_.ScreenName(), reply);
         });
     }
-    Handle(window, [this](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-        if (m.message == WM_CLOSE) ForgetIMWindow(w);
-        return std::nullopt;
-    });
-    im_.conversations[window] = std::move(conversation);
+    ForgetOnClose(window);
+    conversations_[window] = std::move(conversation);
     return window;
 }
 
-void ClientModel::ForgetIMWindow(WindowHandle window) {
-    // A window that goes takes its state with it: the window system may give its handle to a new one.
-    im_.conversations.erase(window);
-    im_.sendWindows.erase(window);
-}
-
-void ClientModel::IMArrives(WindowHandle window, const std::string& message) {
-    auto it = im_.conversations.find(window);
-    if (it != im_.conversations.end()) AddIMLine(window, it->second.sender, message);
-}
-
-std::vector<std::string> ClientModel::IMConversation(WindowHandle window) {
-    auto it = im_.conversations.find(window);
-    return it == im_.conversations.end() ? std::vector<std::string>() : it->second.lines;
-}
-
-void ClientModel::AddIMLine(WindowHandle window, const std::string& speaker, const std::string& message) {
-    InstantMessaging::Conversation& conversation = im_.conversations[window];
-    // The speaker, a colon, a tab, a space and the message, as the client writes each line.
-    conversation.lines.push_back(speaker + ":\t " + message);
-    host_.SetWindowText(conversation.text, Shown(conversation.lines));
-}
-
-void ClientModel::HandleIcon(WindowHandle icon, std::function<void()> onClick) {
-    // An icon acts on a click: the button down on it, then up.
-    Handle(icon, [this, onClick](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-        if (m.message == WM_LBUTTONDOWN) {
-            pressed_.insert(w);
-            return 0;
-        }
-        if (m.message == WM_LBUTTONUP) {
-            if (pressed_.erase(w) > 0) onClick();
-            return 0;
-        }
+void IMModel::ForgetOnClose(WindowHandle window) {
+    client_.HandleWindow(window, [this](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
+        if (m.message == WM_CLOSE) Forget(w);
         return std::nullopt;
     });
 }
 
-bool ClientModel::GoToIMLink(const std::string& keyword) {
+void IMModel::Forget(WindowHandle window) {
+    // A window that goes takes its state with it: the window system may give its handle to a new one.
+    conversations_.erase(window);
+    sendWindows_.erase(window);
+}
+
+void IMModel::IMArrives(WindowHandle window, const std::string& message) {
+    auto it = conversations_.find(window);
+    if (it != conversations_.end()) AddLine(window, it->second.sender, message);
+}
+
+std::vector<std::string> IMModel::IMConversation(WindowHandle window) {
+    auto it = conversations_.find(window);
+    return it == conversations_.end() ? std::vector<std::string>() : it->second.lines;
+}
+
+void IMModel::AddLine(WindowHandle window, const std::string& speaker, const std::string& message) {
+    Conversation& conversation = conversations_[window];
+    // The speaker, a colon, a tab, a space and the message, as the client writes each line.
+    conversation.lines.push_back(speaker + ":\t " + message);
+    client_.Host().SetWindowText(conversation.text, Shown(conversation.lines));
+}
+
+bool IMModel::GoTo(const std::string& keyword) {
     if (keyword.rfind(kSendIMLink, 0) != 0) return false;
-    if (!im_.reaction) return true;
-    const SendIMReaction reaction = *im_.reaction;
+    if (!reaction_) return true;
+    const SendIMReaction reaction = *reaction_;
     const std::string recipient = keyword.substr(kSendIMLink.size());
-    host_.After(reaction.delaySeconds,
-                [this, recipient, reaction] { OpenSendIMWindow(recipient, reaction); });
+    client_.Host().After(reaction.delaySeconds,
+                         [this, recipient, reaction] { OpenSendIMWindow(recipient, reaction); });
     return true;
 }
 
-void ClientModel::OpenSendIMWindow(const std::string& recipient, SendIMReaction reaction) {
-    const WindowHandle window = OpenMdiChild(CN::kSendInstantMessage);
-    InstantMessaging::SendWindow controls;
+void IMModel::OpenSendIMWindow(const std::string& recipient, SendIMReaction reaction) {
+    const WindowHandle window = client_.OpenMdiWindow(CN::kSendInstantMessage);
+    SendWindow controls;
     // The recipient's field comes with the window; the rest follow one by one.
-    controls.to = Make(CN::kAolEdit, recipient, window);
-    im_.sendWindows[window] = controls;
-    Handle(window, [this](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-        if (m.message == WM_CLOSE) ForgetIMWindow(w);
-        return std::nullopt;
-    });
-    host_.After(reaction.stepSeconds, [this, window, reaction] { AddSendIMControl(window, reaction); });
+    controls.to = client_.MakeWindow(CN::kAolEdit, recipient, window);
+    sendWindows_[window] = controls;
+    ForgetOnClose(window);
+    client_.Host().After(reaction.stepSeconds,
+                         [this, window, reaction] { AddSendIMControl(window, reaction); });
 }
 
-void ClientModel::AddSendIMControl(WindowHandle window, SendIMReaction reaction) {
-    auto it = im_.sendWindows.find(window);
-    if (it == im_.sendWindows.end()) return;
-    InstantMessaging::SendWindow& controls = it->second;
+void IMModel::AddSendIMControl(WindowHandle window, SendIMReaction reaction) {
+    auto it = sendWindows_.find(window);
+    if (it == sendWindows_.end()) return;
+    SendWindow& controls = it->second;
     if (controls.message == 0) {
-        controls.message = Make(CN::kRichText, "", window);
+        controls.message = client_.MakeWindow(CN::kRichText, "", window);
     } else if (controls.icons < reaction.icons) {
-        const WindowHandle icon = Make(CN::kIcon, "", window);
+        const WindowHandle icon = client_.MakeWindow(CN::kIcon, "", window);
         const std::int32_t position = ++controls.icons;
-        if (position == kSendIcon) HandleIcon(icon, [this, window] { SendFrom(window); });
-        if (position == kAvailabilityIcon) HandleIcon(icon, [this, window] { AskAvailability(window); });
+        if (position == kSendIcon) client_.OnClick(icon, [this, window] { SendFrom(window); });
+        if (position == kAvailabilityIcon) client_.OnClick(icon, [this, window] { AskAvailability(window); });
     }
     if (controls.icons < reaction.icons)
-        host_.After(reaction.stepSeconds, [this, window, reaction] { AddSendIMControl(window, reaction); });
+        client_.Host().After(reaction.stepSeconds,
+                             [this, window, reaction] { AddSendIMControl(window, reaction); });
 }
 
-void ClientModel::SendFrom(WindowHandle window) {
-    auto it = im_.sendWindows.find(window);
-    if (it == im_.sendWindows.end()) return;
-    const std::string to = host_.WindowText(it->second.to);
-    const std::string message = host_.WindowText(it->second.message);
+void IMModel::SendFrom(WindowHandle window) {
+    auto it = sendWindows_.find(window);
+    if (it == sendWindows_.end()) return;
+    const std::string to = client_.Host().WindowText(it->second.to);
+    const std::string message = client_.Host().WindowText(it->second.message);
     // The window closes as soon as the message has gone or a switch is set.
     const auto close = [this, window] {
-        ForgetIMWindow(window);
-        host_.DestroyWindow(window);
+        Forget(window);
+        client_.Host().DestroyWindow(window);
     };
 
     // The switch names: "$IM_ON" or "$IM_OFF", alone or followed by ", " and a member's name.
-    IMSwitches& switches = im_.switches;
+    IMSwitches& switches = switches_;
     for (const bool on : {true, false}) {
         const std::string_view name = on ? kSwitchOn : kSwitchOff;
         if (to.rfind(name, 0) != 0) continue;
@@ -186,7 +174,7 @@ void ClientModel::SendFrom(WindowHandle window) {
         }
     }
 
-    const SendIMReaction& reaction = im_.reaction ? *im_.reaction : SendIMReaction{};
+    const SendIMReaction& reaction = reaction_ ? *reaction_ : SendIMReaction{};
     std::string refusal;
     if (!Among(reaction.signedOn, to)) {
         refusal = to + " is not currently signed on.";
@@ -198,18 +186,18 @@ void ClientModel::SendFrom(WindowHandle window) {
         refusal = "Your Instant Messages are turned off for " + to + ".";
     }
     if (refusal.empty()) {
-        im_.sent.push_back(SentIM{to, message});
+        sent_.push_back(SentIM{to, message});
         close();
     } else {
-        ShowDialog(refusal, {CN::kOkButton});
+        client_.ShowDialog(refusal, {CN::kOkButton});
     }
 }
 
-void ClientModel::AskAvailability(WindowHandle window) {
-    auto it = im_.sendWindows.find(window);
-    if (it == im_.sendWindows.end()) return;
-    const std::string to = host_.WindowText(it->second.to);
-    const SendIMReaction reaction = im_.reaction ? *im_.reaction : SendIMReaction{};
+void IMModel::AskAvailability(WindowHandle window) {
+    auto it = sendWindows_.find(window);
+    if (it == sendWindows_.end()) return;
+    const std::string to = client_.Host().WindowText(it->second.to);
+    const SendIMReaction reaction = reaction_ ? *reaction_ : SendIMReaction{};
     std::vector<std::string> texts = reaction.answerFirst;
     if (!Among(reaction.signedOn, to)) {
         texts.push_back(to + " is not currently signed on.");
@@ -220,33 +208,19 @@ void ClientModel::AskAvailability(WindowHandle window) {
     }
     // Laid out as a message box with an icon: the icon's "Static", the text's "Static", the button. The
     // answer's text is filled in as it comes.
-    const WindowHandle dialog = Make(CN::kDialog, CN::kDialogCaption, 0);
-    Make(CN::kPlainStatic, "", dialog);
-    im_.answers[dialog] = Make(CN::kPlainStatic, "", dialog);
-    EndsDialogOnSpace(Make(CN::kButton, CN::kOkButton, dialog), dialog);
+    const WindowHandle dialog = client_.MakeWindow(CN::kDialog, CN::kDialogCaption, 0);
+    client_.MakeWindow(CN::kPlainStatic, "", dialog);
+    answers_[dialog] = client_.MakeWindow(CN::kPlainStatic, "", dialog);
+    client_.EndsDialog(client_.MakeWindow(CN::kButton, CN::kOkButton, dialog), dialog,
+                       [this, dialog] { answers_.erase(dialog); });
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        host_.After(reaction.answerStepSeconds * static_cast<double>(i + 1), [this, dialog, text = texts[i]] {
-            auto shown = im_.answers.find(dialog);
-            if (shown != im_.answers.end()) host_.SetWindowText(shown->second, text);
-        });
+        client_.Host().After(reaction.answerStepSeconds * static_cast<double>(i + 1),
+                             [this, dialog, text = texts[i]] {
+                                 auto shown = answers_.find(dialog);
+                                 if (shown != answers_.end())
+                                     client_.Host().SetWindowText(shown->second, text);
+                             });
     }
-}
-
-void ClientModel::EndsDialogOnSpace(WindowHandle button, WindowHandle dialog) {
-    // A space-bar press, down then up, ends the dialog; it goes when the client next gets its turn.
-    Handle(button, [this, dialog](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-        if ((m.message != WM_KEYDOWN && m.message != WM_KEYUP) || m.wParam != VK_SPACE) return std::nullopt;
-        if (m.message == WM_KEYDOWN) {
-            pressed_.insert(w);
-        } else if (pressed_.erase(w) > 0 && !dialogsStayOpen_ && endingDialogs_.insert(dialog).second) {
-            host_.After(0, [this, dialog] {
-                endingDialogs_.erase(dialog);
-                im_.answers.erase(dialog);
-                host_.DestroyWindow(dialog);
-            });
-        }
-        return 0;
-    });
 }
 
 }  // namespace AolAutomation::FakeClient

@@ -3,36 +3,30 @@
 // mail, the Write Mail and forward windows, the Error window and the question about an unsent mail.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "fakeclient/model/scenario.h"
+#include "client/window_handle.h"
+#include "fakeclient/model/mail_scenario.h"
 
 namespace AolAutomation::FakeClient {
 
 class ClientModel;
 
-// The mail part of the client model, kept by ClientModel, which answers the scenario's mail requests with it.
-class MailModel {
+// The mail part of the client model, which answers the scenario's mail requests.
+class MailModel final : public MailScenario {
   public:
     // Makes the toolbar's second icon open Write Mail.
     explicit MailModel(ClientModel& client);
 
-    // The mailbox with one tab page per list of entries; returns it.
-    WindowHandle OpenMailbox(const std::vector<std::vector<std::string>>& pages);
-    // The Incoming/Saved Mail window with its one list; returns it.
-    WindowHandle OpenIncomingMailWindow(const std::vector<std::string>& entries);
-    // The entries of page `page` (from 1) of a mailbox, or of the Incoming/Saved Mail list.
-    std::vector<std::string> MailEntries(WindowHandle window, std::int32_t page) const;
-    // Remove clicks that remove nothing, or again remove.
-    void SetRemoveRefused(bool refused) { removeRefused_ = refused; }
-    // The screen names a mail may go to.
-    void SetKnownScreenNames(const std::vector<std::string>& names);
-    // The mails sent, oldest first.
-    const std::vector<SentMail>& Sent() const { return sent_; }
+    WindowHandle OpenMailbox(const std::vector<std::vector<std::string>>& pages) override;
+    WindowHandle OpenIncomingMailWindow(const std::vector<std::string>& entries) override;
+    std::vector<std::string> MailEntries(WindowHandle window, std::int32_t page) override;
+    void SetMailRemoveRefused(bool refused) override { removeRefused_ = refused; }
+    void SetKnownScreenNames(const std::vector<std::string>& names) override;
+    std::vector<SentMail> MailsSent() override { return sent_; }
 
   private:
     // A window in which mail is written: Write Mail, or the forward window with its "Send Now" label.
@@ -45,8 +39,6 @@ class MailModel {
     };
 
     WindowHandle MakeList(WindowHandle parent, const std::vector<std::string>& entries);
-    // Icons that act on a click, the button down and then up on them.
-    void OnClick(WindowHandle icon, std::function<void()> action);
     void RemoveSelected(WindowHandle list);
     void OpenSelected(WindowHandle list);
     WindowHandle OpenCompose(const std::string& caption, bool forward, const std::string& proposedSubject);
@@ -62,7 +54,6 @@ class MailModel {
     std::map<WindowHandle, Compose> composes_;
     std::map<WindowHandle, std::string> views_;  // Error window views -> their text
     std::set<std::string> known_;
-    std::set<WindowHandle> pressed_;
     std::set<WindowHandle> answered_;  // questions answered, going on the next turn
     std::vector<SentMail> sent_;
     bool removeRefused_ = false;

@@ -35,20 +35,7 @@ std::string Field(const std::string& entry, int n) {
 }  // namespace
 
 MailModel::MailModel(ClientModel& client) : client_(client) {
-    OnClick(client_.ToolbarIcon(2), [this] { OpenCompose(CN::kWriteMail, false, ""); });
-}
-
-void MailModel::OnClick(WindowHandle icon, std::function<void()> action) {
-    client_.HandleWindow(icon,
-                         [this, action](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-                             if (m.message == WM_LBUTTONDOWN) {
-                                 pressed_.insert(w);
-                                 return 0;
-                             }
-                             if (m.message != WM_LBUTTONUP) return std::nullopt;
-                             if (pressed_.erase(w) > 0) action();
-                             return 0;
-                         });
+    client_.OnClick(client_.ToolbarIcon(2), [this] { OpenCompose(CN::kWriteMail, false, ""); });
 }
 
 WindowHandle MailModel::MakeList(WindowHandle parent, const std::vector<std::string>& entries) {
@@ -57,15 +44,7 @@ WindowHandle MailModel::MakeList(WindowHandle parent, const std::vector<std::str
     for (const std::string& entry : entries)
         model.Add(entry);
     // Return, the key down and then up, opens the selected mail.
-    client_.HandleWindow(list, [this](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-        if ((m.message != WM_KEYDOWN && m.message != WM_KEYUP) || m.wParam != VK_RETURN) return std::nullopt;
-        if (m.message == WM_KEYDOWN) {
-            pressed_.insert(w);
-        } else if (pressed_.erase(w) > 0) {
-            OpenSelected(w);
-        }
-        return 0;
-    });
+    client_.OnPress(list, Press::Return, [this, list] { OpenSelected(list); });
     return list;
 }
 
@@ -79,7 +58,7 @@ WindowHandle MailModel::OpenMailbox(const std::vector<std::vector<std::string>>&
         const WindowHandle icon = client_.MakeWindow(CN::kIcon, "", mailbox);
         if (i == kMailboxRemoveIcon && !lists.empty()) {
             const WindowHandle first = lists.front();
-            OnClick(icon, [this, first] { RemoveSelected(first); });
+            client_.OnClick(icon, [this, first] { RemoveSelected(first); });
         }
     }
     return mailbox;
@@ -91,12 +70,12 @@ WindowHandle MailModel::OpenIncomingMailWindow(const std::vector<std::string>& e
     lists_[window].push_back(list);
     for (int i = 1; i <= kIncomingIcons; ++i) {
         const WindowHandle icon = client_.MakeWindow(CN::kIcon, "", window);
-        if (i == kIncomingRemoveIcon) OnClick(icon, [this, list] { RemoveSelected(list); });
+        if (i == kIncomingRemoveIcon) client_.OnClick(icon, [this, list] { RemoveSelected(list); });
     }
     return window;
 }
 
-std::vector<std::string> MailModel::MailEntries(WindowHandle window, std::int32_t page) const {
+std::vector<std::string> MailModel::MailEntries(WindowHandle window, std::int32_t page) {
     std::vector<std::string> entries;
     const auto it = lists_.find(window);
     if (it == lists_.end() || page < 1 || static_cast<std::size_t>(page) > it->second.size()) return entries;
@@ -128,7 +107,7 @@ void MailModel::OpenSelected(WindowHandle list) {
         for (int i = 1; i <= kOpenMailIcons; ++i) {
             const WindowHandle icon = client_.MakeWindow(CN::kIcon, "", mail);
             if (i == kForwardIcon) {
-                OnClick(icon, [this, subject] {
+                client_.OnClick(icon, [this, subject] {
                     OpenCompose(kForwardPrefix + subject, true, kForwardPrefix + subject);
                 });
             }

@@ -1,9 +1,11 @@
 #pragma once
-// What a scenario gives the client double for its menus and the account windows they open: menus item by
-// item, and how the client answers profile requests, its Parental Controls window and its Preferences.
+// What a test asks of the client double's menus and the account windows they open: menus item by item, the
+// commands run, and how the client answers profile requests, its Parental Controls window and its
+// Preferences.
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace AolAutomation::FakeClient {
@@ -82,4 +84,46 @@ struct PreferencesReaction {
     std::vector<bool> checkBoxes = {true, false, true, false, true, true};
 };
 
+// The client's menus, as a test sets and reads them.
+class MenuScenario {
+  public:
+    virtual ~MenuScenario() = default;
+
+    // The frame's menu bar from now on, in place of the client's own.
+    virtual void SetMenuBar(const std::vector<MenuItem>& bar) = 0;
+    // The identifiers of the commands the client ran, from its menu bar or a popup menu, oldest first.
+    virtual std::vector<std::uint32_t> CommandsRun() = 0;
+};
+
+// The account windows the menus open, as a test sets how they answer and reads what they applied.
+class AccountScenario {
+  public:
+    virtual ~AccountScenario() = default;
+
+    // How the client answers a profile request for `screenName`; for a name with none set, the dialog.
+    virtual void SetProfile(const std::string& screenName, const ProfileReaction& reaction) = 0;
+    // How the client answers the Parental Controls link from now on; before this, it ignores it.
+    virtual void SetParentalControlsReaction(const ParentalControlsReaction& reaction) = 0;
+    // How the client's Preferences window behaves from now on; before this, as a PreferencesReaction
+    // left as it is made.
+    virtual void SetPreferencesReaction(const PreferencesReaction& reaction) = 0;
+    // The check-box states the Mail Preferences window's icon applied, once per press, oldest first.
+    virtual std::vector<std::vector<bool>> MailPreferencesApplied() = 0;
+};
+
 }  // namespace AolAutomation::FakeClient
+
+// The menus' rows: one per operation of MenuScenario above, with its result, name, parameters and the names
+// passed on, from which the proxies for a client on another thread or in another process and that process's
+// side of the control channel are made. A new operation is a declaration above, a row here and what the model
+// does for it.
+#define AOL_MENU_OPERATIONS(X)                                     \
+    X(void, SetMenuBar, (const std::vector<MenuItem>& bar), (bar)) \
+    X(std::vector<std::uint32_t>, CommandsRun, (), ())
+// The rows of the account windows' operations, as those of the menus' above.
+#define AOL_ACCOUNT_OPERATIONS(X)                                                                \
+    X(void, SetProfile, (const std::string& screenName, const ProfileReaction& reaction),        \
+      (screenName, reaction))                                                                    \
+    X(void, SetParentalControlsReaction, (const ParentalControlsReaction& reaction), (reaction)) \
+    X(void, SetPreferencesReaction, (const PreferencesReaction& reaction), (reaction))           \
+    X(std::vector<std::vector<bool>>, MailPreferencesApplied, (), ())

@@ -12,21 +12,22 @@ namespace AolAutomation::FakeClient {
 namespace CN = ClientNames;
 
 void AccountWindows::OpenParentalControls(const ParentalControlsReaction& reaction) {
-    const WindowHandle controls = model_.OpenMdiChild(CN::kParentalControls);
+    const WindowHandle controls = model_.OpenMdiWindow(CN::kParentalControls);
     KeepOpen(controls);
-    const WindowHandle set = model_.Make(CN::kIcon, "", controls);
-    model_.Make(CN::kIcon, "", controls);
-    model_.Make(CN::kStatic, "Parental Controls can help you manage your children's online experience.",
-                controls);
+    const WindowHandle set = model_.MakeWindow(CN::kIcon, "", controls);
+    model_.MakeWindow(CN::kIcon, "", controls);
+    model_.MakeWindow(CN::kStatic, "Parental Controls can help you manage your children's online experience.",
+                      controls);
     auto clicks = std::make_shared<std::uint32_t>(0);
-    OnClick(set, [this, reaction, clicks] {
+    model_.OnClick(set, [this, reaction, clicks] {
         ++*clicks;
         if (reaction.clicksNeeded == 0 || *clicks != reaction.clicksNeeded) return;
-        const WindowHandle modal = model_.Make(CN::kModal, CN::kParentalControls, 0);
-        const WindowHandle text = model_.Make(CN::kStatic, "", modal);
-        model_.Make(CN::kIcon, "", modal);
-        host_.After(reaction.textDelaySeconds,
-                    [this, text, shown = reaction.modalText] { host_.SetWindowText(text, shown); });
+        const WindowHandle modal = model_.MakeWindow(CN::kModal, CN::kParentalControls, 0);
+        const WindowHandle text = model_.MakeWindow(CN::kStatic, "", modal);
+        model_.MakeWindow(CN::kIcon, "", modal);
+        model_.Host().After(reaction.textDelaySeconds, [this, text, shown = reaction.modalText] {
+            model_.Host().SetWindowText(text, shown);
+        });
     });
 }
 

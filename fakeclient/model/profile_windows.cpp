@@ -16,16 +16,16 @@ constexpr const char* kNoProfileText = "There is no profile available for that s
 }  // namespace
 
 void AccountWindows::OpenProfileRequest() {
-    const WindowHandle request = model_.OpenMdiChild(CN::kGetMemberProfile);
+    const WindowHandle request = model_.OpenMdiWindow(CN::kGetMemberProfile);
     KeepOpen(request);
-    model_.Make(CN::kStatic, "Enter the member's screen name:", request);
-    const WindowHandle nameBox = model_.Make(CN::kAolEdit, "", request);
-    const WindowHandle ask = model_.Make(CN::kIcon, "", request);
-    const WindowHandle cancel = model_.Make(CN::kIcon, "", request);
-    OnClick(ask, [this, nameBox] { AnswerProfileRequest(host_.WindowText(nameBox)); });
-    OnClick(cancel, [this, request] {
+    model_.MakeWindow(CN::kStatic, "Enter the member's screen name:", request);
+    const WindowHandle nameBox = model_.MakeWindow(CN::kAolEdit, "", request);
+    const WindowHandle ask = model_.MakeWindow(CN::kIcon, "", request);
+    const WindowHandle cancel = model_.MakeWindow(CN::kIcon, "", request);
+    model_.OnClick(ask, [this, nameBox] { AnswerProfileRequest(model_.Host().WindowText(nameBox)); });
+    model_.OnClick(cancel, [this, request] {
         open_.erase(request);
-        host_.DestroyWindow(request);
+        model_.Host().DestroyWindow(request);
     });
 }
 
@@ -35,7 +35,7 @@ void AccountWindows::AnswerProfileRequest(const std::string& screenName) {
         it != profiles_.end() ? it->second : ProfileReaction{ProfileReaction::Answer::NoProfile, {}, 0, 0};
     using Answer = ProfileReaction::Answer;
     if (reaction.answer == Answer::Nothing) return;
-    host_.After(reaction.delaySeconds, [this, reaction] {
+    model_.Host().After(reaction.delaySeconds, [this, reaction] {
         // The dialog first, so that whoever sees the profile window sees the dialog too.
         if (reaction.answer != Answer::Profile) model_.ShowDialog(kNoProfileText, {CN::kOkButton});
         if (reaction.answer != Answer::NoProfile) OpenMemberProfile(reaction);
@@ -43,16 +43,16 @@ void AccountWindows::AnswerProfileRequest(const std::string& screenName) {
 }
 
 void AccountWindows::OpenMemberProfile(const ProfileReaction& reaction) {
-    const WindowHandle profile = model_.OpenMdiChild(CN::kMemberProfile);
+    const WindowHandle profile = model_.OpenMdiWindow(CN::kMemberProfile);
     KeepOpen(profile);
     const std::vector<std::string>& steps = reaction.viewSteps;
-    const WindowHandle view = model_.Make(CN::kView, steps.empty() ? "" : steps.front(), profile);
-    model_.Make(CN::kIcon, "", profile);
+    const WindowHandle view = model_.MakeWindow(CN::kView, steps.empty() ? "" : steps.front(), profile);
+    model_.MakeWindow(CN::kIcon, "", profile);
     for (std::size_t step = 1; step < steps.size(); ++step) {
-        host_.After(reaction.stepSeconds * static_cast<double>(step),
-                    [this, profile, view, text = steps[step]] {
-                        if (IsOpen(profile)) host_.SetWindowText(view, text);
-                    });
+        model_.Host().After(reaction.stepSeconds * static_cast<double>(step),
+                            [this, profile, view, text = steps[step]] {
+                                if (IsOpen(profile)) model_.Host().SetWindowText(view, text);
+                            });
     }
 }
 

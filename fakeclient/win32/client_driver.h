@@ -1,9 +1,6 @@
 #pragma once
 // What a Windows test asks of a client double that runs on its own thread or in its own process, beyond the
-// scenario: to catch up with what was posted to it, memory planted in it, and a window that hangs.
-
-#include <cstdint>
-#include <vector>
+// scenario: to catch up with what was posted to it, and a window that hangs.
 
 #include "fakeclient/model/scenario.h"
 
@@ -13,8 +10,6 @@ class ClientDriver : public Scenario {
   public:
     // Returns once the client has handled everything posted to it before the call.
     virtual void Settle() = 0;
-    // Copies bytes into the client's process memory and returns their address there.
-    virtual std::uint32_t PlantMemory(const std::vector<std::uint8_t>& bytes) = 0;
     // A window of the client that, on every message sent or posted to it from outside, stops answering
     // (its thread neither returns nor delivers messages) until ReleaseStalls(), or for at most 30 seconds.
     virtual WindowHandle OpenStallingWindow() = 0;

@@ -2,7 +2,6 @@
 // The client double as it runs on its own thread: the host on real windows, the model on the host, and
 // what Windows tests plant in it. Made, used and destroyed on that thread.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,6 @@ class ClientSide {
     Win32ClientHost& Host() { return host_; }
     ClientModel& Model() { return model_; }
 
-    std::uint32_t PlantMemory(const std::vector<std::uint8_t>& bytes) { return host_.AllocateMemory(bytes); }
     // A window under the frame whose every outside message waits for the named event (at most 30 s).
     WindowHandle OpenStallingWindow(const std::string& releaseEventName);
 

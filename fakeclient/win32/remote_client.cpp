@@ -9,6 +9,7 @@
 #include "fakeclient/win32/kernel_object.h"
 #include "fakeclient/win32/stall_release.h"
 #include "fakeclient/win32/wire.h"
+#include "fakeclient/win32/wire_codec.h"
 
 namespace AolAutomation::FakeClient {
 
@@ -128,86 +129,8 @@ std::uint32_t RemoteClient::ProcessId() const {
     return impl_->process.dwProcessId;
 }
 
-WindowHandle RemoteClient::OpenRoom(const std::string& name, const std::vector<Member>& members) {
-    return impl_->CallForNumber(Command::OpenRoom, Wire::Writer().Text(name).Members(members).Done());
-}
-
-WindowHandle RemoteClient::OpenChild(const std::string& caption,
-                                     const std::vector<std::string>& childClasses) {
-    return impl_->CallForNumber(Command::OpenChild, Wire::Writer().Text(caption).Texts(childClasses).Done());
-}
-
-WindowHandle RemoteClient::ShowWelcome(const std::string& screenName) {
-    return impl_->CallForNumber(Command::ShowWelcome, Wire::Writer().Text(screenName).Done());
-}
-
-void RemoteClient::CloseWindow(WindowHandle window) {
-    impl_->Call(Command::CloseWindow, Wire::Writer().Number(window).Done());
-}
-
-WindowHandle RemoteClient::ShowDialog(const std::string& text, const std::vector<std::string>& buttons) {
-    return impl_->CallForNumber(Command::ShowDialog, Wire::Writer().Text(text).Texts(buttons).Done());
-}
-
-void RemoteClient::SetRoomLinkReaction(const RoomLinkReaction& reaction) {
-    impl_->Call(Command::SetRoomLinkReaction, Wire::Writer().RoomLink(reaction).Done());
-}
-
-std::vector<std::string> RemoteClient::Transcript(WindowHandle room) {
-    return Wire::Reader(impl_->Call(Command::Transcript, Wire::Writer().Number(room).Done())).Texts();
-}
-
-std::vector<Received> RemoteClient::MessagesReceived(WindowHandle window) {
-    return Wire::Reader(impl_->Call(Command::MessagesReceived, Wire::Writer().Number(window).Done()))
-        .Messages();
-}
-
-std::vector<std::string> RemoteClient::KeywordsReceived() {
-    return Wire::Reader(impl_->Call(Command::KeywordsReceived, {})).Texts();
-}
-
-WindowHandle RemoteClient::Frame() {
-    return impl_->CallForNumber(Command::Frame, {});
-}
-
-WindowHandle RemoteClient::InputBox(WindowHandle room) {
-    return impl_->CallForNumber(Command::InputBox, Wire::Writer().Number(room).Done());
-}
-
-WindowHandle RemoteClient::KeywordBox() {
-    return impl_->CallForNumber(Command::KeywordBox, {});
-}
-
-void RemoteClient::SetMenuBar(const std::vector<MenuItem>& bar) {
-    impl_->Call(Command::SetMenuBar, Wire::Writer().Menu(bar).Done());
-}
-
-std::vector<std::uint32_t> RemoteClient::CommandsRun() {
-    return Wire::Reader(impl_->Call(Command::CommandsRun, {})).Numbers();
-}
-
-void RemoteClient::SetProfile(const std::string& screenName, const ProfileReaction& reaction) {
-    impl_->Call(Command::SetProfile, Wire::Writer().Text(screenName).Profile(reaction).Done());
-}
-
-void RemoteClient::SetParentalControlsReaction(const ParentalControlsReaction& reaction) {
-    impl_->Call(Command::SetParentalControlsReaction, Wire::Writer().ParentalControls(reaction).Done());
-}
-
-void RemoteClient::SetPreferencesReaction(const PreferencesReaction& reaction) {
-    impl_->Call(Command::SetPreferencesReaction, Wire::Writer().Preferences(reaction).Done());
-}
-
-std::vector<std::vector<bool>> RemoteClient::MailPreferencesApplied() {
-    return Wire::Reader(impl_->Call(Command::MailPreferencesApplied, {})).FlagLists();
-}
-
 void RemoteClient::Settle() {
     if (impl_->control != 0 && !SettleClient(impl_->control)) impl_->error = "fakeclient.exe did not settle";
-}
-
-std::uint32_t RemoteClient::PlantMemory(const std::vector<std::uint8_t>& bytes) {
-    return impl_->CallForNumber(Command::PlantMemory, Wire::Writer().Bytes(bytes).Done());
 }
 
 WindowHandle RemoteClient::OpenStallingWindow() {
@@ -219,55 +142,11 @@ void RemoteClient::ReleaseStalls() {
     impl_->release.Release();
 }
 
-WindowHandle RemoteClient::OpenIM(const std::string& sender, const std::string& captionPrefix) {
-    return impl_->CallForNumber(Command::OpenIM, Wire::Writer().Text(sender).Text(captionPrefix).Done());
-}
-
-void RemoteClient::IMArrives(WindowHandle window, const std::string& message) {
-    impl_->Call(Command::IMArrives, Wire::Writer().Number(window).Text(message).Done());
-}
-
-std::vector<std::string> RemoteClient::IMConversation(WindowHandle window) {
-    return Wire::Reader(impl_->Call(Command::IMConversation, Wire::Writer().Number(window).Done())).Texts();
-}
-
-void RemoteClient::SetSendIMReaction(const SendIMReaction& reaction) {
-    impl_->Call(Command::SetSendIMReaction, Wire::Writer().SendIM(reaction).Done());
-}
-
-std::vector<SentIM> RemoteClient::IMsSent() {
-    return Wire::Reader(impl_->Call(Command::IMsSent, {})).Sent();
-}
-
-IMSwitches RemoteClient::IMSwitchState() {
-    return Wire::Reader(impl_->Call(Command::IMSwitchState, {})).Switches();
-}
-
-// Mail.
-
-WindowHandle RemoteClient::OpenMailbox(const std::vector<std::vector<std::string>>& pages) {
-    return impl_->CallForNumber(Command::OpenMailbox, Wire::Writer().Pages(pages).Done());
-}
-
-WindowHandle RemoteClient::OpenIncomingMailWindow(const std::vector<std::string>& entries) {
-    return impl_->CallForNumber(Command::OpenIncomingMailWindow, Wire::Writer().Texts(entries).Done());
-}
-
-std::vector<std::string> RemoteClient::MailEntries(WindowHandle window, std::int32_t page) {
-    const std::string request = Wire::Writer().Number(window).Number(static_cast<std::uint32_t>(page)).Done();
-    return Wire::Reader(impl_->Call(Command::MailEntries, request)).Texts();
-}
-
-void RemoteClient::SetMailRemoveRefused(bool refused) {
-    impl_->Call(Command::SetMailRemoveRefused, Wire::Writer().Number(refused ? 1 : 0).Done());
-}
-
-void RemoteClient::SetKnownScreenNames(const std::vector<std::string>& names) {
-    impl_->Call(Command::SetKnownScreenNames, Wire::Writer().Texts(names).Done());
-}
-
-std::vector<SentMail> RemoteClient::MailsSent() {
-    return Wire::Reader(impl_->Call(Command::MailsSent, {})).Mails();
-}
+#define AOL_REMOTE_CLIENT_CALL(Result, Name, Parameters, Arguments)                      \
+    Result RemoteClient::Name Parameters {                                               \
+        return Wire::Decode<Result>(impl_->Call(Command::Name, Wire::Encode Arguments)); \
+    }
+AOL_SCENARIO_OPERATIONS(AOL_REMOTE_CLIENT_CALL)
+#undef AOL_REMOTE_CLIENT_CALL
 
 }  // namespace AolAutomation::FakeClient

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #include "fakeclient/win32/client_driver.h"
@@ -24,55 +25,33 @@ class ThreadClient final : public ClientDriver {
     // Runs `f` on the client's thread and returns when it is done.
     void Run(const std::function<void(ClientSide&)>& f);
 
-    WindowHandle OpenRoom(const std::string& name, const std::vector<Member>& members) override;
-    WindowHandle OpenChild(const std::string& caption, const std::vector<std::string>& childClasses) override;
-    WindowHandle ShowWelcome(const std::string& screenName) override;
-    void CloseWindow(WindowHandle window) override;
-    WindowHandle ShowDialog(const std::string& text, const std::vector<std::string>& buttons) override;
-    void SetRoomLinkReaction(const RoomLinkReaction& reaction) override;
-    std::vector<std::string> Transcript(WindowHandle room) override;
-    std::vector<Received> MessagesReceived(WindowHandle window) override;
-    std::vector<std::string> KeywordsReceived() override;
-    WindowHandle Frame() override;
-    WindowHandle InputBox(WindowHandle room) override;
-    WindowHandle KeywordBox() override;
-    WindowHandle OpenIM(const std::string& sender, const std::string& captionPrefix) override;
-    void IMArrives(WindowHandle window, const std::string& message) override;
-    std::vector<std::string> IMConversation(WindowHandle window) override;
-    void SetSendIMReaction(const SendIMReaction& reaction) override;
-    std::vector<SentIM> IMsSent() override;
-    IMSwitches IMSwitchState() override;
-
-    void SetMenuBar(const std::vector<MenuItem>& bar) override;
-    std::vector<std::uint32_t> CommandsRun() override;
-    void SetProfile(const std::string& screenName, const ProfileReaction& reaction) override;
-    void SetParentalControlsReaction(const ParentalControlsReaction& reaction) override;
-    void SetPreferencesReaction(const PreferencesReaction& reaction) override;
-    std::vector<std::vector<bool>> MailPreferencesApplied() override;
-    WindowHandle OpenMailbox(const std::vector<std::vector<std::string>>& pages) override;
-    WindowHandle OpenIncomingMailWindow(const std::vector<std::string>& entries) override;
-    std::vector<std::string> MailEntries(WindowHandle window, std::int32_t page) override;
-    void SetMailRemoveRefused(bool refused) override;
-    void SetKnownScreenNames(const std::vector<std::string>& names) override;
-    std::vector<SentMail> MailsSent() override;
-
     void Settle() override;
-    std::uint32_t PlantMemory(const std::vector<std::uint8_t>& bytes) override;
     WindowHandle OpenStallingWindow() override;
     void ReleaseStalls() override { release_.Release(); }
 
   private:
     template <typename F>
     auto OnClient(F f) {
-        decltype(f(std::declval<ClientSide&>())) result{};
-        Run([&](ClientSide& side) { result = f(side); });
-        return result;
+        using Result = decltype(f(std::declval<ClientSide&>()));
+        if constexpr (std::is_void_v<Result>) {
+            Run(f);
+        } else {
+            Result result{};
+            Run([&](ClientSide& side) { result = f(side); });
+            return result;
+        }
     }
 
     StallRelease release_;
     std::thread thread_;
     ClientSide* side_ = nullptr;
     WindowHandle control_ = 0;
+
+  public:
+    // Every scenario operation, run by the model on the client's thread.
+#define AOL_THREAD_CLIENT_DECLARE(Result, Name, Parameters, Arguments) Result Name Parameters override;
+    AOL_SCENARIO_OPERATIONS(AOL_THREAD_CLIENT_DECLARE)
+#undef AOL_THREAD_CLIENT_DECLARE
 };
 
 }  // namespace AolAutomation::FakeClient

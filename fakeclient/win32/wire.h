@@ -11,44 +11,15 @@
 
 namespace AolAutomation::FakeClient::Wire {
 
+// The channel's commands: the notice that the client is up, the stalling window of a Windows test, and one
+// per scenario operation, in the order of its rows.
+#define AOL_WIRE_COMMAND(Result, Name, Parameters, Arguments) Name,
 enum class Command : std::uint32_t {
     Ready = 1,  // fakeclient.exe to the test: its control window is up (the notice's sender)
-    OpenRoom,
-    OpenChild,
-    ShowWelcome,
-    CloseWindow,
-    Transcript,
-    MessagesReceived,
-    KeywordsReceived,
-    Frame,
-    InputBox,
-    KeywordBox,
-    PlantMemory,
     OpenStallingWindow,
-    ShowDialog,
-    SetRoomLinkReaction,
-    // Instant messages.
-    OpenIM,
-    IMArrives,
-    IMConversation,
-    SetSendIMReaction,
-    IMsSent,
-    IMSwitchState,
-    // The menus and the account windows.
-    SetMenuBar,
-    CommandsRun,
-    SetProfile,
-    SetParentalControlsReaction,
-    SetPreferencesReaction,
-    MailPreferencesApplied,
-    // Mail.
-    OpenMailbox,
-    OpenIncomingMailWindow,
-    MailEntries,
-    SetMailRemoveRefused,
-    SetKnownScreenNames,
-    MailsSent,
+    AOL_SCENARIO_OPERATIONS(AOL_WIRE_COMMAND)
 };
+#undef AOL_WIRE_COMMAND
 
 class Writer {
   public:

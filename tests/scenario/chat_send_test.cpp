@@ -52,6 +52,19 @@ TEST_F(ChatSendTest, TwoRoomsTheTopmostGetsTheLine) {
     EXPECT_TRUE(client().Transcript(older).empty());
 }
 
+TEST_F(ChatSendTest, TheLineSentJoinsTheRoomAfterWhatItsMembersSaidAndALineForNoRoomGoesNowhere) {
+    client().ShowWelcome("Idler");
+    const WindowHandle room = client().OpenRoom("Lobby", {"Ann"});
+    client().MemberSays(room, "Ann", "hi \xB7 all");
+    client().MemberSays(room, "", "Bob has entered the room.");
+    client().MemberSays(client().Frame(), "Ann", "lost");
+
+    ChatSend(u"hello");
+
+    EXPECT_EQ(client().Transcript(room),
+              (std::vector<std::string>{"hi \xB7 all", "Bob has entered the room.", "hello"}));
+}
+
 TEST_F(ChatSendTest, AChildLackingAnyOneRoomClassIsNeverTheRoomEvenOnTop) {
     const std::vector<std::string> all = {"RICHCNTL", "RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"};
     for (const char* missing : {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"}) {

@@ -56,6 +56,17 @@ TEST_P(ChatAcrossProcessesTest, ARoomLinkOpensTheRoomOrTheFullRoomsDialogThatThe
               (std::vector<std::string>{"aol://2719:61-2-Town Square", "aol://2719:61-2-Packed"}));
 }
 
+TEST_P(ChatAcrossProcessesTest, WhatAMemberSaysReachesTheRoomByteForByteBeforeTheLineSent) {
+    client().ShowWelcome("Idler");
+    const WindowHandle room = client().OpenRoom("Lobby", {"Ann"});
+    client().MemberSays(room, "Ann", "\xB7\xBA\xB7 sup \xB7\xBA\xB7");
+
+    ChatSend(u"hello");
+
+    EXPECT_EQ(client().Transcript(room),
+              (std::vector<std::string>{"\xB7\xBA\xB7 sup \xB7\xBA\xB7", "hello"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Clients, ChatAcrossProcessesTest, Testing::BothWays(), Testing::WhereName);
 
 }  // namespace

@@ -1,0 +1,230 @@
+// The chat rooms: their transcripts, input boxes and member lists, the members' records in the client's
+// memory, the member windows, and the rooms the room links open.
+
+#include <algorithm>
+#include <string_view>
+
+#include "client/client_names.h"
+#include "client/text_buffer.h"
+#include "client/win_constants.h"
+#include "fakeclient/model/chat_model.h"
+#include "fakeclient/model/client_model.h"
+
+namespace AolAutomation::FakeClient {
+
+namespace CN = ClientNames;
+
+namespace {
+
+// The transcript as the room window shows it: its lines joined by CR LF.
+std::string Joined(const std::vector<RoomLine>& lines) {
+    std::string text;
+    for (const RoomLine& line : lines) {
+        if (!text.empty()) text += "\r\n";
+        text += line.text;
+    }
+    return text;
+}
+
+// The member records' layout: a pointer to the name record at offset 24, the name from offset 6 of that,
+// read as a field of 16 bytes.
+constexpr std::size_t kNamePointerOffset = 24;
+constexpr std::size_t kNameOffset = 6;
+constexpr std::size_t kNameField = 16;
+constexpr std::size_t kMemberRecordSize = 32;
+// Addresses the client never allocated: below what any host gives out.
+constexpr std::uint32_t kUnreadableRecord = 0x0100;
+constexpr std::uint32_t kUnreadableName = 0x0200;
+static_assert(kUnreadableName + kNameOffset + kNameField < kFirstAllocatable);
+
+// Room links: "aol://2719:", a form number, "-2-" and the room's name.
+constexpr std::string_view kRoomLinkPrefix = "aol://2719:";
+constexpr std::string_view kRoomLinkMiddle = "-2-";
+
+}  // namespace
+
+WindowHandle ChatModel::OpenRoom(const std::string& name, const std::vector<Member>& members) {
+    const WindowHandle window = client_.OpenMdiWindow(name);
+    Room room;
+    room.transcript = client_.MakeWindow(CN::kRichText, "", window);
+    room.input = client_.MakeWindow(CN::kRichText, "", window);
+    room.members = client_.MakeWindow(CN::kListBox, "", window);
+    client_.MakeWindow(CN::kIcon, "", window);
+    client_.MakeWindow(CN::kIcon, "", window);
+    client_.MakeWindow(CN::kStatic, name, window);
+
+    ListBoxModel& list = client_.AddList(room.members);
+    for (const Member& member : members)
+        list.Add(member.name, PlaceMemberRecord(member));
+    room.memberList = members;
+    // A double click on the member list opens the selected member's window.
+    client_.HandleWindow(
+        room.members,
+        [this, window](WindowHandle memberList, const HostMessage& m) -> std::optional<std::int32_t> {
+            if (m.message != WM_LBUTTONDBLCLK) return std::nullopt;
+            const std::int32_t selected = client_.FindList(memberList)->Selection();
+            if (selected < 0 || !memberWindowDelay_) return 0;
+            client_.Host().After(*memberWindowDelay_, [this, window, selected] {
+                OpenMemberWindow(window, static_cast<std::size_t>(selected));
+            });
+            return 0;
+        });
+
+    client_.HandleWindow(room.transcript,
+                         [this, window](WindowHandle, const HostMessage& m) -> std::optional<std::int32_t> {
+                             const std::string text = Joined(rooms_[window].lines);
+                             if (m.message == WM_GETTEXTLENGTH) return static_cast<std::int32_t>(text.size());
+                             if (m.message == WM_GETTEXT) return CopyToBuffer(text, m.buffer, m.wParam);
+                             return std::nullopt;
+                         });
+    // The input box: Enter sends its bytes into the room unchanged and empties it.
+    client_.HandleWindow(
+        room.input, [this, window](WindowHandle box, const HostMessage& m) -> std::optional<std::int32_t> {
+            if (m.message != WM_CHAR || m.wParam != 13) return std::nullopt;
+            const std::string line = client_.Host().WindowText(box);
+            client_.Host().SetWindowText(box, "");
+            MemberSays(window, client_.ScreenName(), line);
+            return 0;
+        });
+    rooms_[window] = std::move(room);
+    return window;
+}
+
+std::uint32_t ChatModel::PlaceMemberRecord(const Member& member) {
+    if (member.record == MemberRecord::ZeroItemValue) return 0;
+    if (member.record == MemberRecord::RecordUnreadable) return kUnreadableRecord;
+    std::uint32_t nameAddress = kUnreadableName;
+    if (member.record != MemberRecord::NameUnreadable) {
+        // No byte around the name is a NUL except the one that ends it, so a read at the wrong offset, or
+        // one that runs past the end of the name, gives a wrong name.
+        std::string bytes(kNameOffset, 'N');
+        if (member.record != MemberRecord::EmptyName) bytes += member.name;
+        if (member.record == MemberRecord::NameWithoutNul) {
+            bytes.append(kNameField, '~');
+        } else {
+            bytes.push_back('\0');
+            bytes.resize(std::max(bytes.size(), kNameOffset + kNameField) + 8, '#');
+        }
+        nameAddress = client_.Host().AllocateMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }
+    std::vector<std::uint8_t> record(kMemberRecordSize, 0xEE);
+    for (std::size_t i = 0; i < 4; ++i)
+        record[kNamePointerOffset + i] = static_cast<std::uint8_t>(nameAddress >> (8 * i));
+    return client_.Host().AllocateMemory(record);
+}
+
+Member* ChatModel::FindMember(WindowHandle room, std::size_t index) {
+    auto it = rooms_.find(room);
+    if (it == rooms_.end() || index >= it->second.memberList.size()) return nullptr;
+    return &it->second.memberList[index];
+}
+
+bool ChatModel::MemberTicked(WindowHandle room, std::size_t index) const {
+    auto it = rooms_.find(room);
+    return it != rooms_.end() && index < it->second.memberList.size() && it->second.memberList[index].ticked;
+}
+
+void ChatModel::OpenMemberWindow(WindowHandle room, std::size_t index) {
+    const Member* member = FindMember(room, index);
+    if (member == nullptr) return;
+    const WindowHandle window = client_.OpenMdiWindow(member->name);
+    const WindowHandle box = client_.MakeWindow(CN::kCheckBox, "", window);
+    client_.MakeWindow(CN::kStatic, member->name, window);
+    client_.MakeWindow(CN::kGlyph, "", window);
+    client_.MakeWindow(CN::kIcon, "", window);
+    client_.MakeWindow(CN::kIcon, "", window);
+    // The box shows the member's state and turns it over on a click.
+    client_.HandleWindow(
+        box, [this, room, index](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
+            Member* ticked = FindMember(room, index);
+            if (ticked == nullptr) return std::nullopt;
+            if (m.message == BM_GETCHECK) return ticked->ticked ? 1 : 0;
+            if (m.message == BM_SETCHECK) {
+                ticked->ticked = m.wParam != 0;
+                return 0;
+            }
+            const std::optional<bool> clicked = client_.Pressed(w, m, Press::Click);
+            if (!clicked) return std::nullopt;
+            if (*clicked && !checkBoxesStuck_) ticked->ticked = !ticked->ticked;
+            return 0;
+        });
+}
+
+bool ChatModel::GoTo(const std::string& keyword) {
+    if (keyword.rfind(kRoomLinkPrefix, 0) != 0) return false;
+    if (!roomLinkReaction_) return true;
+    std::size_t at = kRoomLinkPrefix.size();
+    while (at < keyword.size() && keyword[at] >= '0' && keyword[at] <= '9')
+        ++at;
+    if (at == kRoomLinkPrefix.size() || keyword.compare(at, kRoomLinkMiddle.size(), kRoomLinkMiddle) != 0)
+        return true;
+    const std::string name = keyword.substr(at + kRoomLinkMiddle.size());
+    const RoomLinkReaction reaction = *roomLinkReaction_;
+    client_.Host().After(reaction.delaySeconds, [this, name, reaction] {
+        if (reaction.full) {
+            client_.ShowDialog("The room you requested is full.", {CN::kOkButton});
+        } else {
+            OpenRoom(name, reaction.members);
+        }
+    });
+    return true;
+}
+
+void ChatModel::MemberSays(WindowHandle room, const std::string& speaker, const std::string& line) {
+    auto it = rooms_.find(room);
+    if (it == rooms_.end()) return;
+    it->second.lines.push_back(RoomLine{speaker, line});
+    if (transcriptListener_) transcriptListener_(room, line);
+    if (roomLineListener_) roomLineListener_(room, it->second.lines.back());
+}
+
+void ChatModel::MemberEnters(WindowHandle room, const Member& member) {
+    auto it = rooms_.find(room);
+    if (it == rooms_.end()) return;
+    client_.AddList(it->second.members).Add(member.name, PlaceMemberRecord(member));
+    it->second.memberList.push_back(member);
+}
+
+std::string ChatModel::RoomName(WindowHandle room) const {
+    return rooms_.count(room) != 0 ? client_.Host().WindowText(room) : std::string();
+}
+
+std::vector<std::string> ChatModel::Members(WindowHandle room) const {
+    std::vector<std::string> members;
+    const ListBoxModel* list = client_.FindList(MemberList(room));
+    if (list == nullptr) return members;
+    for (const ListBoxModel::Entry& entry : list->Entries())
+        members.push_back(entry.text);
+    return members;
+}
+
+std::vector<std::string> ChatModel::Transcript(WindowHandle room) {
+    std::vector<std::string> texts;
+    for (const RoomLine& line : RoomLinesFrom(room))
+        texts.push_back(line.text);
+    return texts;
+}
+
+WindowHandle ChatModel::InputBox(WindowHandle room) {
+    auto it = rooms_.find(room);
+    return it == rooms_.end() ? 0 : it->second.input;
+}
+
+WindowHandle ChatModel::MemberList(WindowHandle room) const {
+    auto it = rooms_.find(room);
+    return it == rooms_.end() ? 0 : it->second.members;
+}
+
+std::size_t ChatModel::RoomLineCount(WindowHandle room) const {
+    auto it = rooms_.find(room);
+    return it == rooms_.end() ? 0 : it->second.lines.size();
+}
+
+std::vector<RoomLine> ChatModel::RoomLinesFrom(WindowHandle room, std::size_t first) const {
+    auto it = rooms_.find(room);
+    if (it == rooms_.end() || first >= it->second.lines.size()) return {};
+    const auto& lines = it->second.lines;
+    return std::vector<RoomLine>(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
+}
+
+}  // namespace AolAutomation::FakeClient
