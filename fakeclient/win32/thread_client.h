@@ -10,14 +10,17 @@
 
 #include "fakeclient/win32/client_driver.h"
 #include "fakeclient/win32/client_side.h"
+#include "fakeclient/win32/kernel_object.h"
 #include "fakeclient/win32/stall_release.h"
+#include "fakeclient/win32/win32_client_host.h"
 
 namespace AolAutomation::FakeClient {
 
 class ThreadClient final : public ClientDriver {
   public:
-    // Returns once the client's windows are up.
-    ThreadClient();
+    // Returns once the client's windows are up. Its timed reactions pass `gate` when one is given (see
+    // ReactionGate); it must outlive the client.
+    explicit ThreadClient(ReactionGate* gate = nullptr);
     ~ThreadClient() override;
     ThreadClient(const ThreadClient&) = delete;
     ThreadClient& operator=(const ThreadClient&) = delete;
@@ -28,6 +31,13 @@ class ThreadClient final : public ClientDriver {
     void Settle() override;
     WindowHandle OpenStallingWindow() override;
     void ReleaseStalls() override { release_.Release(); }
+
+    // From here until ReleaseMenuKeys, a key press that reaches one of the client's popup menus waits there
+    // for the release (30 s at most) before the menu acts on it: what a driver posts to the menu meanwhile
+    // all reaches it while it is open, as when the client takes its turn only after the driver's.
+    void HoldMenuKeys();
+    // Lets the held keys and every later one through; from any thread.
+    void ReleaseMenuKeys();
 
   private:
     template <typename F>
@@ -43,6 +53,7 @@ class ThreadClient final : public ClientDriver {
     }
 
     StallRelease release_;
+    UniqueKernelObject menuKeys_;  // the menu keys' release: a manual-reset event, set when not held
     std::thread thread_;
     ClientSide* side_ = nullptr;
     WindowHandle control_ = 0;

@@ -96,6 +96,7 @@ struct Win32ClientHost::Impl {
     HWND timerWindow = nullptr;
     UINT_PTR nextTimer = 1;
     std::map<UINT_PTR, std::function<void()>> timers;
+    ReactionGate* gate = nullptr;
     std::vector<void*> memory;
 
     Impl();
@@ -214,11 +215,25 @@ void Win32ClientHost::Impl::Subclass(HWND window, Kind kind) {
 }
 
 void Win32ClientHost::Impl::RunTimer(UINT_PTR id) {
-    ::KillTimer(timerWindow, id);
     auto it = timers.find(id);
-    if (it == timers.end()) return;
+    if (it == timers.end()) {
+        ::KillTimer(timerWindow, id);
+        return;
+    }
+    // Refused: the timer stays, due again in a millisecond.
+    if (gate != nullptr && !gate->Begin()) {
+        ::SetTimer(timerWindow, id, 1, nullptr);
+        return;
+    }
+    ::KillTimer(timerWindow, id);
     const std::function<void()> reaction = std::move(it->second);
     timers.erase(it);
+    struct Ended {
+        ReactionGate* gate;
+        ~Ended() {
+            if (gate != nullptr) gate->End();
+        }
+    } ended{gate};
     if (reaction) reaction();
 }
 
@@ -324,6 +339,10 @@ void Win32ClientHost::After(double seconds, std::function<void()> reaction) {
     host.timers[id] = std::move(reaction);
     const double milliseconds = std::clamp(std::round(seconds * 1000.0), 0.0, 2.0e9);
     ::SetTimer(host.timerWindow, id, static_cast<UINT>(milliseconds), nullptr);
+}
+
+void Win32ClientHost::SetReactionGate(ReactionGate* gate) {
+    impl_->gate = gate;
 }
 
 std::uint32_t Win32ClientHost::AllocateMemory(const std::vector<std::uint8_t>& bytes) {

@@ -13,6 +13,16 @@
 
 namespace AolAutomation::FakeClient {
 
+// Decides when the host's timed reactions may run, for a driver that must see each of the client's steps:
+// asked on the host's thread before a reaction runs; a reaction refused is asked about again a moment later.
+class ReactionGate {
+  public:
+    virtual ~ReactionGate() = default;
+    // Whether a reaction may run now; when true, End follows once it has run.
+    virtual bool Begin() = 0;
+    virtual void End() = 0;
+};
+
 class Win32ClientHost final : public ClientHost {
   public:
     Win32ClientHost();
@@ -27,8 +37,10 @@ class Win32ClientHost final : public ClientHost {
     std::string WindowText(WindowHandle window) override;
     void SetWindowText(WindowHandle window, const std::string& text) override;
     void BringToTop(WindowHandle window) override;
-    // A real timer of this thread; the reaction runs from its message loop.
+    // A real timer of this thread; the reaction runs from its message loop, once the gate (if any) lets it.
     void After(double seconds, std::function<void()> reaction) override;
+    // The gate every timed reaction passes from now on; null for none. It must outlive the host's timers.
+    void SetReactionGate(ReactionGate* gate);
     // Heap memory of this process, kept until the host goes.
     std::uint32_t AllocateMemory(const std::vector<std::uint8_t>& bytes) override;
 

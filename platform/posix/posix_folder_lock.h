@@ -1,8 +1,9 @@
 #pragma once
 // Settings writes serialised across processes: a writer holds an advisory lock on the file's folder from
 // its read to its rename, as the platform's profile calls serialise their writers. The lock is the
-// kernel's (flock), so a writer that dies lets it go, and it leaves no file behind. It is waited for a
-// bounded while; a write that cannot have it fails, the file left as it was.
+// kernel's (flock), so a writer that dies lets it go, and it leaves no file behind. It is waited for until
+// a bounded while has passed with no write landing in the folder; a write that cannot have it fails, the
+// file left as it was.
 
 #include <string>
 
@@ -15,7 +16,7 @@ class FolderLock {
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // False when another writer held the folder for the whole wait.
+    // False when another holder kept the folder for the whole wait with nothing written into it.
     bool Held() const { return held_; }
 
   private:

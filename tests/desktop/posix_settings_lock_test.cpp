@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +63,40 @@ TEST(PosixSettingsLockTest, AWriterKilledWhileHoldingTheLockDoesNotStopTheNext) 
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_TRUE(f.layer.WriteProfileValue("S", "k", "v", f.Path("a.ini")));
     EXPECT_EQ(Slurp(f.Path("a.ini")), "[S]\r\nk=v\r\n");
+}
+
+// A holder that keeps writes landing in the folder is a writer at work and is waited for past the bound; one
+// that lands nothing is given up on at it. Each holder keeps the lock for longer than the bound.
+TEST(PosixSettingsLockTest, AWriterWaitsWhileWritesLandAndGivesUpOnAHolderThatWritesNothing) {
+    for (const bool writing : {true, false}) {
+        SCOPED_TRACE(writing ? "writes landing" : "nothing written");
+        PosixFixture f;
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const Posix::FolderLock lock(f.temp.Path());
+            const char held = lock.Held() ? 'y' : 'n';
+            (void)!::write(ready[1], &held, 1);
+            for (int i = 0; i < 30; ++i) {
+                if (writing) {
+                    const std::string made = f.Path("made.tmp");
+                    ::close(::open(made.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
+                    ::rename(made.c_str(), f.Path("landed.ini").c_str());
+                }
+                ::usleep(100000);
+            }
+            ::_exit(0);
+        }
+        char held = 0;
+        ASSERT_EQ(::read(ready[0], &held, 1), 1);
+        ASSERT_EQ(held, 'y');
+        EXPECT_EQ(f.layer.WriteProfileValue("S", "k", "v", f.Path("a.ini")), writing);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ if(AOL_HAVE_LIBFUZZER)
                  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_fuzz.sh $<TARGET_FILE:fuzz_${name}>
                          ${CMAKE_CURRENT_LIST_DIR}/corpus/${name} ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name}
                          ${fuzz_seconds})
-        set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 60)
+        # Each runs for seconds where most tests take milliseconds: started early.
+        set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 60 COST 100)
     endfunction()
     aol_fuzz_target(settings_text ${CMAKE_SOURCE_DIR}/platform/posix/profile_text.cpp)
     aol_fuzz_target(input_fields ${CMAKE_SOURCE_DIR}/src/desktop/input_fields.cpp)

@@ -112,12 +112,19 @@ TEST_F(IMSendTest, WhenTheClientAnswersWithItsDialogTheFirstButtonGetsASpacePres
         if (c.before != nullptr) c.before();
         NameTree();
 
-        SendIM(u"Bob", u"hi");
+        // The dialog is read as SendIM left it, before the client acts on the space press posted to it.
+        std::vector<std::string> calls;
+        WindowHandle dialog = 0;
+        std::u16string says;
+        tier->KeepClientStepsToWaitsWhile([&] {
+            SendIM(u"Bob", u"hi");
+            calls = Calls(SendWindowNames(9, {"dialog", "button"}));
+            dialog = Dialog();
+            says = GetText(tier->Plain().FindWindowExA(dialog, 0, "Static", std::nullopt));
+        });
 
-        const std::vector<std::string> calls = Calls(SendWindowNames(9, {"dialog", "button"}));
-        const WindowHandle dialog = Dialog();
         ASSERT_NE(dialog, 0u);
-        EXPECT_EQ(GetText(tier->Plain().FindWindowExA(dialog, 0, "Static", std::nullopt)), FromAnsi(c.says));
+        EXPECT_EQ(says, FromAnsi(c.says));
         EXPECT_TRUE(SameSequence(Testing::Rows({AreaThenLink("Bob"),
                                                 SendWindowBuilt(9, 9),
                                                 TypedAndClicked("\"hi\""),

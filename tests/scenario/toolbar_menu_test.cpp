@@ -88,7 +88,7 @@ TEST_F(ToolbarMenuTest, TheFourRoutinesPostTheirKeysToTheMenuWithTheCursorParked
         const std::int32_t y = plain().GetSystemMetrics(SM_CYSCREEN) * twips;
         trace().Clear();
 
-        c.run();
+        tier->HoldMenuKeysWhile(c.run);
 
         std::vector<std::string> expected = Testing::ToolbarSearch();
         expected.insert(

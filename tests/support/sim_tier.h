@@ -17,6 +17,8 @@ class SimTier final : public Tier {
     WindowSystem& Plain() override { return desktop_; }
     FakeClient::Scenario& Client() override { return client_; }
     void Settle() override { desktop_.DeliverPendingMessages(); }
+    void HoldMenuKeysWhile(const std::function<void()>& f) override { f(); }
+    void KeepClientStepsToWaitsWhile(const std::function<void()>& f) override { f(); }
     Sim::SimDesktop& Desktop() { return desktop_; }
     FakeClient::ClientModel& Model() { return client_; }
 

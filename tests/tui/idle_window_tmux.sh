@@ -110,6 +110,8 @@ tm send-keys -t "$session" Enter
 wait_for "│       gone to lunch‹› 0 ‹›"
 at_least "$(elapsed "$pressed" "$(now)")" 0.5 || fail "the reason line came without Start's pause"
 wait_for " idle: on   next announcement in"
+# From the start to idle on, with the typing and both pauses: more than a start and a press of Start take.
+to_idle=$(elapsed "$started" "$(now)")
 wait_for "next count 1"
 
 tm send-keys -t "$session" Tab Enter
@@ -204,8 +206,10 @@ program_env=""
 
 # ---- the time of day stepping seconds from now, at local midnight and as daylight saving falls back an
 # hour: keys are still shown after it, the countdown runs on, the line view answers, and a close request
-# ends both. Each zone is made for the moment: midnight 8 s away, or the end of summer time 8 s away. ----
-step_in=8
+# ends both. Each zone is made for the moment: midnight, or the end of summer time, a few seconds away:
+# long enough for the program to start and go on idle first (checked below), so a second more than the run
+# above took to go on idle, 3 s at least. ----
+step_in=$(awk -v s="$to_idle" 'BEGIN { n = int(s + 1.999); print (n < 3 ? 3 : n) }')
 # A zone whose local midnight is $step_in seconds away.
 midnight_zone() {
     local utc offset
@@ -221,6 +225,18 @@ fallback_zone() {
     day=$((10#$day))
     if [ "$(date -u +%m%d)" \> 0228 ] && date -u -d "$(date -u +%Y)-02-29" >/dev/null 2>&1; then day=$((day - 1)); fi
     echo "WIN0SUM-1,J1/0,J$day/$end_time"
+}
+
+# Waits until the countdown shows another number of seconds than now; at most 3 s.
+countdown_moves() {
+    local before after
+    before=$(screen | grep -oE 'next announcement in [0-9]+ s')
+    for _ in $(seq 60); do
+        after=$(screen | grep -oE 'next announcement in [0-9]+ s')
+        [ -n "$after" ] && [ "$before" != "$after" ] && return 0
+        sleep 0.05
+    done
+    fail "the countdown stopped after the $step: $before, then $after"
 }
 
 zone=$(midnight_zone)
@@ -239,16 +255,17 @@ for step in midnight fallback; do
     tm send-keys -t "$session" Tab Enter
     wait_for "count 1"
     wait_for " idle: on   next announcement in"
-    for _ in $(seq 100); do [ "$(TZ=$zone date +%Z%H)" != "$before_step" ] && break; sleep 0.2; done
+    [ "$(TZ=$zone date +%Z%H)" = "$before_step" ] ||
+        fail "the clock stepped before the window was on idle (${step_in}s after the zone was made)"
+    for _ in $(seq 400); do [ "$(TZ=$zone date +%Z%H)" != "$before_step" ] && break; sleep 0.05; done
     [ "$(TZ=$zone date +%Z%H)" != "$before_step" ] || fail "the clock did not step in $zone"
-    sleep 1
+    # The countdown goes on past the step: it moves on from what it showed at the step, and again once the
+    # keys typed after it are shown.
+    countdown_moves
     tm send-keys -t "$session" BTab
     tm send-keys -t "$session" -l "after the $step"
     wait_for "│  after the $step" 3
-    before=$(screen | grep -oE 'next announcement in [0-9]+ s')
-    sleep 2.2
-    after=$(screen | grep -oE 'next announcement in [0-9]+ s')
-    [ -n "$after" ] && [ "$before" != "$after" ] || fail "the countdown stopped after the $step: $before, then $after"
+    countdown_moves
     kill -TERM "$(program_pid)"
     wait_for_end
     expect_terminal_restored

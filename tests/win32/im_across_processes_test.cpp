@@ -22,8 +22,13 @@ class IMAcrossProcessesTest : public Testing::ClientTest {
   protected:
     void SetUp() override {
         Testing::ClientTest::SetUp();
-        SetWaitLimitSeconds(3.0);
+        // Every wait here ends as soon as the client has done its part; the limit only bounds a failure, and
+        // leaves a loaded machine the time it needs.
+        SetWaitLimitSeconds(20.0);
     }
+    // A check or a refused send leaves its window and the client's dialog to close when the client gets to
+    // them, so each routine below starts once they have gone: one that found them still there would use
+    // them (the window is taken as it is found, the dialog's answer read as it stands).
     bool NothingOpen() {
         return WaitUntil([&] {
             client().Settle();
@@ -49,9 +54,13 @@ TEST_P(IMAcrossProcessesTest, SendingCheckingAndSwitchingReachTheClientAndItsAns
     SendIM(u"Ann", u"hi Ann");
     EXPECT_TRUE(NothingOpen());
     EXPECT_TRUE(CheckIMAvailable(u"Bob"));
+    EXPECT_TRUE(NothingOpen());
     EXPECT_FALSE(CheckIMAvailable(u"Ann"));
+    EXPECT_TRUE(NothingOpen());
     EXPECT_FALSE(CheckIMAvailable(u"Cy"));
+    EXPECT_TRUE(NothingOpen());
     TurnIMsOffFor(u"Cy");
+    EXPECT_TRUE(NothingOpen());
     TurnIMsOff();
 
     EXPECT_TRUE(NothingOpen());
