@@ -30,9 +30,9 @@ namespace {
 class CountingWindowSystem final : public Testing::ForwardingWindowSystem {
   public:
     using ForwardingWindowSystem::ForwardingWindowSystem;
-    void WaitForMessage(double seconds) override {
+    bool WaitForMessage(double seconds) override {
         ++waits;
-        ForwardingWindowSystem::WaitForMessage(seconds);
+        return ForwardingWindowSystem::WaitForMessage(seconds);
     }
     WindowHandle FindWindowExA(WindowHandle parent, WindowHandle after, MatchText className,
                                MatchText caption) override {
@@ -144,9 +144,9 @@ class RaisingClient final : public Testing::ForwardingWindowSystem {
         }
         return found;
     }
-    void WaitForMessage(double seconds) override {
+    bool WaitForMessage(double seconds) override {
         ++waits;
-        ForwardingWindowSystem::WaitForMessage(seconds);
+        return ForwardingWindowSystem::WaitForMessage(seconds);
     }
     int lookups = 0;
     int waits = 0;
