@@ -198,6 +198,8 @@ std::vector<Routine> MakeTable() {
         Row<&ErrorName>("mail", "ErrorName", {"n"}, "The N-th (from 1) name the Error window lists."),
         Row<&SendMail>("mail", "SendMail", {"to", "subject", "body"},
                        "Writes a mail to TO with SUBJECT and BODY and sends it."),
+        Row<&SendMailClicked>("mail", "SendMailClicked", {"to", "subject", "body"},
+                              "As SendMail; whether the send icon was clicked."),
         Row<&ForwardMail>("mail", "ForwardMail", {"to", "message", "dropSubjectPrefix"},
                           "Forwards the open mail to TO with MESSAGE."),
         Row<&ScreenNameExists>("mail", "ScreenNameExists", {"name"},

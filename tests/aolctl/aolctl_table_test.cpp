@@ -67,7 +67,11 @@ TEST(AolctlTable, HoldsEveryRoutineThePublicHeadersDeclare) {
                                            "CopyToBuffer",
                                            "RealSecondsSinceMidnight",
                                            "RealSteadySeconds",
-                                           "OpenUniqueProcess"};
+                                           "OpenUniqueProcess",
+                                           "NextChild",
+                                           "PlatformDesktop",
+                                           "ReadChatMarkup",
+                                           "ParseMarkupColour"};
     std::set<std::string> inTable;
     for (const Routine& routine : Routines()) {
         const std::string name(routine.name);
