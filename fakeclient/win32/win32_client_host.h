@@ -27,6 +27,7 @@ class Win32ClientHost final : public ClientHost {
     std::string WindowText(WindowHandle window) override;
     void SetWindowText(WindowHandle window, const std::string& text) override;
     void BringToTop(WindowHandle window) override;
+    void SetVisible(WindowHandle window, bool visible) override;
     // A real timer of this thread; the reaction runs from its message loop.
     void After(double seconds, std::function<void()> reaction) override;
     // Heap memory of this process, kept until the host goes.
