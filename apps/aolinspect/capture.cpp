@@ -7,11 +7,9 @@
 
 #include "apps/aolinspect/list_items.h"
 #include "automation/chat/chat_room.h"
-#include "automation/chat/member_list.h"
-#include "client/ansi_text.h"
 #include "client/backend.h"
 #include "client/client_names.h"
-#include "client/memory_controls.h"
+#include "client/unique_process.h"
 #include "client/win_constants.h"
 #include "fakeclient/model/snapshot_json.h"
 
@@ -80,14 +78,40 @@ std::vector<std::string> Items(WindowHandle list) {
     return items;
 }
 
+// Each entry's name behind its item value, read as the library reads a member's records: the name
+// record's address at offset 24 of the member record, the name from offset 6 of that, in a field of 16
+// bytes. Nothing for an entry whose records cannot be read or whose name is empty.
+std::vector<std::optional<std::string>> MemberNames(WindowHandle list, std::size_t entries) {
+    using namespace AolAutomation;
+    WindowSystem& win = Win();
+    std::uint32_t processId = 0;
+    win.GetWindowThreadProcessId(list, &processId);
+    const UniqueProcess process = OpenUniqueProcess(win, MEMBER_READ_ACCESS, false, processId);
+    std::vector<std::optional<std::string>> names(entries);
+    if (!process) return names;
+    for (std::size_t i = 0; i < entries; ++i) {
+        const auto record = static_cast<std::uint32_t>(
+            win.SendMessageA(list, LB_GETITEMDATA, static_cast<std::uint32_t>(i), 0));
+        std::array<std::uint8_t, 4> pointer{};
+        if (!win.ReadProcessMemory(process.get(), record + 24, pointer, nullptr)) continue;
+        const std::uint32_t nameRecord =
+            static_cast<std::uint32_t>(pointer[0]) | static_cast<std::uint32_t>(pointer[1]) << 8 |
+            static_cast<std::uint32_t>(pointer[2]) << 16 | static_cast<std::uint32_t>(pointer[3]) << 24;
+        std::array<std::uint8_t, 16> field{};
+        if (!win.ReadProcessMemory(process.get(), nameRecord + 6, field, nullptr)) continue;
+        std::size_t length = 0;
+        while (length < field.size() && field[length] != 0)
+            ++length;
+        if (length > 0)
+            names[i] = std::string(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(length));
+    }
+    return names;
+}
+
 class Capture {
   public:
-    Capture(const ProcessNames& names, std::uint32_t clientProcess, WindowHandle memberList,
-            std::vector<std::string> members)
-        : names_(names),
-          clientProcess_(clientProcess),
-          memberList_(memberList),
-          members_(std::move(members)) {}
+    Capture(const ProcessNames& names, std::uint32_t clientProcess, WindowHandle memberList)
+        : names_(names), clientProcess_(clientProcess), memberList_(memberList) {}
 
     SnapshotWindow Window(WindowHandle window) {
         AolAutomation::WindowSystem& win = AolAutomation::Win();
@@ -110,7 +134,7 @@ class Capture {
                 });
         }
         if (IsListClass(w.className)) w.items = Items(window);
-        if (window == memberList_) w.members = members_;
+        if (window == memberList_ && w.items) w.members = MemberNames(window, w.items->size());
         for (WindowHandle child = win.FindWindowExA(window, 0, std::nullopt, std::nullopt);
              child != 0 && windows_ < AolAutomation::FakeClient::kMostSnapshotWindows;
              child = win.FindWindowExA(window, child, std::nullopt, std::nullopt)) {
@@ -131,7 +155,6 @@ class Capture {
     const ProcessNames& names_;
     std::uint32_t clientProcess_;
     WindowHandle memberList_;
-    std::vector<std::string> members_;
     std::set<WindowHandle> seen_;
     std::size_t windows_ = 0;
     std::map<std::uint32_t, std::string> processNames_;
@@ -161,16 +184,6 @@ std::vector<SnapshotMenuItem> Menu(AolAutomation::MenuHandle menu, int depth) {
     return items;
 }
 
-// The member names as MemberNamesToList reads them from the client's memory, the user's own included.
-std::vector<std::string> MemberNames() {
-    AolAutomation::MemoryList list;
-    AolAutomation::MemberNamesToList(list, true);
-    std::vector<std::string> names;
-    for (std::int32_t i = 0; i < list.ItemCount(); ++i)
-        names.push_back(AolAutomation::ToAnsi(list.ItemText(i)));
-    return names;
-}
-
 }  // namespace
 
 ClientSnapshot CaptureClient(const ProcessNames& processNames) {
@@ -182,8 +195,7 @@ ClientSnapshot CaptureClient(const ProcessNames& processNames) {
     win.GetWindowThreadProcessId(frame, &clientProcess);
     const WindowHandle room = AolAutomation::FindChatRoom();
     const WindowHandle memberList = room == 0 ? 0 : win.FindWindowExA(room, 0, CN::kListBox, std::nullopt);
-    Capture capture(processNames, clientProcess, memberList,
-                    memberList == 0 ? std::vector<std::string>{} : MemberNames());
+    Capture capture(processNames, clientProcess, memberList);
     snapshot.frame = capture.Window(frame);
     for (const char* dialogClass : {CN::kDialog, CN::kModal}) {
         if (const WindowHandle dialog = win.FindWindowA(dialogClass, std::nullopt))

@@ -26,8 +26,10 @@ struct SnapshotWindow {
     std::optional<std::string> text;
     // A list's entries as the list-box messages gave them, for the list classes.
     std::optional<std::vector<std::string>> items;
-    // The names read from the client's memory through each entry's item value (the room's member list).
-    std::optional<std::vector<std::string>> members;
+    // For the room's member list: each entry's name as read from the client's memory through its item
+    // value, by the member-record layout the library reads; nothing for an entry whose records could not
+    // be read.
+    std::optional<std::vector<std::optional<std::string>>> members;
     std::vector<SnapshotWindow> children;
     friend bool operator==(const SnapshotWindow&, const SnapshotWindow&) = default;
 };

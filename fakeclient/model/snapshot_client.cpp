@@ -104,10 +104,14 @@ WindowHandle SnapshotClient::Create(const SnapshotWindow& window, WindowHandle p
 void SnapshotClient::Answer(WindowHandle played, const SnapshotWindow& window) {
     if (window.items) {
         auto list = std::make_unique<ListBoxModel>();
-        const std::vector<std::string> none;
-        const std::vector<std::string>& members = window.members ? *window.members : none;
-        for (std::size_t i = 0; i < window.items->size(); ++i)
-            list->Add((*window.items)[i], i < members.size() ? LayMemberRecord(host_, members[i]) : 0);
+        const std::vector<std::optional<std::string>> none;
+        const auto& members = window.members ? *window.members : none;
+        for (std::size_t i = 0; i < window.items->size(); ++i) {
+            std::uint32_t record = 0;
+            if (i < members.size())
+                record = members[i] ? LayMemberRecord(host_, *members[i]) : kUnreadableMemberRecord;
+            list->Add((*window.items)[i], record);
+        }
         lists_[played] = std::move(list);
     }
     if (window.text) texts_[played] = *window.text;

@@ -30,6 +30,13 @@ std::string Hex(std::uint32_t value) {
     return text;
 }
 
+std::string Members(const std::vector<std::optional<std::string>>& names) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out += (i == 0 ? "" : ", ") + (names[i] ? Text(*names[i]) : std::string("null"));
+    return out + "]";
+}
+
 void WriteWindow(const SnapshotWindow& w, const std::string& indent, std::string& out) {
     out += indent + "{\"handle\": \"" + Hex(w.handle) + "\", \"class\": " + Text(w.className) +
            ", \"caption\": " + Text(w.caption) + ", \"visible\": " + (w.visible ? "true" : "false") +
@@ -37,7 +44,7 @@ void WriteWindow(const SnapshotWindow& w, const std::string& indent, std::string
            ", \"processName\": " + Text(w.processName);
     if (w.text) out += ", \"text\": " + Text(*w.text);
     if (w.items) out += ", \"items\": " + Texts(*w.items);
-    if (w.members) out += ", \"members\": " + Texts(*w.members);
+    if (w.members) out += ", \"members\": " + Members(*w.members);
     out += ", \"children\": [";
     for (std::size_t i = 0; i < w.children.size(); ++i) {
         out += i == 0 ? "\n" : ",\n";
@@ -121,6 +128,20 @@ std::optional<std::vector<std::string>> TextsMember(const JsonValue& object, std
     return texts;
 }
 
+std::optional<std::vector<std::optional<std::string>>> MembersMember(const JsonValue& object) {
+    const JsonValue* member = object.Member("members");
+    if (member == nullptr) return std::nullopt;
+    std::vector<std::optional<std::string>> names;
+    for (const JsonValue& name : ArrayOf(*member, "members")) {
+        if (std::holds_alternative<std::nullptr_t>(name.value)) {
+            names.emplace_back();
+        } else {
+            names.push_back(Ansi(name, "members"));
+        }
+    }
+    return names;
+}
+
 std::uint32_t HandleMember(const JsonValue& object) {
     const JsonValue* member = object.Member("handle");
     if (member == nullptr) return 0;
@@ -160,7 +181,7 @@ SnapshotWindow ReadWindow(const JsonValue& value, std::size_t& windows) {
     w.processName = AnsiMember(value, "processName", false);
     if (value.Member("text") != nullptr) w.text = AnsiMember(value, "text", false);
     w.items = TextsMember(value, "items");
-    w.members = TextsMember(value, "members");
+    w.members = MembersMember(value);
     if (const JsonValue* children = value.Member("children")) {
         for (const JsonValue& child : ArrayOf(*children, "children"))
             w.children.push_back(ReadWindow(child, windows));

@@ -4,11 +4,12 @@
 //    "menuBar": [ITEM, ...]}
 //   WINDOW: {"handle": "0x00001000", "class": "...", "caption": "...", "visible": true, "client": true,
 //            "process": 200, "processName": "...", "text": "...", "items": ["...", ...],
-//            "members": ["...", ...], "children": [WINDOW, ...]}
+//            "members": ["..." or null, ...], "children": [WINDOW, ...]}
 //   ITEM: {"text": "...", "id": 101} | {"separator": true} | {"text": "...", "items": [ITEM, ...]}
-// Texts are UTF-8 in the document and the client's Windows-1252 bytes in the snapshot. "text", "items"
-// and "members" appear only where they were captured; children are in sibling order, topmost first.
-// Reading ignores members it does not know, so later versions may add some.
+// "members" gives the member list's entries' names as read from the client's memory, null for an entry
+// whose records could not be read. Texts are UTF-8 in the document and the client's Windows-1252 bytes in the
+// snapshot. "text", "items" and "members" appear only where they were captured; children are in sibling
+// order, topmost first. Reading ignores members it does not know, so later versions may add some.
 
 #include <string>
 #include <string_view>

@@ -17,7 +17,7 @@ ClientSnapshot Sample() {
     list.handle = 0x1016;
     list.className = "_AOL_Listbox";
     list.items = std::vector<std::string>{"Idler", "Ren\xE9", ""};
-    list.members = std::vector<std::string>{"Idler", "Ren\xE9"};
+    list.members = std::vector<std::optional<std::string>>{"Idler", std::nullopt, "Ren\xE9"};
     SnapshotWindow view;
     view.handle = 0x1017;
     view.className = "RICHCNTL";
@@ -131,6 +131,8 @@ TEST(SnapshotJson, ADocumentThatIsNoSnapshotOrHoldsAWrongFieldIsRefusedWithWhere
          "line 1, column 82: \"items\" is not an array"},
         {head + "\"frame\": {\"class\": \"A\", \"members\": [1]}}",
          "line 1, column 85: \"members\" is not a string"},
+        {head + "\"frame\": {\"class\": \"A\", \"members\": {}}}",
+         "line 1, column 84: \"members\" is not an array"},
         {head + "\"frame\": {\"class\": \"A\", \"children\": [1]}}",
          "line 1, column 86: a window is not an object"},
         {head + "\"dialogs\": {}}", "line 1, column 60: \"dialogs\" is not an array"},
