@@ -27,8 +27,8 @@ namespace {
 
 std::string Usage() {
     std::string text =
-        "usage: aolidle [--get-it-at ADDRESS] [--no-room | --snapshot FILE] [--plain] [--raw] [--trace]\n"
-        "               [--help]\n" +
+        "usage: aolidle [--get-it-at ADDRESS] [--no-room] [--snapshot FILE] [--plain] [--raw] [--trace] "
+        "[--help]\n" +
         AolIdle::OptionsText() +
         "  --no-room            start with no chat room open in the simulated client\n"
         "  --snapshot FILE      instead of the simulated client, a static client played from a\n"
