@@ -113,7 +113,7 @@ class Reader {
             Expect(':', "':' after the member's name");
             SkipSpace();
             JsonValue value = Value(depth);
-            object.emplace_back(std::move(name), std::move(value));
+            object.push_back(JsonMember{std::move(name), std::move(value)});
             SkipSpace();
             if (AtEnd()) Fail("the text ends inside an object");
             if (Peek() == '}') {

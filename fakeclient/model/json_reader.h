@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -30,8 +29,9 @@ struct JsonPosition {
 std::string PositionText(const JsonPosition& position);
 
 struct JsonValue;
+struct JsonMember;
 using JsonArray = std::vector<JsonValue>;
-using JsonObject = std::vector<std::pair<std::string, JsonValue>>;
+using JsonObject = std::vector<JsonMember>;
 
 // One value: null, true or false, a number (kept as written, checked as JSON writes numbers), a string
 // (UTF-8, escapes resolved), an array or an object (its members in the order written).
@@ -50,6 +50,12 @@ struct JsonValue {
     const bool* Bool() const { return std::get_if<bool>(&value); }
     const JsonArray* Array() const { return std::get_if<JsonArray>(&value); }
     const JsonObject* Object() const { return std::get_if<JsonObject>(&value); }
+};
+
+// An object's member: its name and value.
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 struct JsonError {
