@@ -24,7 +24,10 @@ class Reader {
     }
 
   private:
-    [[noreturn]] void Fail(const std::string& message) const { throw Stop{{Here(), message}}; }
+    [[noreturn]] void Fail(const std::string& message) const { FailAt(Here(), message); }
+    [[noreturn]] static void FailAt(const JsonPosition& at, const std::string& message) {
+        throw Stop{{at, message}};
+    }
 
     JsonPosition Here() const { return {at_, line_, at_ - lineStart_ + 1}; }
 
@@ -222,6 +225,7 @@ class Reader {
             }
             Advance();
             if (AtEnd()) Fail("the text ends inside an escape");
+            const JsonPosition letter = Here();
             const char e = Peek();
             Advance();
             switch (e) {
@@ -249,8 +253,7 @@ class Reader {
                     PutUtf8(out, Escaped());
                     break;
                 default:
-                    --at_;  // point at the escape's letter
-                    Fail("an unknown escape");
+                    FailAt(letter, "an unknown escape");
             }
         }
     }

@@ -64,6 +64,7 @@ TEST(JsonReader, AFaultyTextSaysWhatAndWhere) {
         {"\"\\u12", 1, 6, "the text ends inside a \\u escape"},
         {"\"\\u12G4\"", 1, 6, "four hexadecimal digits expected after \\u"},
         {"\"\\q\"", 1, 3, "an unknown escape"},
+        {"[\"\\\n\"]", 1, 4, "an unknown escape"},
         {"\"a\nb\"", 1, 3, "a control character inside a string"},
         {"{\"a\" 1}", 1, 6, "':' after the member's name expected"},
         {"{\"a\": 1 \"b\": 2}", 1, 9, "',' or '}' after an object's member expected"},
