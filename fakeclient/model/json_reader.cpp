@@ -53,9 +53,16 @@ class Reader {
         Advance();
     }
 
+    [[noreturn]] void Misspelt(std::string_view word) const {
+        std::string message = "\"";
+        message.append(word);
+        message.append("\" misspelt");
+        Fail(message);
+    }
+
     void Word(std::string_view word) {
         for (const char c : word) {
-            if (AtEnd() || Peek() != c) Fail("\"" + std::string(word) + "\" misspelt");
+            if (AtEnd() || Peek() != c) Misspelt(word);
             Advance();
         }
     }
