@@ -43,6 +43,21 @@ END
 printf 'Ann\nBob\nBob:\t are you there?\n\nBob\nstill here\n3\n' >"$work/ctl.expected"
 diff "$work/ctl.expected" "$work/ctl.out" >"$work/ctl.diff" || fail "aolctl on the snapshot" "$work/ctl.diff"
 
+# ---- a snapshot taken under Wine from fakeclient.exe (tests/win32/snapshot_test.cpp keeps it true), played
+# into the simulated double: aolctl reads the member list and the IM text from it, and the inspector reports
+# what it reports for the double in the same state, handles and processes aside ----
+wine_snapshot=$(cd "$(dirname "$0")/.." && pwd)/fakeclient/snapshots/wine_room_im.json
+"$ctl" --snapshot "$wine_snapshot" --script - >"$work/wine.out" 2>"$work/wine.err" <<'END'
+MemberNamesToList "" true
+GetIMText
+END
+printf 'Idler\nAnn\nBob\nBob:\t are you there?\n\n' >"$work/wine.expected"
+diff "$work/wine.expected" "$work/wine.out" >"$work/wine.diff" || fail "aolctl on the snapshot taken under Wine" "$work/wine.diff"
+normalised() { sed -E 's/0x[0-9A-F]{8}/H/g; s/process [0-9]+( \([^)]*\))?/process P/g'; }
+"$inspect" --im | normalised >"$work/double.report"
+"$inspect" --snapshot "$wine_snapshot" | normalised >"$work/wine.report"
+diff "$work/double.report" "$work/wine.report" >"$work/wine.diff" || fail "the Wine snapshot inspects otherwise" "$work/wine.diff"
+
 # ---- aolidle's plain view on the played client ----
 printf 'start\nstate\nexit\n' | timeout 30 "$idle" --snapshot "$work/room.snapshot" --plain >"$work/idle.out" 2>&1
 status=$?

@@ -92,10 +92,12 @@ TEST(SnapshotOnWindows, FakeclientPlayingTheSavedSnapshotInspectsAsTheClientItWa
         Testing::OutputPipe out, err;
         Testing::ChildProgram played("fakeclient.exe", "--snapshot \"" + path + "\"", &out, &err);
         ASSERT_TRUE(played.Started());
-        ASSERT_TRUE(WaitForFrame(windows, true)) << err.Drain();
+        // It says so once every window is made.
+        for (int i = 0; i < 1000 && out.Drain().find("playing the snapshot") == std::string::npos; ++i)
+            ::Sleep(20);
+        ASSERT_NE(out.Drain().find("playing the snapshot"), std::string::npos) << err.Drain();
         const std::string after = AolInspect::Inspect({}, Win32::ProcessImageName).report;
         EXPECT_EQ(Normalised(after), Normalised(before));
-        EXPECT_NE(out.Drain().find("playing the snapshot"), std::string::npos);
         ::PostMessageA(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(
                            windows.FindWindowA(ClientNames::kFrame, std::nullopt))),
                        WM_CLOSE, 0, 0);

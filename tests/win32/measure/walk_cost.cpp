@@ -30,9 +30,9 @@ using namespace AolAutomation;
 class CountingWaits final : public Testing::ForwardingWindowSystem {
   public:
     using ForwardingWindowSystem::ForwardingWindowSystem;
-    void WaitForMessage(double seconds) override {
+    bool WaitForMessage(double seconds) override {
         ++waits;
-        ForwardingWindowSystem::WaitForMessage(seconds);
+        return ForwardingWindowSystem::WaitForMessage(seconds);
     }
     int waits = 0;
 };
