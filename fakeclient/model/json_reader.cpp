@@ -53,16 +53,10 @@ class Reader {
         Advance();
     }
 
-    [[noreturn]] void Misspelt(std::string_view word) const {
-        std::string message = "\"";
-        message.append(word);
-        message.append("\" misspelt");
-        Fail(message);
-    }
-
-    void Word(std::string_view word) {
+    // `misspelt` is the whole message, so no text is put together here.
+    void Word(std::string_view word, const char* misspelt) {
         for (const char c : word) {
-            if (AtEnd() || Peek() != c) Misspelt(word);
+            if (AtEnd() || Peek() != c) Fail(misspelt);
             Advance();
         }
     }
@@ -83,15 +77,15 @@ class Reader {
                 value.value = String();
                 break;
             case 't':
-                Word("true");
+                Word("true", "\"true\" misspelt");
                 value.value = true;
                 break;
             case 'f':
-                Word("false");
+                Word("false", "\"false\" misspelt");
                 value.value = false;
                 break;
             case 'n':
-                Word("null");
+                Word("null", "\"null\" misspelt");
                 value.value = nullptr;
                 break;
             default:

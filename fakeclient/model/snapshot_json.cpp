@@ -76,13 +76,22 @@ struct Bad {
     std::string message;
 };
 
+// A member's name in double quotes. Put together by appending: GCC 12 warns of an overlap that cannot
+// happen in operator+ on a quote and a string.
+std::string Named(std::string_view name) {
+    std::string text(1, '"');
+    text.append(name);
+    text.push_back('"');
+    return text;
+}
+
 [[noreturn]] void Fail(const JsonValue& at, const std::string& message) {
     throw Bad{PositionText(at.at) + ": " + message};
 }
 
 std::string Ansi(const JsonValue& value, std::string_view name) {
     const std::string* text = value.String();
-    if (text == nullptr) Fail(value, "\"" + std::string(name) + "\" is not a string");
+    if (text == nullptr) Fail(value, Named(name) + " is not a string");
     return ToAnsi(FromUtf8(*text));
 }
 
@@ -98,7 +107,7 @@ std::string AnsiMember(const JsonValue& object, std::string_view name, bool requ
 bool BoolMember(const JsonValue& object, std::string_view name, bool absent) {
     const JsonValue* member = object.Member(name);
     if (member == nullptr) return absent;
-    if (member->Bool() == nullptr) Fail(*member, "\"" + std::string(name) + "\" is not true or false");
+    if (member->Bool() == nullptr) Fail(*member, Named(name) + " is not true or false");
     return *member->Bool();
 }
 
@@ -106,16 +115,15 @@ std::uint32_t UnsignedMember(const JsonValue& object, std::string_view name) {
     const JsonValue* member = object.Member(name);
     if (member == nullptr) return 0;
     const auto value = member->Unsigned();
-    if (!value) Fail(*member, "\"" + std::string(name) + "\" is not a whole number from 0 to 4294967295");
+    if (!value) Fail(*member, Named(name) + " is not a whole number from 0 to 4294967295");
     return *value;
 }
 
 const JsonArray& ArrayOf(const JsonValue& value, std::string_view name) {
     const JsonArray* array = value.Array();
-    if (array == nullptr) Fail(value, "\"" + std::string(name) + "\" is not an array");
+    if (array == nullptr) Fail(value, Named(name) + " is not an array");
     if (array->size() > kMostSnapshotEntries)
-        Fail(value, "\"" + std::string(name) + "\" has more than " + std::to_string(kMostSnapshotEntries) +
-                        " entries");
+        Fail(value, Named(name) + " has more than " + std::to_string(kMostSnapshotEntries) + " entries");
     return *array;
 }
 
