@@ -15,9 +15,9 @@ inline constexpr std::uint32_t kSnapshotVersion = 1;
 // One window, with its children in the window system's sibling order, topmost first.
 struct SnapshotWindow {
     std::uint32_t handle = 0;  // as captured; played back where the host can give it
-    std::string className;
-    std::string caption;
-    bool visible = true;
+    std::string className;     // its class name
+    std::string caption;       // its caption, as GetWindowText gives it
+    bool visible = true;       // whether it was shown
     // Whether the window belongs to the client's process (the frame's).
     bool client = true;
     std::uint32_t process = 0;  // as captured
@@ -30,28 +30,33 @@ struct SnapshotWindow {
     // value, by the member-record layout the library reads; nothing for an entry whose records could not
     // be read.
     std::optional<std::vector<std::optional<std::string>>> members;
-    std::vector<SnapshotWindow> children;
+    std::vector<SnapshotWindow> children;  // its children, topmost first
+    // Equal when every field is.
     friend bool operator==(const SnapshotWindow&, const SnapshotWindow&) = default;
 };
 
 // An entry of the menu bar or of one of its menus: a command with its identifier, a separator (no text,
 // identifier 0), or a submenu with its entries.
 struct SnapshotMenuItem {
-    std::string text;
-    std::uint32_t id = 0;
-    bool separator = false;
-    std::optional<std::vector<SnapshotMenuItem>> subMenu;
+    std::string text;        // as the menu stores it: "&" markers, a tab before an accelerator
+    std::uint32_t id = 0;    // a command's identifier, as WM_COMMAND carries it; 0 for the others
+    bool separator = false;  // a separator line
+    std::optional<std::vector<SnapshotMenuItem>> subMenu;  // a submenu's entries
+    // Equal when every field is.
     friend bool operator==(const SnapshotMenuItem&, const SnapshotMenuItem&) = default;
 };
 
+// The whole capture.
 struct ClientSnapshot {
-    std::uint32_t version = kSnapshotVersion;
+    std::uint32_t version = kSnapshotVersion;  // the format's version it was read as
+
     // The frame with everything under it; nothing when no client was running.
     std::optional<SnapshotWindow> frame;
     // The client's top-level dialogs ("#32770", "_AOL_Modal"), as the library finds them.
     std::vector<SnapshotWindow> dialogs;
     // The frame's menu bar.
     std::vector<SnapshotMenuItem> menuBar;
+    // Equal when every field is.
     friend bool operator==(const ClientSnapshot&, const ClientSnapshot&) = default;
 };
 

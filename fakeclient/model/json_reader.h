@@ -14,15 +14,15 @@
 
 namespace AolAutomation::FakeClient {
 
-inline constexpr std::size_t kMostJsonBytes = 8u << 20;
-inline constexpr std::size_t kMostJsonDepth = 64;
-inline constexpr std::size_t kMostJsonValues = 1u << 18;
+inline constexpr std::size_t kMostJsonBytes = 8u << 20;   // the largest text read, 8 MiB
+inline constexpr std::size_t kMostJsonDepth = 64;         // the most arrays and objects inside each other
+inline constexpr std::size_t kMostJsonValues = 1u << 18;  // the most values in one text
 
 // Where in the text a value starts: the byte offset from 0, the line and column from 1.
 struct JsonPosition {
-    std::size_t offset = 0;
-    std::size_t line = 1;
-    std::size_t column = 1;
+    std::size_t offset = 0;  // bytes before it
+    std::size_t line = 1;    // its line, from 1; a line ends at LF
+    std::size_t column = 1;  // its byte in the line, from 1
 };
 
 // "line L, column C".
@@ -30,17 +30,18 @@ std::string PositionText(const JsonPosition& position);
 
 struct JsonValue;
 struct JsonMember;
-using JsonArray = std::vector<JsonValue>;
-using JsonObject = std::vector<JsonMember>;
+using JsonArray = std::vector<JsonValue>;    // an array's elements, in order
+using JsonObject = std::vector<JsonMember>;  // an object's members, in the order written
 
 // One value: null, true or false, a number (kept as written, checked as JSON writes numbers), a string
 // (UTF-8, escapes resolved), an array or an object (its members in the order written).
 struct JsonValue {
+    // A number as written.
     struct Number {
-        std::string text;
+        std::string text;  // its characters, checked as JSON writes numbers
     };
-    std::variant<std::nullptr_t, bool, Number, std::string, JsonArray, JsonObject> value;
-    JsonPosition at;
+    std::variant<std::nullptr_t, bool, Number, std::string, JsonArray, JsonObject> value;  // what it is
+    JsonPosition at;                                                                       // where it starts
 
     // The member of an object by name (the first of that name); null for another kind or no such member.
     const JsonValue* Member(std::string_view name) const;
@@ -54,13 +55,14 @@ struct JsonValue {
 
 // An object's member: its name and value.
 struct JsonMember {
-    std::string name;
-    JsonValue value;
+    std::string name;  // its name, escapes resolved
+    JsonValue value;   // its value
 };
 
+// What is wrong with a text, and where reading stopped.
 struct JsonError {
-    JsonPosition at;
-    std::string message;
+    JsonPosition at;      // where reading stopped
+    std::string message;  // what is wrong, "the text ends inside an object"
 };
 
 // The text's one value (white space around it allowed), or what is wrong and where.

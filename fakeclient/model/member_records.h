@@ -10,12 +10,12 @@
 
 namespace AolAutomation::FakeClient {
 
-// Lays both records of `name` into the client's memory and gives the member record's address, the value
-// the member list's entry carries. No byte around the name is a NUL but the one that ends it, so a read at
-// a wrong offset gives a wrong name.
 // An address no host gives out (below kFirstAllocatable), for an entry whose records cannot be read.
 inline constexpr std::uint32_t kUnreadableMemberRecord = 0x0100;
 
+// Lays both records of `name` into the client's memory and gives the member record's address, the value
+// the member list's entry carries. No byte around the name is a NUL but the one that ends it, so a read at
+// a wrong offset gives a wrong name.
 std::uint32_t LayMemberRecord(ClientHost& host, const std::string& name);
 
 }  // namespace AolAutomation::FakeClient

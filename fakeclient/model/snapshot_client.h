@@ -18,6 +18,7 @@
 
 namespace AolAutomation::FakeClient {
 
+// The static client itself: builds the snapshot's windows on a host and answers their reads.
 class SnapshotClient {
   public:
     // Builds the snapshot's windows on `host`, which must outlive the client.
@@ -35,7 +36,6 @@ class SnapshotClient {
     std::string Text(WindowHandle window) const;
 
   private:
-    struct Placed;
     WindowHandle Create(const SnapshotWindow& window, WindowHandle parent);
     void Answer(WindowHandle played, const SnapshotWindow& window);
     MenuHandle BuildMenu(const std::vector<SnapshotMenuItem>& items, bool dropDown);

@@ -19,10 +19,10 @@
 
 namespace AolAutomation::FakeClient {
 
-// The most windows a snapshot may hold, and the most entries of one list or menu.
-inline constexpr std::size_t kMostSnapshotWindows = 20000;
-inline constexpr std::size_t kMostSnapshotEntries = 65536;
+inline constexpr std::size_t kMostSnapshotWindows = 20000;  // the most windows a snapshot may hold
+inline constexpr std::size_t kMostSnapshotEntries = 65536;  // the most entries of one list or menu
 
+// The snapshot as a document, a window a line.
 std::string SnapshotJson(const ClientSnapshot& snapshot);
 
 // The snapshot the document holds, or what is wrong with it and where ("line 3, column 7: ...").
