@@ -5,7 +5,7 @@ namespace AolCtl {
 CommandLine ParseCommandLine(const std::vector<std::string>& args, bool simulated) {
     CommandLine line;
     std::size_t at = 0;
-    bool list = false, markdown = false, help = false, script = false;
+    bool list = false, markdown = false, help = false, script = false, switched = false;
     for (; at < args.size(); ++at) {
         const std::string& arg = args[at];
         if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) break;
@@ -32,6 +32,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, bool simulate
                 return line.error = "--script needs a file, or - for standard input", line;
             script = true;
             line.script = args[++at];
+        } else if (simulated && arg == "--snapshot") {
+            if (at + 1 >= args.size()) return line.error = "--snapshot needs a file", line;
+            line.snapshot = args[++at];
         } else if (simulated && arg == "--show-client") {
             line.showClient = true;
         } else if (std::string error; simulated) {
@@ -39,11 +42,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, bool simulate
             if (!error.empty()) return line.error = error, line;
             if (took == 0) return line.error = "unknown option " + arg, line;
             at += took - 1;
+            switched = true;
         } else {
             return line.error = "unknown option " + arg, line;
         }
     }
     line.words.assign(args.begin() + static_cast<std::ptrdiff_t>(at), args.end());
+    if (!line.snapshot.empty() && (switched || line.showClient))
+        return line.error =
+                   "--snapshot plays the file as it was saved: it takes no --show-client and no "
+                   "switch that sets the client up",
+               line;
     if (help) {
         line.mode = CommandLine::Mode::Help;
     } else if (list || markdown) {
@@ -79,6 +88,12 @@ std::string UsageText(bool simulated) {
             "The simulated client (in this process; its clock is virtual, so waits take no time):\n"
             "  --show-client        after each call, what the client did: \"[client] ...\" lines\n";
         text += StateSwitchesText();
+        text +=
+            "  --snapshot FILE      instead of the simulated client, a static client played from a\n"
+            "                       snapshot (aolinspect --save FILE): its windows, lists, texts and\n"
+            "                       member names as captured, and the texts the calls set kept; it\n"
+            "                       reacts to nothing else (no click opens a window, no line reaches a\n"
+            "                       room), so the calls that wait for the client wait their limit\n";
     } else {
         text += "\nThe calls go to the client that is running, found as every routine finds it.\n";
     }

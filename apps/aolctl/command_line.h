@@ -18,7 +18,10 @@ struct CommandLine {
     bool trace = false;
     bool showClient = false;  // the simulated client only
     ClientState state;        // the simulated client only
-    std::string error;        // empty when the line was understood
+    // --snapshot FILE: instead of the double, a static client played from a saved snapshot (the simulated
+    // client only).
+    std::string snapshot;
+    std::string error;  // empty when the line was understood
 };
 
 // `simulated`: whether the simulated client's switches are taken (the Linux program).

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "apps/aolctl/client_state.h"
@@ -19,6 +20,8 @@
 #include "desktop/desktop_backend.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/model/room_chatter.h"
+#include "fakeclient/model/snapshot_client.h"
+#include "fakeclient/model/snapshot_json.h"
 #include "fakeclient/sim/sim_client_host.h"
 #include "platform/posix/posix_desktop_system.h"
 #include "platform/sim/sim_desktop.h"
@@ -45,25 +48,40 @@ class SimulatedHost final : public AolCtl::CallHost {
 };
 
 int Run(const AolCtl::CommandLine& line, AolCtl::TextSink& out, AolCtl::TextSink& err) {
+    std::optional<FakeClient::ClientSnapshot> snapshot;
+    if (!line.snapshot.empty()) {
+        auto read = FakeClient::ReadSnapshotFile(line.snapshot);
+        if (const std::string* error = std::get_if<std::string>(&read)) {
+            err.Write("aolctl: " + *error + "\n");
+            return AolCtl::kExitUsage;
+        }
+        snapshot = std::move(std::get<FakeClient::ClientSnapshot>(read));
+    }
     Sim::SimDesktop desktop;
     ScopedWindowSystem guard(desktop);
     Posix::PosixDesktopSystem files;
     ScopedDesktopSystem filesGuard(files);
     FakeClient::SimClientHost host(desktop);
-    FakeClient::ClientModel client(host);
-    const WindowHandle room = AolCtl::ApplyClientState(client, line.state);
+    std::optional<FakeClient::ClientModel> client;
+    std::optional<FakeClient::SnapshotClient> played;
     // Ann and Bob say something now and then, the same remarks at the same times on every run.
     std::optional<FakeClient::RoomChatter> chatter;
-    if (room != 0) {
-        chatter.emplace(
-            client, host, room, std::vector<std::string>{"Ann", "Bob"},
-            FakeClient::RoomChatter::Options{.minGapSeconds = 20, .maxGapSeconds = 40, .seed = 1});
-        chatter->Start();
+    if (snapshot) {
+        played.emplace(host, *snapshot);
+    } else {
+        client.emplace(host);
+        const WindowHandle room = AolCtl::ApplyClientState(*client, line.state);
+        if (room != 0) {
+            chatter.emplace(
+                *client, host, room, std::vector<std::string>{"Ann", "Bob"},
+                FakeClient::RoomChatter::Options{.minGapSeconds = 20, .maxGapSeconds = 40, .seed = 1});
+            chatter->Start();
+        }
     }
     desktop.DeliverPendingMessages();
 
     std::optional<AolCtl::ClientWatch> watch;
-    if (line.showClient) watch.emplace(desktop, client);
+    if (line.showClient && client) watch.emplace(desktop, *client);
     TracingWindowSystem tracer(desktop);
     tracer.SetRecordClockAndDelivery(false);
     tracer.SetSink([&err](const std::string& call) { err.Write("[trace] " + call + "\n"); });

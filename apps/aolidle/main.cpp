@@ -5,13 +5,18 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "apps/aolidle/plain_view.h"
 #include "apps/aolidle/standard_output.h"
 #include "client/backend.h"
 #include "client/tracing_window_system.h"
+#include "fakeclient/model/snapshot_client.h"
+#include "fakeclient/model/snapshot_json.h"
 #include "fakeclient/sim/sim_client_host.h"
 #if AOL_HAVE_TUI
 #include "apps/aolidle/terminal_view.h"
@@ -22,9 +27,14 @@ namespace {
 
 std::string Usage() {
     std::string text =
-        "usage: aolidle [--get-it-at ADDRESS] [--no-room] [--plain] [--raw] [--trace] [--help]\n" +
+        "usage: aolidle [--get-it-at ADDRESS] [--no-room] [--snapshot FILE] [--plain] [--raw] [--trace] "
+        "[--help]\n" +
         AolIdle::OptionsText() +
         "  --no-room            start with no chat room open in the simulated client\n"
+        "  --snapshot FILE      instead of the simulated client, a static client played from a\n"
+        "                       snapshot (aolinspect --save FILE), in the plain view: its windows,\n"
+        "                       lists and texts as captured; it reacts to nothing else, so the\n"
+        "                       lines the window posts reach no room and none are shown\n"
         "  --plain              a plain line-by-line view (commands on standard input); the\n"
         "                       default when standard input or output is not a terminal\n"
         "  --raw                in the plain view, room lines as posted, markup and all (a room\n"
@@ -53,9 +63,12 @@ int main(int argc, char** argv) {
     AolIdle::PlainOptions options;
     bool trace = false;
     bool plain = false;
+    std::optional<std::string> snapshotFile;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--no-room")
+        if (arg == "--snapshot" && i + 1 < argc)
+            snapshotFile = argv[++i];
+        else if (arg == "--no-room")
             options.openRoom = false;
         else if (arg == "--trace")
             trace = true;
@@ -75,6 +88,15 @@ int main(int argc, char** argv) {
         return command.error.empty() ? 0 : 2;
     }
     options.settings = command.settings;
+    std::optional<FakeClient::ClientSnapshot> snapshot;
+    if (snapshotFile) {
+        auto read = FakeClient::ReadSnapshotFile(*snapshotFile);
+        if (const std::string* error = std::get_if<std::string>(&read)) {
+            std::cerr << "aolidle: " << *error << "\n";
+            return 2;
+        }
+        snapshot = std::move(std::get<FakeClient::ClientSnapshot>(read));
+    }
 
     Sim::SimDesktop desktop(Sim::ClockMode::Real);
     TracingWindowSystem tracer(desktop);
@@ -82,6 +104,10 @@ int main(int argc, char** argv) {
     tracer.SetSink([](const std::string& line) { std::cerr << "[trace] " << line << "\n"; });
     ScopedWindowSystem guard(trace ? static_cast<WindowSystem&>(tracer) : desktop);
     FakeClient::SimClientHost host(desktop);
+    if (snapshot) {
+        FakeClient::SnapshotClient played(host, *snapshot);
+        return AolIdle::RunPlain(options, desktop, nullptr);
+    }
     FakeClient::ClientModel client(host);
 #if AOL_HAVE_TUI
     if (!plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
@@ -99,5 +125,5 @@ int main(int argc, char** argv) {
 #else
     (void)plain;
 #endif
-    return AolIdle::RunPlain(options, desktop, client);
+    return AolIdle::RunPlain(options, desktop, &client);
 }

@@ -150,7 +150,7 @@ class PlainView {
     PlainView(const PlainView&) = delete;
     PlainView& operator=(const PlainView&) = delete;
 
-    int Run(AolAutomation::FakeClient::ClientModel& client);
+    int Run(AolAutomation::FakeClient::ClientModel* client);
 
   private:
     // The look at input, signals, output and the window: a task the desktop runs, so that it also runs
@@ -348,17 +348,21 @@ void PlainView::Poll() {
     RunReadyCommands();
 }
 
-int PlainView::Run(AolAutomation::FakeClient::ClientModel& client) {
-    client.SetRoomLineListener([this](WindowHandle, const AolAutomation::FakeClient::RoomLine& line) {
-        for (const std::string& row : options_.raw ? RawRoomLine(line) : RoomLineRows(line))
-            Print("[room] " + row + "\n");
-    });
-    if (options_.openRoom) {
-        client.ShowWelcome("Idler");
-        client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
-        Print("[client] chat room \"Town Square\" is open\n");
+int PlainView::Run(AolAutomation::FakeClient::ClientModel* client) {
+    if (client == nullptr) {
+        Print("[client] played from a snapshot: it reacts to nothing, so no line reaches a room\n");
     } else {
-        Print("[client] no chat room is open\n");
+        client->SetRoomLineListener([this](WindowHandle, const AolAutomation::FakeClient::RoomLine& line) {
+            for (const std::string& row : options_.raw ? RawRoomLine(line) : RoomLineRows(line))
+                Print("[room] " + row + "\n");
+        });
+        if (options_.openRoom) {
+            client->ShowWelcome("Idler");
+            client->OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
+            Print("[client] chat room \"Town Square\" is open\n");
+        } else {
+            Print("[client] no chat room is open\n");
+        }
     }
     Print(std::string("mossydrumz idle 1.0 by Drumz\n") + kHelp);
 
@@ -372,7 +376,7 @@ int PlainView::Run(AolAutomation::FakeClient::ClientModel& client) {
     while (!engine_->Ended())
         engine_->RunFor(60);
     Print("[window] the program has ended\n");
-    client.SetRoomLineListener(nullptr);
+    if (client != nullptr) client->SetRoomLineListener(nullptr);
     if (out_.Failed()) return out_.Report();
     return unknownCommand_ ? 1 : 0;
 }
@@ -380,7 +384,7 @@ int PlainView::Run(AolAutomation::FakeClient::ClientModel& client) {
 }  // namespace
 
 int RunPlain(const PlainOptions& options, Sim::SimDesktop& desktop,
-             AolAutomation::FakeClient::ClientModel& client) {
+             AolAutomation::FakeClient::ClientModel* client) {
     CatchSignals();
     PlainView view(options, desktop);
     return view.Run(client);

@@ -22,8 +22,9 @@ struct PlainOptions {
 };
 
 // Runs until the program ends; returns the process's exit code, 1 when standard output could not be
-// written (the window is then asked to close).
+// written (the window is then asked to close). `client` is the double the view sets up and shows the room
+// lines of; null when the desktop holds a client played from a snapshot, which has no lines to show.
 int RunPlain(const PlainOptions& options, AolAutomation::Sim::SimDesktop& desktop,
-             AolAutomation::FakeClient::ClientModel& client);
+             AolAutomation::FakeClient::ClientModel* client);
 
 }  // namespace AolIdle

@@ -8,10 +8,13 @@ CommandLine ParseArguments(const std::vector<std::string_view>& args, bool simul
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        const bool takesValue = arg == "--depth" || arg == "--under";
+        const bool takesFile = arg == "--save" || (simulated && arg == "--snapshot");
+        const bool takesValue = arg == "--depth" || arg == "--under" || takesFile;
         if (takesValue && i + 1 == args.size()) {
             line.error = std::string(arg) + " needs a value: " +
-                         (arg == "--depth" ? "a whole number of levels, 0 or more" : "a window class");
+                         (arg == "--depth" ? "a whole number of levels, 0 or more"
+                          : takesFile      ? "a file"
+                                           : "a window class");
             return line;
         }
         if (arg == "--help" || arg == "-h") {
@@ -32,6 +35,10 @@ CommandLine ParseArguments(const std::vector<std::string_view>& args, bool simul
             line.inspect.depth = depth;
         } else if (arg == "--under") {
             line.inspect.underClass = std::string(args[++i]);
+        } else if (arg == "--save") {
+            line.save = std::string(args[++i]);
+        } else if (simulated && arg == "--snapshot") {
+            line.snapshot = std::string(args[++i]);
         } else if (simulated && arg == "--no-room") {
             line.room = false;
         } else if (simulated && arg == "--mailbox") {
@@ -43,6 +50,8 @@ CommandLine ParseArguments(const std::vector<std::string_view>& args, bool simul
             return line;
         }
     }
+    if (line.snapshot && (!line.room || line.mailbox || line.im))
+        line.error = "--snapshot plays the file as it was saved: it takes no --no-room, --mailbox or --im";
     return line;
 }
 
@@ -57,18 +66,24 @@ std::string UsageText(bool simulated) {
         "  --depth N        show the tree only N levels below the frame (or below --under's window)\n"
         "  --under CLASS    show only the first window of class CLASS and what lies below it\n"
         "  --json           the same as one JSON document\n"
-        "  --check          end with status 1 when a locator is broken\n";
+        "  --check          end with status 1 when a locator is broken\n"
+        "  --save FILE      also save the client's tree as a snapshot (JSON) in FILE, for a report\n"
+        "                   or for the double to play back\n";
     if (simulated) {
         text +=
             "The simulated client it inspects has the Welcome window and the chat room \"Town Square\":\n"
             "  --no-room        without the chat room\n"
             "  --mailbox        with the mailbox open\n"
-            "  --im             with an instant message from Bob\n";
+            "  --im             with an instant message from Bob\n"
+            "  --snapshot FILE  instead, a static client played from a snapshot saved by --save: its\n"
+            "                   windows, lists, texts and member names as captured; it reacts to\n"
+            "                   nothing else (no click opens a window, no line reaches a room)\n";
     }
     return text +
            "  --help           this text\n"
-           "Exit status: 0; 1 with --check when a locator is broken, or when no window of --under's\n"
-           "class is in the client's tree; 2 for a wrong option.\n";
+           "Exit status: 0; 1 with --check when a locator is broken, when no window of --under's\n"
+           "class is in the client's tree, or when the snapshot could not be saved; 2 for a wrong\n"
+           "option or a snapshot that cannot be loaded.\n";
 }
 
 }  // namespace AolInspect

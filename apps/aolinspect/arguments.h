@@ -1,6 +1,7 @@
 #pragma once
 // The inspector's command line.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ struct CommandLine {
     bool room = true;
     bool mailbox = false;
     bool im = false;
+    // --snapshot FILE: the static client played from a saved snapshot (the Linux program only).
+    std::optional<std::string> snapshot;
+    // --save FILE: the client's tree saved as a snapshot before the inspection.
+    std::optional<std::string> save;
     bool help = false;
     // Whether a broken locator makes the exit status 1.
     bool check = false;

@@ -1,4 +1,5 @@
-// The inspector against the simulated client, in the state the scenario switches ask for.
+// The inspector against the simulated client, in the state the scenario switches ask for, or played from
+// a snapshot.
 
 #include <string_view>
 #include <vector>
@@ -11,5 +12,5 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const AolInspect::CommandLine line = AolInspect::ParseArguments(args, true);
     if (const auto status = AolInspect::AnswerHelpOrMistake(line, true)) return *status;
-    return AolInspect::WriteReport(line, AolInspect::InspectSimulatedClient(line));
+    return AolInspect::InspectSimulatedClient(line);
 }

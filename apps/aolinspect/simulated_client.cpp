@@ -1,28 +1,51 @@
 #include "apps/aolinspect/simulated_client.h"
 
+#include <cstdio>
+#include <optional>
+#include <variant>
+
+#include "apps/aolinspect/save_snapshot.h"
 #include "client/backend.h"
 #include "fakeclient/model/client_model.h"
+#include "fakeclient/model/snapshot_client.h"
+#include "fakeclient/model/snapshot_json.h"
 #include "fakeclient/sim/sim_client_host.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace AolInspect {
 
-Inspection InspectSimulatedClient(const CommandLine& line) {
+int InspectSimulatedClient(const CommandLine& line) {
     using namespace AolAutomation;
+    std::optional<FakeClient::ClientSnapshot> snapshot;
+    if (line.snapshot) {
+        auto read = FakeClient::ReadSnapshotFile(*line.snapshot);
+        if (const std::string* error = std::get_if<std::string>(&read)) {
+            std::fprintf(stderr, "aolinspect: %s\n", error->c_str());
+            return 2;
+        }
+        snapshot = std::move(std::get<FakeClient::ClientSnapshot>(read));
+    }
     Sim::SimDesktop desktop;
     ScopedWindowSystem guard(desktop);
     FakeClient::SimClientHost host(desktop);
-    FakeClient::ClientModel client(host);
-    client.ShowWelcome("Idler");
-    if (line.room) client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
-    if (line.im) client.IMArrives(client.OpenIM("Bob", ""), "are you there?");
-    if (line.mailbox) {
-        // New, old and sent mail, the client's three pages.
-        client.OpenMailbox(
-            {{"\tAnn\tLunch?", "\tBob\tRe: Lunch?"}, {"\tCy\tOld news"}, {"\tAnn\tRe: Lunch?"}});
+    std::optional<FakeClient::SnapshotClient> played;
+    std::optional<FakeClient::ClientModel> client;
+    if (snapshot) {
+        played.emplace(host, *snapshot);
+    } else {
+        client.emplace(host);
+        client->ShowWelcome("Idler");
+        if (line.room) client->OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
+        if (line.im) client->IMArrives(client->OpenIM("Bob", ""), "are you there?");
+        if (line.mailbox) {
+            // New, old and sent mail, the client's three pages.
+            client->OpenMailbox(
+                {{"\tAnn\tLunch?", "\tBob\tRe: Lunch?"}, {"\tCy\tOld news"}, {"\tAnn\tRe: Lunch?"}});
+        }
     }
     desktop.DeliverPendingMessages();
-    return Inspect(line.inspect, [&desktop](std::uint32_t process) { return desktop.ProcessName(process); });
+    return SaveInspectAndReport(line,
+                                [&desktop](std::uint32_t process) { return desktop.ProcessName(process); });
 }
 
 }  // namespace AolInspect

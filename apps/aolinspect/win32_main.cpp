@@ -6,6 +6,7 @@
 
 #include "apps/aolinspect/arguments.h"
 #include "apps/aolinspect/report.h"
+#include "apps/aolinspect/save_snapshot.h"
 #include "client/backend.h"
 #include "platform/win32/win32_process_name.h"
 #include "platform/win32/win32_window_system.h"
@@ -20,6 +21,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     AolAutomation::ScopedWindowSystem guard(windows);
-    return AolInspect::WriteReport(line,
-                                   AolInspect::Inspect(line.inspect, AolAutomation::Win32::ProcessImageName));
+    return AolInspect::SaveInspectAndReport(line, AolAutomation::Win32::ProcessImageName);
 }

@@ -50,6 +50,8 @@ class ClientHost {
     virtual void SetWindowText(WindowHandle window, const std::string& text) = 0;
     // Puts the window in front of its siblings, as activating an MDI child does.
     virtual void BringToTop(WindowHandle window) = 0;
+    // Shows or hides the window; a new window is shown.
+    virtual void SetVisible(WindowHandle window, bool visible) = 0;
     // Runs `reaction` on the client's side after `seconds`.
     virtual void After(double seconds, std::function<void()> reaction) = 0;
     // Copies bytes into the client's memory and returns their address there. No address below

@@ -26,6 +26,10 @@ void SimClientHost::SetHandler(WindowHandle window, MessageHandler handler) {
         });
 }
 
+void SimClientHost::SetVisible(WindowHandle window, bool visible) {
+    desktop_.ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
+}
+
 void SimClientHost::After(double seconds, std::function<void()> reaction) {
     // The client's own time: it goes on while the program's thread lets no message through.
     desktop_.ScheduleAfterFor(Sim::kClientProcess, seconds, std::move(reaction));

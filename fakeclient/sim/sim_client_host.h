@@ -34,6 +34,8 @@ class SimClientHost final : public ClientHost {
     }
     // Puts the window in front of its siblings on the desktop.
     void BringToTop(WindowHandle window) override { desktop_.BringToTop(window); }
+    // Shows or hides the window on the desktop, as ShowWindow does.
+    void SetVisible(WindowHandle window, bool visible) override;
     // Runs `reaction` after `seconds` of the desktop's clock.
     void After(double seconds, std::function<void()> reaction) override;
     // Maps the bytes at a fresh address of the client's process and returns it.

@@ -1,5 +1,6 @@
 // fakeclient.exe: the client double in a process of its own.
 //   fakeclient.exe                                  the simulated client on its own, to try by hand
+//   fakeclient.exe --snapshot FILE                  a client captured by aolinspect --save, played back
 //   fakeclient.exe <reply window> <test process id>  driven by a test that crosses a process boundary
 // Driven, it tells the reply window that it is up, answers requests on its control window, and ends when
 // asked to or when the test process ends. Other arguments print the usage and exit 2.
@@ -19,6 +20,7 @@
 #include "fakeclient/win32/control_channel.h"
 #include "fakeclient/win32/kernel_object.h"
 #include "fakeclient/win32/remote_server.h"
+#include "fakeclient/win32/snapshot_standalone.h"
 #include "fakeclient/win32/standalone_client.h"
 #include "fakeclient/win32/wire.h"
 
@@ -29,6 +31,10 @@ constexpr const char* kUsage =
     "                                                       chat room \"Town Square\" where Ann and Bob "
     "chat,\n"
     "                                                       the room's lines printed here; close it to end\n"
+    "       fakeclient.exe --snapshot FILE                  a static client played from a snapshot saved\n"
+    "                                                       by aolinspect --save: its windows, lists, texts\n"
+    "                                                       and member names as captured; it reacts to\n"
+    "                                                       nothing else; close it to end\n"
     "       fakeclient.exe <reply window> <test process id>  driven by a test (the handle and the id in\n"
     "                                                       decimal)\n";
 
@@ -69,6 +75,8 @@ int ServeTest(AolAutomation::WindowHandle replyTo, DWORD testProcessId) {
 
 int main(int argc, char** argv) {
     if (argc == 1) return AolAutomation::FakeClient::RunStandaloneClient(::GetTickCount());
+    if (argc == 3 && std::string_view(argv[1]) == "--snapshot")
+        return AolAutomation::FakeClient::RunSnapshotClient(argv[2]);
     const auto replyTo = argc == 3 ? Decimal(argv[1]) : std::nullopt;
     const auto testProcessId = argc == 3 ? Decimal(argv[2]) : std::nullopt;
     if (!replyTo || !testProcessId) {

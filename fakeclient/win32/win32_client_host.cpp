@@ -333,6 +333,11 @@ void Win32ClientHost::BringToTop(WindowHandle window) {
     }
 }
 
+void Win32ClientHost::SetVisible(WindowHandle window, bool visible) {
+    Working busy(*impl_);
+    ::ShowWindow(ToNative<HWND>(window), visible ? SW_SHOWNA : SW_HIDE);
+}
+
 void Win32ClientHost::After(double seconds, std::function<void()> reaction) {
     Impl& host = *impl_;
     const UINT_PTR id = host.nextTimer++;

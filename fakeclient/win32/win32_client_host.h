@@ -37,6 +37,7 @@ class Win32ClientHost final : public ClientHost {
     std::string WindowText(WindowHandle window) override;
     void SetWindowText(WindowHandle window, const std::string& text) override;
     void BringToTop(WindowHandle window) override;
+    void SetVisible(WindowHandle window, bool visible) override;
     // A real timer of this thread; the reaction runs from its message loop, once the gate (if any) lets it.
     void After(double seconds, std::function<void()> reaction) override;
     // The gate every timed reaction passes from now on; null for none. It must outlive the host's timers.

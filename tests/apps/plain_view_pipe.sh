@@ -189,7 +189,7 @@ grep -qF 'aolidle: cannot write to standard output: No space left on device' "$w
 # ---- the usage names every option the program takes; a wrong one is said and ends with status 2 ----
 "$program" --help >"$work/help.out" 2>&1 || fail "--help ended with a failure" "$work/help.out"
 usage=$(head -n 1 "$work/help.out")
-for option in --get-it-at --no-room --plain --raw --trace --help; do
+for option in --get-it-at --no-room --snapshot --plain --raw --trace --help; do
     grep -qF -- "[$option" <<<"$usage" || fail "the usage line does not name $option" "$work/help.out"
     grep -qE -- "^  $option" "$work/help.out" || fail "the usage does not say what $option does" "$work/help.out"
 done

@@ -29,4 +29,6 @@ if(AOL_HAVE_LIBFUZZER)
     aol_fuzz_target(settings_text ${CMAKE_SOURCE_DIR}/platform/posix/profile_text.cpp)
     aol_fuzz_target(input_fields ${CMAKE_SOURCE_DIR}/src/desktop/input_fields.cpp)
     aol_fuzz_target(wildcard_match ${CMAKE_SOURCE_DIR}/platform/posix/wildcard_match.cpp)
+    aol_fuzz_target(snapshot_json ${CMAKE_SOURCE_DIR}/fakeclient/model/json_reader.cpp
+                    ${CMAKE_SOURCE_DIR}/fakeclient/model/snapshot_json.cpp)
 endif()

@@ -14,6 +14,8 @@ add_executable(aol_win_tests ${aol_win_test_sources}
 target_include_directories(aol_win_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(aol_win_tests PRIVATE aolinspectcore aolctlclient aolfakeclientwin32 aolwin32 aolautomation
                       GTest::gtest GTest::gmock GTest::gtest_main aol_build_flags)
+# The snapshot kept in the tree, read through Wine's drive for the root.
+target_compile_definitions(aol_win_tests PRIVATE AOL_SOURCE_DIR_ON_WINDOWS="Z:${CMAKE_SOURCE_DIR}")
 # The cases that cross a process boundary start these programs from the build.
 add_dependencies(aol_win_tests fakeclient aolctl)
 

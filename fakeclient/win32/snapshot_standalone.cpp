@@ -1,0 +1,61 @@
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#undef CreateWindow
+#undef SetWindowText
+
+#include "fakeclient/win32/snapshot_standalone.h"
+
+#include <cstdio>
+#include <functional>
+#include <variant>
+
+#include "fakeclient/model/snapshot_client.h"
+#include "fakeclient/model/snapshot_json.h"
+#include "fakeclient/win32/native_handle.h"
+#include "fakeclient/win32/win32_client_host.h"
+
+namespace AolAutomation::FakeClient {
+
+namespace {
+
+constexpr double kFrameCheckSeconds = 0.5;
+
+}  // namespace
+
+int RunSnapshotClient(const std::string& path) {
+    auto read = ReadSnapshotFile(path);
+    if (const std::string* error = std::get_if<std::string>(&read)) {
+        std::fprintf(stderr, "fakeclient: %s\n", error->c_str());
+        return 2;
+    }
+    const ClientSnapshot& snapshot = std::get<ClientSnapshot>(read);
+    if (!snapshot.frame) {
+        std::fprintf(stderr, "fakeclient: %s holds no client frame to play\n", path.c_str());
+        return 2;
+    }
+    Win32ClientHost host;
+    SnapshotClient client(host, snapshot);
+    if (client.Frame() == 0) {
+        std::fprintf(stderr, "fakeclient: the client's windows could not be made\n");
+        return 1;
+    }
+    std::printf("fakeclient: playing the snapshot %s; it reacts to nothing; close the window to end\n",
+                path.c_str());
+    std::fflush(stdout);
+
+    // Closing the frame ends the program.
+    const HWND frame = ToNative<HWND>(client.Frame());
+    std::function<void()> watchFrame = [&] {
+        if (::IsWindow(frame))
+            host.After(kFrameCheckSeconds, watchFrame);
+        else
+            ::PostQuitMessage(0);
+    };
+    host.After(kFrameCheckSeconds, watchFrame);
+    host.RunMessageLoop();
+    return 0;
+}
+
+}  // namespace AolAutomation::FakeClient
