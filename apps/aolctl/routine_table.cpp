@@ -137,8 +137,6 @@ std::vector<Routine> MakeTable() {
 
         // ---- mail
         Row<&FindMailbox>("mail", "FindMailbox", {}, "The mailbox window; 0 if none."),
-        Row<&ChainedChild>("mail", "ChainedChild", {"window", "className", "n"},
-                           "The N-th child of class CLASSNAME by a chain of lookups, as mail windows use."),
         Row<&MailboxPageList>("mail", "MailboxPageList", {"page"},
                               "The mail list of mailbox page PAGE (1-3)."),
         Row<&MailboxRemoveIcon>("mail", "MailboxRemoveIcon", {"mailbox"}, "The mailbox's remove icon."),
@@ -200,6 +198,8 @@ std::vector<Routine> MakeTable() {
         Row<&ErrorName>("mail", "ErrorName", {"n"}, "The N-th (from 1) name the Error window lists."),
         Row<&SendMail>("mail", "SendMail", {"to", "subject", "body"},
                        "Writes a mail to TO with SUBJECT and BODY and sends it."),
+        Row<&SendMailClicked>("mail", "SendMailClicked", {"to", "subject", "body"},
+                              "As SendMail, telling whether the send icon was clicked."),
         Row<&ForwardMail>("mail", "ForwardMail", {"to", "message", "dropSubjectPrefix"},
                           "Forwards the open mail to TO with MESSAGE."),
         Row<&ScreenNameExists>("mail", "ScreenNameExists", {"name"},
@@ -213,6 +213,8 @@ std::vector<Routine> MakeTable() {
         Row<&ToolbarIcon>("client", "ToolbarIcon", {"n"}, "The toolbar's N-th icon (from 1)."),
         Row<&NthChild>("client", "NthChild", {"window", "className", "n"},
                        "The N-th (from 1) direct child of WINDOW with class CLASSNAME."),
+        Row<&NextChild>("client", "NextChild", {"window", "previous", "className"},
+                        "The next direct child of WINDOW with class CLASSNAME after PREVIOUS."),
         Row<&GetText>("client", "GetText", {"window"}, "The window's text."),
         Row<&GetCaption>("client", "GetCaption", {"window"}, "The window's caption."),
         Row<&GetListText>("client", "GetListText", {"listWindow"}, "The text of the list's first entry."),
