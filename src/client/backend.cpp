@@ -1,5 +1,7 @@
 #include "client/backend.h"
 
+#include <cmath>
+
 #include "client/null_window_system.h"
 
 namespace AolAutomation {
@@ -42,7 +44,13 @@ double WaitLimitSeconds() {
 }
 
 void SetWaitLimitSeconds(double seconds) {
-    TheSlot().waitLimitSeconds = seconds < 0 ? 0 : seconds;
+    if (std::isnan(seconds)) {
+        TheSlot().waitLimitSeconds = kDefaultWaitLimitSeconds;
+    } else if (seconds < 0) {
+        TheSlot().waitLimitSeconds = 0;
+    } else if (seconds <= kLongestWaitLimitSeconds) {
+        TheSlot().waitLimitSeconds = seconds;
+    }
 }
 
 }  // namespace AolAutomation

@@ -29,10 +29,15 @@ class ScopedWindowSystem {
 // The wait limit before any is set, in seconds.
 inline constexpr double kDefaultWaitLimitSeconds = 60.0;
 
+// The longest wait limit a caller may set, in seconds: a day. No wait of the library is unbounded.
+inline constexpr double kLongestWaitLimitSeconds = 86400.0;
+
 // How long any wait of the library may last, in seconds, before it gives up with its "nothing happened"
 // result.
 double WaitLimitSeconds();
-// Sets the wait limit, in seconds; a negative value counts as 0.
+// Sets the wait limit, in seconds. A negative value, minus infinity too, counts as 0; NaN, which names no
+// time, sets the default. A value past kLongestWaitLimitSeconds, infinity among them, is refused: the limit
+// stays as it was, so no call can leave a wait without an end.
 void SetWaitLimitSeconds(double seconds);
 
 }  // namespace AolAutomation

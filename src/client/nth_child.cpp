@@ -1,11 +1,13 @@
 #include "client/nth_child.h"
 
 #include "client/backend.h"
+#include "client/client_tree.h"
 
 namespace AolAutomation {
 
 WindowHandle NthChild(WindowHandle window, std::string_view className, std::int32_t n) {
-    if (n < 1) return 0;
+    // No window has more children than a walk looks at: a longer chain is one a lying client keeps going.
+    if (n < 1 || n > kMostWalkSteps) return 0;
     WindowHandle child = Win().FindWindowExA(window, 0, className, std::nullopt);
     for (std::int32_t i = 1; i < n && child != 0; ++i)
         child = NextChild(window, child, className);

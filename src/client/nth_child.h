@@ -10,7 +10,8 @@ namespace AolAutomation {
 
 // The n-th (from 1) direct child of `window` with class `className`, found by a chain of lookups each
 // starting after the previous result. 0 when the window has fewer than n such children, or n < 1: a lookup
-// that comes back empty ends the chain instead of starting again at the first child.
+// that comes back empty ends the chain instead of starting again at the first child. 0 without a lookup for
+// n past kMostWalkSteps, so no client can keep the chain going for 2^31 lookups.
 WindowHandle NthChild(WindowHandle window, std::string_view className, std::int32_t n);
 
 // The next direct child of `window` with class `className` after `previous`, one link of that chain. 0

@@ -218,6 +218,14 @@ inline const std::vector<ProfileWriteRow>& ProfileWriteRows() {
         {"a key beginning with [ reads back", "[S]\r\nj=0\r\n", u"S", u"[k", u"1", "[S]\r\nj=0\r\n[K=1\r\n"},
         {"a new key goes after a [ line of its section", "[S]\r\n[open\r\n[T]\r\n", u"S", u"k", u"1",
          "[S]\r\n[open\r\nK=1\r\n[T]\r\n"},
+        {"a key beginning with ; is no comment: it reads back", std::nullopt, u"S", u";k", u"1",
+         "[S]\r\n;K=1\r\n"},
+        {"spaces before a key are no part of it", std::nullopt, u"S", u" k", u"1", "[S]\r\n K=1\r\n",
+         "[S]\r\nK=1\r\n"},  // Wine drops them as it writes
+        {"spaces after a key are no part of it", "[S]\r\nK=0\r\n", u"S", u"k ", u"1", "[S]\r\nK=1\r\n"},
+        {"an empty key reads back", std::nullopt, u"S", u"", u"1", "[S]\r\n=1\r\n"},
+        {"an empty section reads back", std::nullopt, u"", u"k", u"1", "[]\r\nK=1\r\n",
+         "K=1\r\n"},  // Wine puts its keys before the first header
         {"a value holding CR LF writes nothing", "[A]\r\nx=1\r\n", u"A", u"x", u"2\r\n[B]", "[A]\r\nx=1\r\n"},
         {"a key holding LF writes nothing", std::nullopt, u"A", u"x\ny", u"2", std::nullopt},
         {"a section holding CR writes nothing", std::nullopt, u"A\r", u"x", u"2", std::nullopt},
@@ -225,7 +233,51 @@ inline const std::vector<ProfileWriteRow>& ProfileWriteRows() {
     return rows;
 }
 
+// Names no read could find again, or that a read would take for other names: WriteIni leaves the file as it
+// was, and ReadIni gives the default even where the file holds what the name would be cut or turned into.
+struct UnreadableNameRow {
+    const char* what;
+    std::string file;
+    std::u16string section;
+    std::u16string key;
+    std::u16string value = u"v";
+};
+
+inline const std::vector<UnreadableNameRow>& UnreadableNameRows() {
+    using namespace std::string_literals;
+    static const std::vector<UnreadableNameRow> rows = {
+        {"a key holding = (read as the key before it)", "[S]\r\nA=1\r\n", u"S", u"a=b"},
+        {"a key that is only =", "[S]\r\nA=1\r\n", u"S", u"="},
+        {"a key in brackets (read as a section header)", "[S]\r\nj=0\r\n", u"S", u"[k]"},
+        {"a key beginning with [ and holding ] further on", "[S]\r\nj=0\r\n", u"S", u"[a]b"},
+        {"a key in brackets after blanks", "[S]\r\nj=0\r\n", u"S", u" \t\v[k]"},
+        {"a key beginning with [ and a value holding ]", "[S]\r\nj=0\r\n", u"S", u"[k", u"x]"},
+        {"a key holding NUL (cut there by the platform)", "[S]\r\nK=old\r\n", u"S", u"k\0x"s},
+        {"a section holding NUL", "[S]\r\nK=old\r\n", u"S\0T"s, u"k"},
+        {"a value holding NUL", "[S]\r\nK=old\r\n", u"S", u"j", u"a\0b"s},
+        {"a key outside the code page (crossing as ?)", "[S]\r\nK?=old\r\n", u"S", u"k\u4E2D"},
+        {"a section outside the code page", "[?]\r\nk=old\r\n", u"\u4E2D", u"k"},
+        {"a section holding LF", "[S]\r\nK=old\r\n", u"S\n", u"k"},
+    };
+    return rows;
+}
+
+inline void RunUnreadableNames(const DesktopGround& ground) {
+    ScopedDesktopSystem installed(ground.layer);
+    std::size_t index = 0;
+    for (const UnreadableNameRow& row : UnreadableNameRows()) {
+        SCOPED_TRACE(row.what);
+        const std::string name = "unreadable" + std::to_string(index++) + ".ini";
+        ASSERT_TRUE(ground.layer.WriteWholeFile(ground.Path(name), row.file));
+        WriteIni(row.section, row.key, row.value, ground.Wide(name));
+        EXPECT_EQ(TestSupport::Printable(ground.layer.ReadWholeFile(ground.Path(name)).value_or("(none)")),
+                  TestSupport::Printable(row.file));
+        EXPECT_EQ(TestSupport::Printable(ReadIni(row.section, row.key, ground.Wide(name))), "");
+    }
+}
+
 inline void RunProfileTables(const DesktopGround& ground) {
+    RunUnreadableNames(ground);
     ScopedDesktopSystem installed(ground.layer);
     std::size_t index = 0;
     for (const ProfileReadRow& row : ProfileReadRows()) {

@@ -38,11 +38,14 @@ void RunMenuByText(const std::u16string& text) {
     const WindowHandle frame = ClientFrame();
     const MenuHandle bar = win.GetMenu(frame);
     const std::u16string wanted = LowerCaseText(text);
+    // The counts are the client's word: the walk looks at kMostWalkSteps items at most, whatever they claim.
+    std::int32_t steps = 0;
     const std::int32_t entries = win.GetMenuItemCount(bar);
-    for (std::int32_t entry = 0; entry < entries; ++entry) {
+    for (std::int32_t entry = 0; entry < entries && steps < kMostWalkSteps; ++entry) {
         const MenuHandle dropDown = win.GetSubMenu(bar, entry);
         const std::int32_t items = win.GetMenuItemCount(dropDown);
-        for (std::int32_t item = 0; item < items; ++item) {
+        ++steps;
+        for (std::int32_t item = 0; item < items && steps < kMostWalkSteps; ++item, ++steps) {
             const std::uint32_t identifier = win.GetMenuItemID(dropDown, item);
             std::array<char, kItemBuffer> buffer;
             buffer.fill(' ');

@@ -1,0 +1,70 @@
+// The wait limit's setter: every value it takes leaves a limit that a wait reaches, on the virtual clock.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "client/backend.h"
+#include "client/wait.h"
+#include "platform/sim/sim_desktop.h"
+
+namespace AolAutomation {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kBefore = 5;
+
+struct LimitCase {
+    const char* what;
+    double asked;
+    double limit;  // the limit after SetWaitLimitSeconds(kBefore) and SetWaitLimitSeconds(asked)
+};
+
+const LimitCase kCases[] = {
+    {"a plain value", 2.5, 2.5},
+    {"zero", 0, 0},
+    {"a negative value counts as 0", -3, 0},
+    {"minus infinity counts as 0", -kInfinity, 0},
+    {"NaN names no time: the default", std::numeric_limits<double>::quiet_NaN(), kDefaultWaitLimitSeconds},
+    {"the longest limit itself", kLongestWaitLimitSeconds, kLongestWaitLimitSeconds},
+    {"past the longest limit is refused", kLongestWaitLimitSeconds + 0.5, kBefore},
+    {"a value no clock reaches is refused", 1e300, kBefore},
+    {"infinity is refused", kInfinity, kBefore},
+};
+
+TEST(WaitLimitTest, EveryValueSetLeavesAFiniteLimit) {
+    for (const LimitCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Sim::SimDesktop desktop;
+        ScopedWindowSystem guard(desktop);
+        SetWaitLimitSeconds(kBefore);
+        SetWaitLimitSeconds(c.asked);
+        EXPECT_EQ(WaitLimitSeconds(), c.limit);
+    }
+}
+
+// A wait for what never comes ends at the limit the setter left; a pass cap stands for "never" on the old
+// code, so a wait that would not end fails the test instead of hanging it.
+TEST(WaitLimitTest, AWaitForWhatNeverComesEndsAtTheLimitLeftWhateverWasAsked) {
+    for (const double asked : {std::numeric_limits<double>::quiet_NaN(), kInfinity, -kInfinity}) {
+        SCOPED_TRACE(asked);
+        Sim::SimDesktop desktop;
+        ScopedWindowSystem guard(desktop);
+        SetWaitLimitSeconds(kBefore);
+        SetWaitLimitSeconds(asked);
+        const double expected = WaitLimitSeconds();
+        ASSERT_TRUE(std::isfinite(expected));
+        int passes = 0;
+        const double start = desktop.SteadyNow();
+        const bool came = WaitUntil([&] {
+            DeliverMessages();
+            return ++passes > 100000;  // 1000 s of deliveries: far past any limit here
+        });
+        EXPECT_FALSE(came);
+        EXPECT_NEAR(desktop.SteadyNow() - start, expected, 0.011);
+    }
+}
+
+}  // namespace
+}  // namespace AolAutomation
