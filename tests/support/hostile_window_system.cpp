@@ -363,9 +363,9 @@ void HostileWindowSystem::DeliverPendingMessages() {
     SteadySeconds();
 }
 
-void HostileWindowSystem::WaitForMessage(double seconds) {
+bool HostileWindowSystem::WaitForMessage(double seconds) {
     Enter();
-    ForwardingWindowSystem::WaitForMessage(seconds);
+    return ForwardingWindowSystem::WaitForMessage(seconds);
 }
 
 double HostileWindowSystem::SteadySeconds() {

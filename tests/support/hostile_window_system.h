@@ -106,7 +106,7 @@ class HostileWindowSystem final : public ForwardingWindowSystem {
     bool ReadProcessMemory(ProcessHandle process, std::uint32_t address, std::span<std::uint8_t> buffer,
                            std::uint32_t* bytesRead) override;
     void DeliverPendingMessages() override;
-    void WaitForMessage(double seconds) override;
+    bool WaitForMessage(double seconds) override;
     double SteadySeconds() override;
 
   private:
