@@ -8,6 +8,7 @@
 #include "client/nth_child.h"
 #include "client/wait.h"
 #include "client/win_constants.h"
+#include "client/window_primitives.h"
 
 namespace AolAutomation {
 
@@ -49,8 +50,7 @@ bool PickToolbarMenu(std::int32_t icon, const KeySequence& keys) {
     const CursorKept cursor;
     const Point corner = ScreenCornerInTwips();
     win.SetCursorPos(corner.x, corner.y);
-    win.PostMessageA(button, WM_LBUTTONDOWN, 0, 0);
-    win.PostMessageA(button, WM_LBUTTONUP, 0, 0);
+    PostClick(button);
 
     // The one wait that lets no message through: the menu is the client's, which runs on its own.
     WindowHandle popup = 0;
