@@ -14,10 +14,12 @@
 #include "automation/im/im_text.h"
 #include "automation/im/im_window.h"
 #include "automation/im/send_im_window.h"
+#include "automation/mail/compose_controls.h"
 #include "automation/mail/error_window.h"
 #include "automation/mail/mail_windows.h"
 #include "automation/mail/mailbox.h"
 #include "automation/navigation/keyword.h"
+#include "automation/navigation/toolbar_menu.h"
 #include "client/backend.h"
 #include "client/client_dialog.h"
 #include "client/client_names.h"
@@ -269,6 +271,8 @@ std::vector<Locator> LibraryLocators() {
          frame, ""},
         {"navigation", "keyword box", "the toolbar's \"_AOL_Combobox\" > \"Edit\"", KeywordBox, nullptr,
          toolbar, ""},
+        {"navigation", "popup menu", "the first top-level \"#32768\"", FindPopupMenu, nullptr, frame,
+         "no popup menu is open"},
         {"im", im,
          "the topmost \"AOL Child\" whose caption has \"Instant Message\" after at most two characters",
          FindIMWindow, One<GetIMSender>, mdi, "no instant message is open"},
@@ -309,6 +313,16 @@ std::vector<Locator> LibraryLocators() {
          nullptr, mdi, "no mail is open"},
         {"mail", "Write Mail window", "the \"AOL Child\" captioned \"Write Mail\"", FindWriteMail, nullptr,
          mdi, "no Write Mail window is open"},
+        {"mail", "Write Mail recipients field", "that window's first \"_AOL_Edit\"",
+         [] { return LookUpCompose(FindWriteMail()).to; }, nullptr, "Write Mail window", ""},
+        {"mail", "Write Mail subject field", "that window's third \"_AOL_Edit\"",
+         [] { return LookUpCompose(FindWriteMail()).subject; }, nullptr, "Write Mail window", ""},
+        {"mail", "Write Mail text", "that window's \"RICHCNTL\"",
+         [] { return LookUpCompose(FindWriteMail()).body; }, nullptr, "Write Mail window", ""},
+        {"mail", "Write Mail send icon", "that window's 14th \"_AOL_Icon\"",
+         [] { return LookUpCompose(FindWriteMail()).fourteenthIcon; }, nullptr, "Write Mail window", ""},
+        {"mail", "open mail forward icon", "the open mail's 7th \"_AOL_Icon\"",
+         [] { return OpenMailForwardIcon(FindOpenMail()); }, nullptr, "open mail", ""},
         {"mail", error, "the \"AOL Child\" captioned \"Error\"", FindErrorWindow, ErrorNames, mdi,
          "no Error window is open"},
         {"mail", "Error view", "the Error window's \"_AOL_View\"",

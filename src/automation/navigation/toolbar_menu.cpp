@@ -42,6 +42,10 @@ Point ScreenCornerInTwips() {
 
 }  // namespace
 
+WindowHandle FindPopupMenu() {
+    return Win().FindWindowA(ClientNames::kPopupMenu, std::nullopt);
+}
+
 bool PickToolbarMenu(std::int32_t icon, const KeySequence& keys) {
     WindowSystem& win = Win();
     const WindowHandle button = ToolbarIcon(icon);
@@ -55,7 +59,7 @@ bool PickToolbarMenu(std::int32_t icon, const KeySequence& keys) {
     // The one wait that lets no message through: the menu is the client's, which runs on its own.
     WindowHandle popup = 0;
     const bool shown = WaitUntil([&] {
-        popup = win.FindWindowA(ClientNames::kPopupMenu, std::nullopt);
+        popup = FindPopupMenu();
         return win.IsWindowVisible(popup);
     });
     if (!shown) return false;
