@@ -5,6 +5,7 @@
 
 #include "client/ansi_text.h"
 #include "client/backend.h"
+#include "client/client_dialog.h"
 #include "client/client_names.h"
 #include "client/client_tree.h"
 #include "client/memory_controls.h"

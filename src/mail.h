@@ -2,6 +2,7 @@
 // Mail in one include: the mailbox and its lists, mail windows, sending and forwarding, the screen-name
 // check and the clean-up sweeps.
 
+#include "automation/mail/compose_controls.h"
 #include "automation/mail/error_window.h"
 #include "automation/mail/mail_entry.h"
 #include "automation/mail/mail_lists.h"

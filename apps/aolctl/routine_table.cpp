@@ -3,7 +3,10 @@
 #include "apps/aolctl/routine_binding.h"
 #include "automation/account/mail_preferences.h"
 #include "automation/account/member_profile.h"
+#include "automation/account/member_profile_windows.h"
 #include "automation/account/parental_controls.h"
+#include "automation/account/parental_controls_window.h"
+#include "automation/account/preferences_window.h"
 #include "automation/account/screen_name.h"
 #include "automation/chat/chat_room.h"
 #include "automation/chat/chat_scroll.h"
@@ -27,6 +30,7 @@
 #include "automation/navigation/menu_runner.h"
 #include "automation/navigation/toolbar_menu.h"
 #include "automation/navigation/toolbar_menu3.h"
+#include "client/client_dialog.h"
 #include "client/client_tree.h"
 #include "client/nth_child.h"
 #include "client/pause.h"
@@ -72,6 +76,8 @@ std::vector<Routine> MakeTable() {
         Row<&RoomMemberCount>("chat", "RoomMemberCount", {},
                               "The number of entries in the room's member list."),
         Row<&FindMemberWindow>("chat", "FindMemberWindow", {}, "The open member window; 0 if none."),
+        Row<&MemberWindowCheckBox>("chat", "MemberWindowCheckBox", {"member"},
+                                   "The member window's check box."),
         Row<&TickMemberByIndex>("chat", "TickMemberByIndex", {"index"},
                                 "Ticks the check box of member INDEX (from 0) in the member window."),
         Row<&TickMemberByName>("chat", "TickMemberByName", {"name"},
@@ -88,6 +94,10 @@ std::vector<Routine> MakeTable() {
 
         // ---- instant messages
         Row<&FindIMWindow>("im", "FindIMWindow", {}, "The topmost instant-message window; 0 if none."),
+        Row<&IMConversationBox>("im", "IMConversationBox", {"window"},
+                                "The instant-message window's conversation box."),
+        Row<&IMReplyBox>("im", "IMReplyBox", {"window"}, "The instant-message window's reply box."),
+        Row<&IMSendIcon>("im", "IMSendIcon", {"window"}, "The instant-message window's send icon."),
         Row<&GetIMText>("im", "GetIMText", {}, "The conversation of the topmost instant-message window."),
         Row<&GetIMSender>("im", "GetIMSender", {}, "The sender of the topmost instant-message window."),
         Row<&GetIMLastMessage>("im", "GetIMLastMessage", {}, "The last message of the topmost IM window."),
@@ -106,6 +116,10 @@ std::vector<Routine> MakeTable() {
         Row<&SendIMWindow::In>("im", "SendIMWindow::In", {"area"}, "The area's Send Instant Message window."),
         Row<&SendIMWindow::MessageBoxOf>("im", "SendIMWindow::MessageBoxOf", {"window"},
                                          "The Send Instant Message window's message box."),
+        Row<&SendIMWindow::SendIconOf>("im", "SendIMWindow::SendIconOf", {"window"},
+                                       "The Send Instant Message window's send icon."),
+        Row<&SendIMWindow::AvailabilityIconOf>("im", "SendIMWindow::AvailabilityIconOf", {"window"},
+                                               "The Send Instant Message window's availability icon."),
 
         // ---- navigation
         Row<&KeywordBox>("navigation", "KeywordBox", {}, "The toolbar's keyword box."),
@@ -116,6 +130,7 @@ std::vector<Routine> MakeTable() {
                             "Runs the first menu-bar item whose text holds TEXT (letter case ignored)."),
         Row<&PickToolbarMenu>("navigation", "PickToolbarMenu", {"icon", "keys"},
                               "Opens toolbar icon ICON's popup menu (from 1) and types KEYS into it."),
+        Row<&FindPopupMenu>("navigation", "FindPopupMenu", {}, "The first popup menu; 0 if none."),
         Row<&RunToolbarMenu3Item2>("navigation", "RunToolbarMenu3Item2", {},
                                    "Item 2 of toolbar icon 3's menu."),
         Row<&RunToolbarMenu3Item4>("navigation", "RunToolbarMenu3Item4", {},
@@ -134,11 +149,39 @@ std::vector<Routine> MakeTable() {
                                      "Whether the signed-on user may set the parental controls."),
         Row<&SetMailPreferences>("account", "SetMailPreferences", {},
                                  "Sets three of the client's mail preferences to fixed states."),
+        Row<&FindProfileRequest>("account", "FindProfileRequest", {"area"},
+                                 "The area's Get a Member's Profile window; 0 if none."),
+        Row<&ProfileNameBox>("account", "ProfileNameBox", {"request"}, "The profile request's name box."),
+        Row<&ProfileRequestIcon>("account", "ProfileRequestIcon", {"request"},
+                                 "The profile request's icon, which asks for the profile."),
+        Row<&FindMemberProfile>("account", "FindMemberProfile", {"area"},
+                                "The area's Member Profile window; 0 if none."),
+        Row<&MemberProfileView>("account", "MemberProfileView", {"profile"},
+                                "The Member Profile window's view of the profile."),
+        Row<&FindParentalControls>("account", "FindParentalControls", {"area"},
+                                   "The area's Parental Controls window; 0 if none."),
+        Row<&ParentalControlsIcon>("account", "ParentalControlsIcon", {"controls"},
+                                   "The Parental Controls window's first icon."),
+        Row<&FindClientModal>("account", "FindClientModal", {},
+                              "The client's first modal window; 0 if none."),
+        Row<&ClientModalText>("account", "ClientModalText", {"modal"}, "The modal window's text label."),
+        Row<&FindPreferences>("account", "FindPreferences", {"area"},
+                              "The area's Preferences window; 0 if none."),
+        Row<&HasPreferencesLabels>("account", "HasPreferencesLabels", {"preferences"},
+                                   "Whether the Preferences window has its four labels."),
+        Row<&PreferencesMailIcon>("account", "PreferencesMailIcon", {"preferences"},
+                                  "The Preferences window's icon that opens Mail Preferences."),
+        Row<&FindMailPreferences>("account", "FindMailPreferences", {},
+                                  "The Mail Preferences modal window; 0 if none."),
+        Row<&MailPreferencesApplyIcon>("account", "MailPreferencesApplyIcon", {"modal"},
+                                       "The Mail Preferences window's apply icon."),
 
         // ---- mail
         Row<&FindMailbox>("mail", "FindMailbox", {}, "The mailbox window; 0 if none."),
         Row<&MailboxPageList>("mail", "MailboxPageList", {"page"},
                               "The mail list of mailbox page PAGE (1-3)."),
+        Row<&MailboxPageListOf>("mail", "MailboxPageListOf", {"mailbox", "page"},
+                                "The mail list of page PAGE (1-3) of mailbox MAILBOX."),
         Row<&MailboxRemoveIcon>("mail", "MailboxRemoveIcon", {"mailbox"}, "The mailbox's remove icon."),
         Row<&FindIncomingMail>("mail", "FindIncomingMail", {}, "The Incoming/Saved Mail window; 0 if none."),
         Row<&IncomingMailList>("mail", "IncomingMailList", {}, "The Incoming/Saved Mail window's list."),
@@ -186,10 +229,17 @@ std::vector<Routine> MakeTable() {
                                           {"progressWindow", "showProgress"},
                                           "Removes repeated Incoming/Saved mails (same sender and subject)."),
         Row<&FindMailToSend>("mail", "FindMailToSend", {}, "The first mail window being written; 0 if none."),
+        Row<&WriteMailIn>("mail", "WriteMailIn", {"area"}, "The area's Write Mail window; 0 if none."),
+        Row<&FindWriteMail>("mail", "FindWriteMail", {}, "The Write Mail window; 0 if none."),
         Row<&FindOpenMail>("mail", "FindOpenMail", {},
                            "The first received mail open for reading; 0 if none."),
+        Row<&OpenMailForwardIcon>("mail", "OpenMailForwardIcon", {"open"}, "The open mail's forward icon."),
+        Row<&ForwardSendIcon>("mail", "ForwardSendIcon", {"toSend"},
+                              "The send icon of a mail being forwarded."),
         Row<&CloseMailWindows>("mail", "CloseMailWindows", {}, "Closes every mail being written or read."),
         Row<&FindErrorWindow>("mail", "FindErrorWindow", {}, "The client's Error window; 0 if none."),
+        Row<&ErrorWindowIn>("mail", "ErrorWindowIn", {"area"}, "The area's Error window; 0 if none."),
+        Row<&ErrorView>("mail", "ErrorView", {"error"}, "The Error window's view, which holds its text."),
         Row<&ErrorNameCountIn>("mail", "ErrorNameCountIn", {"text"},
                                "The number of names an Error text lists."),
         Row<&ErrorNameIn>("mail", "ErrorNameIn", {"text", "n"},
@@ -209,6 +259,15 @@ std::vector<Routine> MakeTable() {
         Row<&ClientFrame>("client", "ClientFrame", {},
                           "The client's frame; 0 when the client is not running."),
         Row<&MdiClientArea>("client", "MdiClientArea", {}, "The frame's MDI area."),
+        Row<&MdiClientAreaInCapitals>("client", "MdiClientAreaInCapitals", {},
+                                      "The frame's MDI area, looked up as \"MDICLIENT\"."),
+        Row<&FindClientDialog>("client", "FindClientDialog", {},
+                               "The client's \"America Online\" dialog; 0 if none."),
+        Row<&DialogOkButton>("client", "DialogOkButton", {"dialog"}, "The dialog's OK button."),
+        Row<&DialogNoButton>("client", "DialogNoButton", {"dialog"}, "The dialog's No button."),
+        Row<&DialogFirstButton>("client", "DialogFirstButton", {"dialog"}, "The dialog's first button."),
+        Row<&DialogStatic>("client", "DialogStatic", {"dialog", "n"},
+                           "The dialog's N-th (from 1) Static text."),
         Row<&ClientToolbar>("client", "ClientToolbar", {}, "The client's toolbar."),
         Row<&ToolbarIcon>("client", "ToolbarIcon", {"n"}, "The toolbar's N-th icon (from 1)."),
         Row<&NthChild>("client", "NthChild", {"window", "className", "n"},
@@ -224,6 +283,7 @@ std::vector<Routine> MakeTable() {
         Row<&CloseWin>("client", "CloseWin", {"window"}, "Asks the window to close (posts WM_CLOSE)."),
         Row<&PressSpace>("client", "PressSpace", {"window"}, "Presses the space bar on the window."),
         Row<&ClickWin>("client", "ClickWin", {"window"}, "Clicks the window."),
+        Row<&PostClick>("client", "PostClick", {"window"}, "Clicks the window with posted messages."),
         Row<&StayOnTop>("client", "StayOnTop", {"programWindow"},
                         "Keeps a window of the program above others."),
         Row<&NotOnTop>("client", "NotOnTop", {"programWindow"}, "Lets a window of the program go back."),

@@ -1,19 +1,27 @@
 #include "apps/aolinspect/locators.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "apps/aolinspect/text_out.h"
+#include "automation/account/member_profile_windows.h"
+#include "automation/account/parental_controls_window.h"
+#include "automation/account/preferences_window.h"
 #include "automation/account/screen_name.h"
 #include "automation/chat/chat_room.h"
 #include "automation/chat/member_list.h"
 #include "automation/im/im_text.h"
 #include "automation/im/im_window.h"
 #include "automation/im/send_im_window.h"
+#include "automation/mail/compose_controls.h"
+#include "automation/mail/error_window.h"
 #include "automation/mail/mail_windows.h"
 #include "automation/mail/mailbox.h"
 #include "automation/navigation/keyword.h"
+#include "automation/navigation/toolbar_menu.h"
 #include "client/backend.h"
+#include "client/client_dialog.h"
 #include "client/client_names.h"
 #include "client/client_tree.h"
 #include "client/program_controls.h"
@@ -43,6 +51,64 @@ std::vector<std::string> Arguments(const std::string& inside) {
     }
     parts.push_back(part);
     return parts;
+}
+
+// The most children of a window outside the tree that are named: a client that keeps making windows
+// cannot keep the inspector busy.
+constexpr std::size_t kMostOutsideChildren = 1024;
+
+std::string LowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string ClassOf(AolAutomation::WindowSystem& win, WindowHandle window) {
+    std::array<char, 257> className{};
+    const std::int32_t n = std::clamp<std::int32_t>(win.GetClassNameA(window, className), 0, 256);
+    return std::string(className.data(), static_cast<std::size_t>(n));
+}
+
+std::string CaptionOf(AolAutomation::WindowSystem& win, WindowHandle window) {
+    // A length that lies is only a size to ask for; the copy is bounded by what comes back.
+    const std::int32_t length = std::clamp<std::int32_t>(win.GetWindowTextLengthA(window), 0, 65535);
+    std::string caption(static_cast<std::size_t>(length) + 1, '\0');
+    const std::int32_t copied = win.GetWindowTextA(window, caption);
+    caption.resize(static_cast<std::size_t>(std::clamp<std::int32_t>(copied, 0, length)));
+    return caption;
+}
+
+// A window the tree does not hold (a top-level window of the client beside its frame) and its direct
+// children, named as the tree names the frame and the windows below it: by class, a class that occurs more
+// than once among siblings with its position. Read from `win`, beneath the trace, so the reads are not
+// taken for a locator's lookups.
+void NameOutside(AolAutomation::WindowSystem& win, WindowHandle window,
+                 std::map<WindowHandle, TreeWindow>& named) {
+    TreeWindow top;
+    top.handle = window;
+    top.path = ClassOf(win, window);
+    top.caption = CaptionOf(win, window);
+    named[window] = top;
+    std::vector<WindowHandle> children;
+    for (WindowHandle child = win.FindWindowExA(window, 0, std::nullopt, std::nullopt);
+         child != 0 && children.size() < kMostOutsideChildren;
+         child = win.FindWindowExA(window, child, std::nullopt, std::nullopt)) {
+        if (std::find(children.begin(), children.end(), child) != children.end()) break;
+        children.push_back(child);
+    }
+    std::map<std::string, std::int32_t> ofClass, seen;
+    for (const WindowHandle child : children)
+        ++ofClass[LowerCase(ClassOf(win, child))];
+    for (const WindowHandle child : children) {
+        TreeWindow part;
+        part.handle = child;
+        const std::string className = ClassOf(win, child);
+        const std::int32_t position = ++seen[LowerCase(className)];
+        part.path = top.path + " > " + className +
+                    (ofClass[LowerCase(className)] > 1 ? "#" + std::to_string(position) : std::string());
+        part.caption = CaptionOf(win, child);
+        named.try_emplace(child, part);
+    }
 }
 
 std::string Unquoted(const std::string& text) {
@@ -76,10 +142,15 @@ std::string WherePathBroke(const std::vector<std::string>& calls) {
 
 std::vector<LocatorCheck> CheckLocators(const std::vector<Locator>& locators,
                                         const std::vector<TreeWindow>& tree) {
-    AolAutomation::TracingWindowSystem trace(AolAutomation::Win());
+    AolAutomation::WindowSystem& beneath = AolAutomation::Win();
+    AolAutomation::TracingWindowSystem trace(beneath);
     trace.SetRecordClockAndDelivery(false);
-    for (const TreeWindow& window : tree)
+    // The tree's windows, and those beside it that a locator finds (the client's dialogs and modal windows).
+    std::map<WindowHandle, TreeWindow> named;
+    for (const TreeWindow& window : tree) {
         trace.NameHandle(window.handle, window.path);
+        named[window.handle] = window;
+    }
     AolAutomation::ScopedWindowSystem guard(trace);
 
     std::vector<LocatorCheck> checks;
@@ -95,11 +166,13 @@ std::vector<LocatorCheck> CheckLocators(const std::vector<Locator>& locators,
         const LocatorCheck* within = owner == byName.end() ? nullptr : &checks[owner->second];
         if (check.found != 0) {
             check.state = LocatorState::Holds;
-            for (const TreeWindow& window : tree) {
-                if (window.handle != check.found) continue;
-                check.path = window.path;
-                check.caption = window.caption;
+            if (!named.contains(check.found)) {
+                NameOutside(beneath, check.found, named);
+                for (const auto& [handle, window] : named)
+                    trace.NameHandle(handle, window.path);
             }
+            check.path = named[check.found].path;
+            check.caption = named[check.found].caption;
             if (locator.gives) {
                 check.givesSomething = true;
                 for (const std::u16string& given : locator.gives())
@@ -141,6 +214,15 @@ std::vector<std::u16string> RoomMembers() {
     return list.names;
 }
 
+// The names the Error window lists, as the screen-name check reads them.
+std::vector<std::u16string> ErrorNames() {
+    std::vector<std::u16string> names;
+    const std::int32_t count = AolAutomation::ErrorNameCount();
+    for (std::int32_t n = 1; n <= count; ++n)
+        names.push_back(AolAutomation::ErrorName(n));
+    return names;
+}
+
 // One text as a list of one.
 template <std::u16string (*Read)()>
 std::vector<std::u16string> One() {
@@ -151,12 +233,26 @@ std::vector<std::u16string> One() {
 
 std::vector<Locator> LibraryLocators() {
     using namespace AolAutomation;
-    const std::string frame = "frame", mdi = "MDI area", room = "chat room", toolbar = "toolbar",
-                      mailbox = "mailbox", incoming = "Incoming/Saved Mail window";
+    const std::string frame = "frame", mdi = "MDI area", capitals = "MDI area as \"MDICLIENT\"",
+                      dialog = "America Online dialog", room = "chat room", member = "member window",
+                      toolbar = "toolbar", im = "instant-message window",
+                      sendIM = "Send Instant Message window", mailbox = "mailbox",
+                      incoming = "Incoming/Saved Mail window", error = "Error window",
+                      request = "Get a Member's Profile window", profile = "Member Profile window",
+                      controls = "Parental Controls window", modal = "client modal window",
+                      preferences = "Preferences window", mailPreferences = "Mail Preferences window";
     std::vector<Locator> all = {
         {"client", frame, "the top-level \"AOL Frame25\"", ClientFrame, nullptr, "",
          "the client is not running"},
         {"client", mdi, "the frame's \"MDIClient\"", MdiClientArea, nullptr, frame, ""},
+        {"client", capitals, "the same window looked up by its class in capitals", MdiClientAreaInCapitals,
+         nullptr, frame, ""},
+        {"client", dialog, "the top-level \"#32770\" captioned \"America Online\"", FindClientDialog, nullptr,
+         frame, "no America Online dialog is open"},
+        {"client", "dialog OK button", "the dialog's \"Button\" captioned \"OK\"",
+         [] { return DialogOkButton(FindClientDialog()); }, nullptr, dialog, "the dialog has no OK button"},
+        {"client", "dialog No button", "the dialog's \"Button\" captioned \"&No\"",
+         [] { return DialogNoButton(FindClientDialog()); }, nullptr, dialog, "the dialog has no No button"},
         {"chat", room,
          "the topmost \"AOL Child\" with \"RICHCNTL\", \"_AOL_Listbox\", \"_AOL_Icon\" and \"_AOL_Static\" "
          "children",
@@ -165,20 +261,37 @@ std::vector<Locator> LibraryLocators() {
          [] { return ChatInputBox(FindChatRoom()); }, nullptr, room, ""},
         {"chat", "member list", "the chat room's \"_AOL_Listbox\"",
          [] { return RoomMemberList(FindChatRoom()); }, RoomMembers, room, ""},
-        {"chat", "member window",
+        {"chat", member,
          "the topmost \"AOL Child\" with \"_AOL_Checkbox\", \"_AOL_Static\", \"_AOL_Glyph\" and two "
          "\"_AOL_Icon\"",
          FindMemberWindow, nullptr, mdi, "no member window is open"},
+        {"chat", "member window check box", "the member window's \"_AOL_Checkbox\"",
+         [] { return MemberWindowCheckBox(FindMemberWindow()); }, nullptr, member, ""},
         {"navigation", toolbar, "\"AOL Toolbar\" > \"_AOL_Toolbar\" in the frame", ClientToolbar, nullptr,
          frame, ""},
         {"navigation", "keyword box", "the toolbar's \"_AOL_Combobox\" > \"Edit\"", KeywordBox, nullptr,
          toolbar, ""},
-        {"im", "instant-message window",
+        {"navigation", "popup menu", "the first top-level \"#32768\"", FindPopupMenu, nullptr, frame,
+         "no popup menu is open"},
+        {"im", im,
          "the topmost \"AOL Child\" whose caption has \"Instant Message\" after at most two characters",
          FindIMWindow, One<GetIMSender>, mdi, "no instant message is open"},
-        {"im", "Send Instant Message window", "the \"AOL Child\" captioned \"Send Instant Message\"",
+        {"im", "instant-message conversation", "the instant message's first \"RICHCNTL\"",
+         [] { return IMConversationBox(FindIMWindow()); }, nullptr, im, ""},
+        {"im", "instant-message reply box", "the instant message's second \"RICHCNTL\"",
+         [] { return IMReplyBox(FindIMWindow()); }, nullptr, im, ""},
+        {"im", "instant-message send icon", "the instant message's 9th \"_AOL_Icon\"",
+         [] { return IMSendIcon(FindIMWindow()); }, nullptr, im, ""},
+        {"im", sendIM, "the \"AOL Child\" captioned \"Send Instant Message\"",
          [] { return SendIMWindow::In(MdiClientArea()); }, nullptr, mdi,
          "no Send Instant Message window is open"},
+        {"im", "Send Instant Message box", "that window's first \"RICHCNTL\"",
+         [] { return SendIMWindow::MessageBoxOf(SendIMWindow::In(MdiClientArea())); }, nullptr, sendIM, ""},
+        {"im", "Send Instant Message send icon", "that window's 9th \"_AOL_Icon\"",
+         [] { return SendIMWindow::SendIconOf(SendIMWindow::In(MdiClientArea())); }, nullptr, sendIM, ""},
+        {"im", "Send Instant Message availability icon", "that window's 10th \"_AOL_Icon\"",
+         [] { return SendIMWindow::AvailabilityIconOf(SendIMWindow::In(MdiClientArea())); }, nullptr, sendIM,
+         ""},
         {"mail", mailbox, "the first \"AOL Child\" whose first \"_AOL_TabControl\" has an \"_AOL_TabPage\"",
          FindMailbox, nullptr, mdi, "the mailbox is not open"},
         {"mail", "mailbox page 1 list", "the \"_AOL_Tree\" of the mailbox's first \"_AOL_TabPage\"",
@@ -198,9 +311,56 @@ std::vector<Locator> LibraryLocators() {
          mdi, "no mail is being written"},
         {"mail", "open mail", "the first \"AOL Child\" with one \"RICHCNTL\" and no combo box", FindOpenMail,
          nullptr, mdi, "no mail is open"},
+        {"mail", "Write Mail window", "the \"AOL Child\" captioned \"Write Mail\"", FindWriteMail, nullptr,
+         mdi, "no Write Mail window is open"},
+        {"mail", "Write Mail recipients field", "that window's first \"_AOL_Edit\"",
+         [] { return LookUpCompose(FindWriteMail()).to; }, nullptr, "Write Mail window", ""},
+        {"mail", "Write Mail subject field", "that window's third \"_AOL_Edit\"",
+         [] { return LookUpCompose(FindWriteMail()).subject; }, nullptr, "Write Mail window", ""},
+        {"mail", "Write Mail text", "that window's \"RICHCNTL\"",
+         [] { return LookUpCompose(FindWriteMail()).body; }, nullptr, "Write Mail window", ""},
+        {"mail", "Write Mail send icon", "that window's 14th \"_AOL_Icon\"",
+         [] { return LookUpCompose(FindWriteMail()).fourteenthIcon; }, nullptr, "Write Mail window", ""},
+        {"mail", "open mail forward icon", "the open mail's 7th \"_AOL_Icon\"",
+         [] { return OpenMailForwardIcon(FindOpenMail()); }, nullptr, "open mail", ""},
+        {"mail", error, "the \"AOL Child\" captioned \"Error\"", FindErrorWindow, ErrorNames, mdi,
+         "no Error window is open"},
+        {"mail", "Error view", "the Error window's \"_AOL_View\"",
+         [] { return ErrorView(FindErrorWindow()); }, nullptr, error, ""},
         {"account", "Welcome window", "the topmost \"AOL Child\" captioned \"Welcome, \"...",
          [] { return FindWelcomeWindow(); }, One<UserScreenName>, mdi,
          "no Welcome window is open (not signed on)"},
+        {"account", request, "the \"AOL Child\" captioned \"Get a Member's Profile\"",
+         [] { return FindProfileRequest(MdiClientArea()); }, nullptr, mdi,
+         "no Get a Member's Profile window is open"},
+        {"account", "profile name box", "the request window's first \"_AOL_Edit\"",
+         [] { return ProfileNameBox(FindProfileRequest(MdiClientArea())); }, nullptr, request, ""},
+        {"account", "profile request icon", "the request window's first \"_AOL_Icon\"",
+         [] { return ProfileRequestIcon(FindProfileRequest(MdiClientArea())); }, nullptr, request, ""},
+        {"account", profile, "the \"AOL Child\" captioned \"Member Profile\"",
+         [] { return FindMemberProfile(MdiClientArea()); }, nullptr, mdi, "no Member Profile window is open"},
+        {"account", "Member Profile view", "the profile window's first \"_AOL_View\"",
+         [] { return MemberProfileView(FindMemberProfile(MdiClientArea())); }, nullptr, profile, ""},
+        {"account", controls, "the \"AOL Child\" captioned \"Parental Controls\"",
+         [] { return FindParentalControls(MdiClientAreaInCapitals()); }, nullptr, capitals,
+         "no Parental Controls window is open"},
+        {"account", "Parental Controls icon", "that window's first \"_AOL_Icon\"",
+         [] { return ParentalControlsIcon(FindParentalControls(MdiClientAreaInCapitals())); }, nullptr,
+         controls, ""},
+        {"account", modal, "the first top-level \"_AOL_Modal\", whatever its caption", FindClientModal,
+         nullptr, frame, "no modal window of the client is open"},
+        {"account", "modal window text", "the modal window's first \"_AOL_Static\"",
+         [] { return ClientModalText(FindClientModal()); }, nullptr, modal, ""},
+        {"account", preferences, "the \"AOL Child\" captioned \"Preferences\"",
+         [] { return FindPreferences(MdiClientAreaInCapitals()); }, nullptr, capitals,
+         "no Preferences window is open"},
+        {"account", "Preferences mail icon", "that window's third \"_AOL_Icon\"",
+         [] { return PreferencesMailIcon(FindPreferences(MdiClientAreaInCapitals())); }, nullptr, preferences,
+         ""},
+        {"account", mailPreferences, "the top-level \"_AOL_Modal\" captioned \"Mail Preferences\"",
+         FindMailPreferences, nullptr, frame, "no Mail Preferences window is open"},
+        {"account", "Mail Preferences apply icon", "that window's first \"_AOL_icon\"",
+         [] { return MailPreferencesApplyIcon(FindMailPreferences()); }, nullptr, mailPreferences, ""},
     };
     // The icons the routines press, after the keyword box.
     auto at =

@@ -20,12 +20,17 @@ inline constexpr int kToolbarIconsUsed[] = {kWriteMailIcon, kMenuIcon, kPreferen
 
 // MDI area and its children.
 inline constexpr const char* kMdiClient = "MDIClient";
+// The same class as the parental-controls check and the mail preferences look it up; classes match
+// regardless of letter case.
+inline constexpr const char* kMdiClientInCapitals = "MDICLIENT";
 inline constexpr const char* kChild = "AOL Child";
 
 // Controls inside client windows.
 inline constexpr const char* kRichText = "RICHCNTL";
 inline constexpr const char* kListBox = "_AOL_Listbox";
 inline constexpr const char* kIcon = "_AOL_Icon";
+// The icon class as the Mail Preferences window's apply icon is looked up.
+inline constexpr const char* kIconInLowerCase = "_AOL_icon";
 inline constexpr const char* kStatic = "_AOL_Static";
 inline constexpr const char* kCheckBox = "_AOL_Checkbox";
 inline constexpr const char* kGlyph = "_AOL_Glyph";
@@ -35,6 +40,8 @@ inline constexpr const char* kTabControl = "_AOL_TabControl";
 inline constexpr const char* kTabPage = "_AOL_TabPage";
 inline constexpr const char* kTree = "_AOL_Tree";
 inline constexpr const char* kFontCombo = "_AOL_FontCombo";
+// The font box's class as the mail windows' compose controls are looked up.
+inline constexpr const char* kFontComboInLowerCase = "_AOL_Fontcombo";
 inline constexpr const char* kModal = "_AOL_Modal";
 
 // Window-system classes the client uses.
@@ -59,5 +66,7 @@ inline constexpr const char* kPreferences = "Preferences";
 inline constexpr const char* kGetMemberProfile = "Get a Member's Profile";
 inline constexpr const char* kMemberProfile = "Member Profile";
 inline constexpr const char* kMailPreferences = "Mail Preferences";
+// The labels that tell the Preferences window is ready.
+inline constexpr const char* kPreferencesLabels[] = {"General", "Mail", "Font", "Marketing"};
 
 }  // namespace AolAutomation::ClientNames

@@ -13,6 +13,10 @@ WindowHandle MdiClientArea() {
     return Win().FindWindowExA(ClientFrame(), 0, ClientNames::kMdiClient, std::nullopt);
 }
 
+WindowHandle MdiClientAreaInCapitals() {
+    return Win().FindWindowExA(ClientFrame(), 0, ClientNames::kMdiClientInCapitals, std::nullopt);
+}
+
 WindowHandle FindMdiChild(const std::function<bool(WindowHandle)>& test) {
     WindowSystem& win = Win();
     const WindowHandle area = MdiClientArea();

@@ -13,6 +13,9 @@ WindowHandle ClientFrame();
 
 // The frame's MDI client area.
 WindowHandle MdiClientArea();
+// The same window looked up by its class written in capitals, "MDICLIENT", as the parental-controls check
+// and the mail preferences find it.
+WindowHandle MdiClientAreaInCapitals();
 
 // The most lookups one walk over the client's windows or list entries makes, far above any real client's
 // count: a client that keeps reordering or adding windows, or lies about a count, cannot stretch a walk

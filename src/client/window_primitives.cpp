@@ -54,6 +54,11 @@ void ClickWin(WindowHandle window) {
     Win().SendMessageA(window, WM_LBUTTONUP, 0, 0);
 }
 
+void PostClick(WindowHandle window) {
+    Win().PostMessageA(window, WM_LBUTTONDOWN, 0, 0);
+    Win().PostMessageA(window, WM_LBUTTONUP, 0, 0);
+}
+
 void StayOnTop(WindowHandle programWindow) {
     Win().SetWindowPos(programWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }

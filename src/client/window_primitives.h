@@ -19,6 +19,8 @@ void SetText(WindowHandle window, const std::u16string& text);
 void PressSpace(WindowHandle window);
 // A click: WM_LBUTTONDOWN then WM_LBUTTONUP, both sent.
 void ClickWin(WindowHandle window);
+// The same click posted: returns before the window has handled it.
+void PostClick(WindowHandle window);
 // Keeps one of the program's own windows above all others that are not kept so (HWND_TOPMOST), without
 // moving or sizing it.
 void StayOnTop(WindowHandle programWindow);

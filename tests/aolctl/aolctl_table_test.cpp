@@ -70,7 +70,8 @@ TEST(AolctlTable, HoldsEveryRoutineThePublicHeadersDeclare) {
                                            "OpenUniqueProcess",
                                            "PlatformDesktop",
                                            "ReadChatMarkup",
-                                           "ParseMarkupColour"};
+                                           "ParseMarkupColour",
+                                           "LookUpCompose"};
     std::set<std::string> inTable;
     for (const Routine& routine : Routines()) {
         const std::string name(routine.name);

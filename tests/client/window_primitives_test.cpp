@@ -50,6 +50,9 @@ TEST_F(PrimitivesTest, EachMakesExactlyItsCallsInOrder) {
         {"ClickWin",
          ClickWin,
          {"SendMessageA(w, WM_LBUTTONDOWN, 0, 0) = 0", "SendMessageA(w, WM_LBUTTONUP, 0, 0) = 0"}},
+        {"PostClick",
+         PostClick,
+         {"PostMessageA(w, WM_LBUTTONDOWN, 0, 0) = 1", "PostMessageA(w, WM_LBUTTONUP, 0, 0) = 1"}},
         {"StayOnTop", StayOnTop, {"SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, 3) = 1"}},
         {"NotOnTop", NotOnTop, {"SetWindowPos(w, HWND_NOTOPMOST, 0, 0, 0, 0, 3) = 1"}},
         {"DragForm", DragForm, {"ReleaseCapture() = 1", "SendMessageA(w, WM_SYSCOMMAND, -4078, 0) = 0"}},
@@ -75,6 +78,15 @@ TEST_F(PrimitivesTest, MessagesArriveDownFirstAndCloseOnlyWhenDelivered) {
     for (const auto& m : desktop.Received(window))
         seen.push_back(m.message);
     EXPECT_EQ(seen, (std::vector<std::uint32_t>{WM_KEYDOWN, WM_KEYUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+
+    PostClick(window);
+    EXPECT_EQ(desktop.Received(window).size(), seen.size()) << "a posted click arrives only when delivered";
+    desktop.DeliverPendingMessages();
+    seen.clear();
+    for (const auto& m : desktop.Received(window))
+        seen.push_back(m.message);
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{WM_KEYDOWN, WM_KEYUP, WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                                WM_LBUTTONDOWN, WM_LBUTTONUP}));
 
     CloseWin(window);
     EXPECT_TRUE(desktop.IsWindow(window)) << "CloseWin returns before the window handled the close";

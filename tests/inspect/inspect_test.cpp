@@ -113,6 +113,14 @@ TEST_F(InspectTest, AClientWithARoomShowsItsWholeTreeItsMembersAndProcessAndNoLo
             "    holds: 0x00001000 AOL Frame25 \"America Online\"",
             "  MDI area: the frame's \"MDIClient\"",
             "    holds: 0x00001011 MDIClient \"\"",
+            "  MDI area as \"MDICLIENT\": the same window looked up by its class in capitals",
+            "    holds: 0x00001011 MDIClient \"\"",
+            "  America Online dialog: the top-level \"#32770\" captioned \"America Online\"",
+            "    not open: no America Online dialog is open",
+            "  dialog OK button: the dialog's \"Button\" captioned \"OK\"",
+            "    not open: no America Online dialog is open",
+            "  dialog No button: the dialog's \"Button\" captioned \"&No\"",
+            "    not open: no America Online dialog is open",
             "chat",
             "  chat room: the topmost \"AOL Child\" with \"RICHCNTL\", \"_AOL_Listbox\", \"_AOL_Icon\" and "
             "\"_AOL_Static\" children",
@@ -126,8 +134,8 @@ TEST_F(InspectTest, AClientWithARoomShowsItsWholeTreeItsMembersAndProcessAndNoLo
             "and two \"_AOL_Icon\"",
             "    not open: no member window is open",
         },
-        std::vector<std::string>(locators.begin(), locators.begin() + 15)));
-    EXPECT_NE(report.find("\nSummary: 12 hold, 12 not open, 0 broken\n"), std::string::npos) << report;
+        std::vector<std::string>(locators.begin(), locators.begin() + 23)));
+    EXPECT_NE(report.find("\nSummary: 13 hold, 44 not open, 0 broken\n"), std::string::npos) << report;
     EXPECT_NE(
         report.find("  Welcome window: the topmost \"AOL Child\" captioned \"Welcome, \"...\n"
                     "    holds: 0x00001012 MDIClient > AOL Child#2 \"Welcome, Idler!\", gives \"Idler\"\n"),
@@ -144,7 +152,7 @@ TEST_F(InspectTest, WithoutARoomTheChatLocatorsAreNotOpenAndNoneIsBroken) {
     EXPECT_EQ(StateOf(inspection.report, "Welcome window"),
               "    not open: no Welcome window is open (not signed on)");
     EXPECT_EQ(inspection.broken, 0);
-    EXPECT_EQ(inspection.hold, 8) << inspection.report;
+    EXPECT_EQ(inspection.hold, 9) << inspection.report;
 }
 
 // A client whose windows lack a part: the locators that look inside a window that is there break, and
@@ -172,7 +180,7 @@ TEST_F(InspectTest, APartMissingFromAWindowThatIsThereIsBrokenWithWhereAWindowNo
           {"toolbar icon 6", "    broken: " + icons},
           {"toolbar icon 10", "    broken: " + icons},
           {"keyword box", "    holds: 0x00001010 AOL Toolbar > _AOL_Toolbar > _AOL_Combobox > Edit \"\""}},
-         "Summary: 6 hold, 16 not open, 2 broken: toolbar icon 6, toolbar icon 10"},
+         "Summary: 7 hold, 48 not open, 2 broken: toolbar icon 6, toolbar icon 10"},
         {"a chat room without its input box",
          [](Desktop& d, Client& c) {
              const auto room = c.OpenRoom("Town Square", {"Ann"});
@@ -183,9 +191,13 @@ TEST_F(InspectTest, APartMissingFromAWindowThatIsThereIsBrokenWithWhereAWindowNo
            "    broken: MDIClient > AOL Child > RICHCNTL: no such child after MDIClient > AOL Child > "
            "RICHCNTL"},
           {"member list", "    holds: 0x00001015 MDIClient > AOL Child > _AOL_Listbox \"\", gives \"Ann\""},
-          // A window with one "RICHCNTL" and no combo box is what the open-mail locator takes.
-          {"open mail", "    holds: 0x00001012 MDIClient > AOL Child \"Town Square\""}},
-         "Summary: 11 hold, 12 not open, 1 broken: room input box"},
+          // A window with one "RICHCNTL" and no combo box is what the open-mail locator takes, and the
+          // room has no 7th icon to forward it with.
+          {"open mail", "    holds: 0x00001012 MDIClient > AOL Child \"Town Square\""},
+          {"open mail forward icon",
+           "    broken: MDIClient > AOL Child > _AOL_Icon: no such child after MDIClient > AOL Child > "
+           "_AOL_Icon#2"}},
+         "Summary: 12 hold, 43 not open, 2 broken: room input box, open mail forward icon"},
         {"a mailbox with two pages",
          [](Desktop&, Client& c) {
              c.OpenMailbox({{"\tAnn\tLunch?"}, {}});
@@ -197,7 +209,7 @@ TEST_F(InspectTest, APartMissingFromAWindowThatIsThereIsBrokenWithWhereAWindowNo
            "MDIClient > "
            "AOL Child > _AOL_TabControl > _AOL_TabPage#2"},
           {"Incoming/Saved Mail list", "    not open: no Incoming/Saved Mail window is open"}},
-         "Summary: 12 hold, 11 not open, 1 broken: mailbox page 3 list"},
+         "Summary: 13 hold, 43 not open, 1 broken: mailbox page 3 list"},
         {"a frame without its MDI area",
          [](Desktop& d, Client& c) {
              c.OpenRoom("Town Square", {"Ann"});
@@ -243,6 +255,113 @@ TEST_F(InspectTest, AnInstantMessageWindowHoldsAndGivesItsSenderAndTheSendWindow
         << report;
     EXPECT_EQ(StateOf(report, "Send Instant Message window"),
               "    not open: no Send Instant Message window is open");
+}
+
+// Every window the routines look for by caption or as a top-level window, opened with its parts: each
+// holds; opened without a part, that part's locator breaks and says where; the window not open, its part
+// is not open for the same reason.
+TEST_F(InspectTest, EveryWindowTheRoutinesTouchHoldsWithItsPartsAndAMissingPartIsBroken) {
+    using Desktop = AolAutomation::Sim::SimDesktop;
+    using Client = AolAutomation::FakeClient::ClientModel;
+    using AolAutomation::WindowHandle;
+    struct Case {
+        const char* what;
+        std::function<void(Desktop&, Client&)> make;
+        std::vector<std::pair<std::string, std::string>> states;  // locator, the start of its state line
+    };
+    const auto child = [](const char* caption, std::vector<std::string> classes) {
+        return [=](Desktop&, Client& c) { c.OpenChild(caption, classes); };
+    };
+    const auto modal = [](const char* caption, std::vector<const char*> classes) {
+        return [=](Desktop&, Client& c) {
+            const WindowHandle window = c.MakeWindow("_AOL_Modal", caption, 0);
+            for (const char* className : classes)
+                c.MakeWindow(className, "", window);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"an Error window",
+         [](Desktop&, Client& c) {
+             const WindowHandle error = c.OpenChild("Error", {});
+             c.MakeWindow("_AOL_View", "Mail not sent\rThese names are not known:\rzz9 - not a member",
+                          error);
+         },
+         {{"Error window", "    holds: 0x00001012 MDIClient > AOL Child \"Error\", gives \"zz9\""},
+          {"Error view", "    holds: 0x00001013 MDIClient > AOL Child > _AOL_View"}}},
+        {"an Error window without its view",
+         child("Error", {}),
+         {{"Error window", "    holds: 0x00001012 MDIClient > AOL Child \"Error\""},
+          {"Error view", "    broken: MDIClient > AOL Child > _AOL_View: no such child"}}},
+        {"a Write Mail window",
+         child("Write Mail", {"_AOL_Edit"}),
+         {{"Write Mail window", "    holds: 0x00001012 MDIClient > AOL Child \"Write Mail\""}}},
+        {"a Parental Controls window",
+         child("Parental Controls", {"_AOL_Icon"}),
+         {{"Parental Controls window", "    holds: 0x00001012 MDIClient > AOL Child \"Parental Controls\""},
+          {"Parental Controls icon", "    holds: 0x00001013 MDIClient > AOL Child > _AOL_Icon"}}},
+        {"a Parental Controls window without its icon",
+         child("Parental Controls", {"_AOL_Static"}),
+         {{"Parental Controls icon", "    broken: MDIClient > AOL Child > _AOL_Icon: no such child"}}},
+        {"a Preferences window",
+         child("Preferences", {"_AOL_Icon", "_AOL_Icon", "_AOL_Icon"}),
+         {{"Preferences window", "    holds: 0x00001012 MDIClient > AOL Child \"Preferences\""},
+          {"Preferences mail icon", "    holds: 0x00001015 MDIClient > AOL Child > _AOL_Icon#3"},
+          {"Mail Preferences window", "    not open: no Mail Preferences window is open"}}},
+        {"a Preferences window with two icons",
+         child("Preferences", {"_AOL_Icon", "_AOL_Icon"}),
+         {{"Preferences mail icon",
+           "    broken: MDIClient > AOL Child > _AOL_Icon: no such child after "
+           "MDIClient > AOL Child > _AOL_Icon#2"}}},
+        {"a Mail Preferences window",
+         modal("Mail Preferences", {"_AOL_Checkbox", "_AOL_Icon"}),
+         {{"Mail Preferences window", "    holds: 0x00001012 _AOL_Modal \"Mail Preferences\""},
+          {"Mail Preferences apply icon", "    holds: 0x00001014 _AOL_Modal > _AOL_Icon"},
+          {"client modal window", "    holds: 0x00001012 _AOL_Modal \"Mail Preferences\""},
+          {"modal window text", "    broken: _AOL_Modal > _AOL_Static: no such child"}}},
+        {"a modal window with its text",
+         modal("", {"_AOL_Static"}),
+         {{"client modal window", "    holds: 0x00001012 _AOL_Modal \"\""},
+          {"modal window text", "    holds: 0x00001013 _AOL_Modal > _AOL_Static"},
+          {"Mail Preferences window", "    not open: no Mail Preferences window is open"},
+          {"Mail Preferences apply icon", "    not open: no Mail Preferences window is open"}}},
+        {"a profile request",
+         child("Get a Member's Profile", {"_AOL_Edit", "_AOL_Icon"}),
+         {{"Get a Member's Profile window",
+           "    holds: 0x00001012 MDIClient > AOL Child \"Get a Member's Profile\""},
+          {"profile name box", "    holds: 0x00001013 MDIClient > AOL Child > _AOL_Edit"},
+          {"profile request icon", "    holds: 0x00001014 MDIClient > AOL Child > _AOL_Icon"},
+          {"Member Profile view", "    not open: no Member Profile window is open"}}},
+        {"a profile request without its name box",
+         child("Get a Member's Profile", {"_AOL_Icon"}),
+         {{"profile name box", "    broken: MDIClient > AOL Child > _AOL_Edit: no such child"}}},
+        {"a Member Profile window",
+         child("Member Profile", {"_AOL_View"}),
+         {{"Member Profile window", "    holds: 0x00001012 MDIClient > AOL Child \"Member Profile\""},
+          {"Member Profile view", "    holds: 0x00001013 MDIClient > AOL Child > _AOL_View"}}},
+        {"a dialog with an OK button",
+         [](Desktop&, Client& c) { c.ShowDialog("No such member", {"OK"}); },
+         {{"America Online dialog", "    holds: 0x00001012 #32770 \"America Online\""},
+          {"dialog OK button", "    holds: 0x00001014 #32770 > Button \"OK\""},
+          {"dialog No button", "    not open: the dialog has no No button"}}},
+        {"a dialog that asks",
+         [](Desktop&, Client& c) {
+             c.ShowDialog("Send it?", {"&Yes", "&No"});
+         },
+         {{"dialog OK button", "    not open: the dialog has no OK button"},
+          {"dialog No button", "    holds: 0x00001015 #32770 > Button#2 \"&No\""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Desktop d;
+        AolAutomation::ScopedWindowSystem s(d);
+        AolAutomation::FakeClient::SimClientHost h(d);
+        Client m(h);
+        c.make(d, m);
+        d.DeliverPendingMessages();
+        const std::string report = Inspect({}).report;
+        for (const auto& [name, state] : c.states)
+            EXPECT_EQ(StateOf(report, name).rfind(state, 0), 0u) << name << ": " << StateOf(report, name);
+    }
 }
 
 TEST_F(InspectTest, AMailboxShowsItsListsEntriesAndItsPagesHold) {
@@ -352,8 +471,9 @@ TEST_F(InspectTest, JsonCarriesTheSameTreeStatesAndSummaryWithTextsEscaped) {
                   "Online\"}"),
         std::string::npos)
         << json;
-    // The open-mail locator takes the child, which has one "RICHCNTL" and no combo box.
-    EXPECT_NE(json.find("\n], \"summary\": {\"hold\": 9, \"notOpen\": 15, \"broken\": 0}}\n"),
+    // The open-mail locator takes the child, which has one "RICHCNTL" and no combo box, and no icon to
+    // forward it with.
+    EXPECT_NE(json.find("\n], \"summary\": {\"hold\": 10, \"notOpen\": 46, \"broken\": 1}}\n"),
               std::string::npos)
         << json;
     EXPECT_EQ(json.substr(json.size() - 3), "}}\n");

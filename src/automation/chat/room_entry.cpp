@@ -2,8 +2,7 @@
 
 #include "automation/chat/chat_room.h"
 #include "automation/navigation/keyword.h"
-#include "client/backend.h"
-#include "client/client_names.h"
+#include "client/client_dialog.h"
 #include "client/wait.h"
 #include "client/window_primitives.h"
 #include "text/letter_case.h"
@@ -25,10 +24,9 @@ struct RoomFullDialog {
 };
 
 RoomFullDialog FindRoomFullDialog() {
-    WindowSystem& win = Win();
     RoomFullDialog found;
-    found.dialog = win.FindWindowA(ClientNames::kDialog, ClientNames::kDialogCaption);
-    found.button = win.FindWindowExA(found.dialog, 0, ClientNames::kButton, ClientNames::kOkButton);
+    found.dialog = FindClientDialog();
+    found.button = DialogOkButton(found.dialog);
     return found;
 }
 

@@ -1,9 +1,7 @@
 #include "automation/im/im_availability.h"
 
 #include "automation/im/send_im_window.h"
-#include "client/backend.h"
-#include "client/client_names.h"
-#include "client/nth_child.h"
+#include "client/client_dialog.h"
 #include "client/wait.h"
 #include "client/window_primitives.h"
 
@@ -11,7 +9,6 @@ namespace AolAutomation {
 
 namespace {
 
-constexpr std::int32_t kAvailabilityIcon = 10;
 constexpr std::int32_t kAnswerStatic = 2;
 // The answer is taken as written once its text is this long; shorter texts are the dialog still filling.
 constexpr std::size_t kShortestAnswer = 16;
@@ -26,7 +23,6 @@ bool Close(WindowHandle window, bool answer) {
 }  // namespace
 
 bool CheckIMAvailable(const std::u16string& screenName) {
-    WindowSystem& win = Win();
     const WindowHandle area = SendIMWindow::OpenFor(screenName);
     // Without the client no window could come.
     if (area == 0) return false;
@@ -36,7 +32,7 @@ bool CheckIMAvailable(const std::u16string& screenName) {
         DeliverMessages();
         window = SendIMWindow::In(area);
         const WindowHandle box = SendIMWindow::MessageBoxOf(window);
-        icon = NthChild(window, ClientNames::kIcon, kAvailabilityIcon);
+        icon = SendIMWindow::AvailabilityIconOf(window);
         return window != 0 && box != 0 && icon != 0;
     });
     if (!ready) return Close(window, false);
@@ -46,8 +42,8 @@ bool CheckIMAvailable(const std::u16string& screenName) {
     WindowHandle dialog = 0, ok = 0;
     const bool shown = WaitUntil([&] {
         DeliverMessages();
-        dialog = win.FindWindowA(ClientNames::kDialog, ClientNames::kDialogCaption);
-        ok = win.FindWindowExA(dialog, 0, ClientNames::kButton, ClientNames::kOkButton);
+        dialog = FindClientDialog();
+        ok = DialogOkButton(dialog);
         return dialog != 0 && ok != 0;
     });
     if (!shown) return Close(window, false);
@@ -55,7 +51,7 @@ bool CheckIMAvailable(const std::u16string& screenName) {
     std::u16string answer;
     const bool written = WaitUntil([&] {
         DeliverMessages();
-        const WindowHandle text = NthChild(dialog, ClientNames::kPlainStatic, kAnswerStatic);
+        const WindowHandle text = DialogStatic(dialog, kAnswerStatic);
         answer = GetText(text);
         return text != 0 && answer.size() >= kShortestAnswer;
     });

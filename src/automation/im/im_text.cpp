@@ -1,8 +1,6 @@
 #include "automation/im/im_text.h"
 
 #include "automation/im/im_window.h"
-#include "client/backend.h"
-#include "client/client_names.h"
 #include "client/window_primitives.h"
 
 namespace AolAutomation {
@@ -18,7 +16,7 @@ std::u16string AfterOneMore(const std::u16string& text, std::size_t from) {
 }  // namespace
 
 std::u16string GetIMText() {
-    return GetText(Win().FindWindowExA(FindIMWindow(), 0, ClientNames::kRichText, std::nullopt));
+    return GetText(IMConversationBox(FindIMWindow()));
 }
 
 std::u16string GetIMSender() {

@@ -1,8 +1,10 @@
 #include "automation/im/im_window.h"
 
 #include "client/ansi_text.h"
+#include "client/backend.h"
 #include "client/client_names.h"
 #include "client/client_tree.h"
+#include "client/nth_child.h"
 #include "client/window_primitives.h"
 
 namespace AolAutomation {
@@ -11,6 +13,7 @@ namespace {
 
 // The phrase's first occurrence may have at most this many characters before it.
 constexpr std::size_t kMostBeforePhrase = 2;
+constexpr std::int32_t kSendIcon = 9;
 
 }  // namespace
 
@@ -20,6 +23,18 @@ WindowHandle FindIMWindow() {
         const std::size_t at = GetCaption(child).find(phrase);
         return at != std::u16string::npos && at <= kMostBeforePhrase;
     });
+}
+
+WindowHandle IMConversationBox(WindowHandle window) {
+    return Win().FindWindowExA(window, 0, ClientNames::kRichText, std::nullopt);
+}
+
+WindowHandle IMReplyBox(WindowHandle window) {
+    return NthChild(window, ClientNames::kRichText, 2);
+}
+
+WindowHandle IMSendIcon(WindowHandle window) {
+    return NthChild(window, ClientNames::kIcon, kSendIcon);
 }
 
 }  // namespace AolAutomation

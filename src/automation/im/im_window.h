@@ -10,4 +10,11 @@ namespace AolAutomation {
 // one: the phrase comes sixth there.
 WindowHandle FindIMWindow();
 
+// The instant-message window's conversation, its first "RICHCNTL".
+WindowHandle IMConversationBox(WindowHandle window);
+// Its reply box, the second "RICHCNTL"; 0 when it has one.
+WindowHandle IMReplyBox(WindowHandle window);
+// Its send icon, the 9th "_AOL_Icon"; 0 when it has fewer.
+WindowHandle IMSendIcon(WindowHandle window);
+
 }  // namespace AolAutomation

@@ -3,20 +3,12 @@
 #include "automation/im/im_window.h"
 #include "automation/im/send_im_window.h"
 #include "client/backend.h"
-#include "client/client_names.h"
-#include "client/nth_child.h"
+#include "client/client_dialog.h"
 #include "client/wait.h"
 #include "client/win_constants.h"
 #include "client/window_primitives.h"
 
 namespace AolAutomation {
-
-namespace {
-
-// The icon that sends, in both the Send Instant Message window and an instant-message window.
-constexpr std::int32_t kSendIcon = 9;
-
-}  // namespace
 
 void SendIM(const std::u16string& screenName, const std::u16string& message) {
     WindowSystem& win = Win();
@@ -29,7 +21,7 @@ void SendIM(const std::u16string& screenName, const std::u16string& message) {
         DeliverMessages();
         window = SendIMWindow::In(area);
         box = SendIMWindow::MessageBoxOf(window);
-        send = NthChild(window, ClientNames::kIcon, kSendIcon);
+        send = SendIMWindow::SendIconOf(window);
         return window != 0 && box != 0 && send != 0;
     });
     if (!ready) return;
@@ -39,13 +31,13 @@ void SendIM(const std::u16string& screenName, const std::u16string& message) {
     WindowHandle dialog = 0;
     const bool answered = WaitUntil([&] {
         DeliverMessages();
-        dialog = win.FindWindowA(ClientNames::kDialog, ClientNames::kDialogCaption);
+        dialog = FindClientDialog();
         window = SendIMWindow::In(area);
         return dialog != 0 || window == 0;
     });
     // Without an answer, or with the window gone because the message went, there is nothing to dismiss.
     if (!answered || dialog == 0) return;
-    const WindowHandle button = win.FindWindowExA(dialog, 0, ClientNames::kButton, std::nullopt);
+    const WindowHandle button = DialogFirstButton(dialog);
     win.PostMessageA(button, WM_KEYDOWN, VK_SPACE, 0);
     win.PostMessageA(button, WM_KEYUP, VK_SPACE, 0);
     CloseWin(window);
@@ -54,8 +46,8 @@ void SendIM(const std::u16string& screenName, const std::u16string& message) {
 void ReplyIM(const std::u16string& reply) {
     const WindowHandle window = FindIMWindow();
     if (window == 0) return;
-    const WindowHandle box = NthChild(window, ClientNames::kRichText, 2);
-    const WindowHandle send = NthChild(window, ClientNames::kIcon, kSendIcon);
+    const WindowHandle box = IMReplyBox(window);
+    const WindowHandle send = IMSendIcon(window);
     SetText(box, reply);
     DeliverMessages();
     ClickWin(send);

@@ -4,8 +4,16 @@
 #include "client/backend.h"
 #include "client/client_names.h"
 #include "client/client_tree.h"
+#include "client/nth_child.h"
 
 namespace AolAutomation::SendIMWindow {
+
+namespace {
+
+constexpr std::int32_t kSendIcon = 9;
+constexpr std::int32_t kAvailabilityIcon = 10;
+
+}  // namespace
 
 WindowHandle OpenFor(const std::u16string& screenName) {
     const WindowHandle area = MdiClientArea();
@@ -20,6 +28,14 @@ WindowHandle In(WindowHandle area) {
 
 WindowHandle MessageBoxOf(WindowHandle window) {
     return Win().FindWindowExA(window, 0, ClientNames::kRichText, std::nullopt);
+}
+
+WindowHandle SendIconOf(WindowHandle window) {
+    return NthChild(window, ClientNames::kIcon, kSendIcon);
+}
+
+WindowHandle AvailabilityIconOf(WindowHandle window) {
+    return NthChild(window, ClientNames::kIcon, kAvailabilityIcon);
 }
 
 }  // namespace AolAutomation::SendIMWindow

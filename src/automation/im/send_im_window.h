@@ -17,4 +17,10 @@ WindowHandle In(WindowHandle area);
 // The window's message box: its first "RICHCNTL".
 WindowHandle MessageBoxOf(WindowHandle window);
 
+// The window's send icon, its 9th "_AOL_Icon"; 0 when it has fewer.
+WindowHandle SendIconOf(WindowHandle window);
+
+// The window's availability icon, its 10th "_AOL_Icon"; 0 when it has fewer.
+WindowHandle AvailabilityIconOf(WindowHandle window);
+
 }  // namespace AolAutomation::SendIMWindow

@@ -17,13 +17,21 @@ namespace {
 constexpr std::int32_t kHeadingLines = 2;
 
 std::u16string ErrorText(WindowHandle error) {
-    return GetText(Win().FindWindowExA(error, 0, CN::kView, std::nullopt));
+    return GetText(ErrorView(error));
 }
 
 }  // namespace
 
 WindowHandle FindErrorWindow() {
-    return Win().FindWindowExA(MdiClientArea(), 0, CN::kChild, CN::kError);
+    return ErrorWindowIn(MdiClientArea());
+}
+
+WindowHandle ErrorWindowIn(WindowHandle area) {
+    return Win().FindWindowExA(area, 0, CN::kChild, CN::kError);
+}
+
+WindowHandle ErrorView(WindowHandle error) {
+    return Win().FindWindowExA(error, 0, CN::kView, std::nullopt);
 }
 
 std::int32_t ErrorNameCountIn(std::u16string_view text) {

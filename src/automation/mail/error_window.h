@@ -12,6 +12,10 @@ namespace AolAutomation {
 
 // The first "AOL Child" captioned "Error"; 0 if none.
 WindowHandle FindErrorWindow();
+// The same, in the MDI area `area` looked up before.
+WindowHandle ErrorWindowIn(WindowHandle area);
+// The Error window's "_AOL_View", which holds its text.
+WindowHandle ErrorView(WindowHandle error);
 
 // The number of names an Error text lists: its lines less the two heading lines, 0 with fewer.
 std::int32_t ErrorNameCountIn(std::u16string_view text);

@@ -8,6 +8,7 @@
 #include "client/nth_child.h"
 #include "client/wait.h"
 #include "client/win_constants.h"
+#include "client/window_primitives.h"
 
 namespace AolAutomation {
 
@@ -41,6 +42,10 @@ Point ScreenCornerInTwips() {
 
 }  // namespace
 
+WindowHandle FindPopupMenu() {
+    return Win().FindWindowA(ClientNames::kPopupMenu, std::nullopt);
+}
+
 bool PickToolbarMenu(std::int32_t icon, const KeySequence& keys) {
     WindowSystem& win = Win();
     const WindowHandle button = ToolbarIcon(icon);
@@ -49,13 +54,12 @@ bool PickToolbarMenu(std::int32_t icon, const KeySequence& keys) {
     const CursorKept cursor;
     const Point corner = ScreenCornerInTwips();
     win.SetCursorPos(corner.x, corner.y);
-    win.PostMessageA(button, WM_LBUTTONDOWN, 0, 0);
-    win.PostMessageA(button, WM_LBUTTONUP, 0, 0);
+    PostClick(button);
 
     // The one wait that lets no message through: the menu is the client's, which runs on its own.
     WindowHandle popup = 0;
     const bool shown = WaitUntil([&] {
-        popup = win.FindWindowA(ClientNames::kPopupMenu, std::nullopt);
+        popup = FindPopupMenu();
         return win.IsWindowVisible(popup);
     });
     if (!shown) return false;

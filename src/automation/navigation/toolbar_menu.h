@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "client/window_handle.h"
+
 namespace AolAutomation {
 
 // Virtual-key codes typed one after another, each once.
 using KeySequence = std::vector<std::uint32_t>;
+
+// The first popup menu ("#32768") the window system lists, visible or not; 0 if none.
+WindowHandle FindPopupMenu();
 
 // Clicks the client's toolbar icon `icon` (from 1) with posted messages, waits without delivering any message
 // for the first popup menu the window system lists to be visible, and posts the keys to it, each as
