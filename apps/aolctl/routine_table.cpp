@@ -137,8 +137,6 @@ std::vector<Routine> MakeTable() {
 
         // ---- mail
         Row<&FindMailbox>("mail", "FindMailbox", {}, "The mailbox window; 0 if none."),
-        Row<&ChainedChild>("mail", "ChainedChild", {"window", "className", "n"},
-                           "The N-th child of class CLASSNAME by a chain of lookups, as mail windows use."),
         Row<&MailboxPageList>("mail", "MailboxPageList", {"page"},
                               "The mail list of mailbox page PAGE (1-3)."),
         Row<&MailboxRemoveIcon>("mail", "MailboxRemoveIcon", {"mailbox"}, "The mailbox's remove icon."),
