@@ -178,7 +178,7 @@ inline std::vector<AolctlCase> AolctlCases() {
          .script = "ChatSend one\nNoSuchRoutine\nChatSend three\n",
          .client = {"room \"Town Square\": one", "room \"Town Square\": three"},
          .err = "aolctl: line 2: no routine is called \"NoSuchRoutine\"; the closest: ShowWin, NthChild, "
-                "NotOnTop (aolctl --list lists them all)\n",
+                "NextChild (aolctl --list lists them all)\n",
          .status = 2},
         {.name = "AClosedOutputEndsWithAMessage",
          .args = {"UserScreenName"},

@@ -67,7 +67,10 @@ TEST(AolctlTable, HoldsEveryRoutineThePublicHeadersDeclare) {
                                            "CopyToBuffer",
                                            "RealSecondsSinceMidnight",
                                            "RealSteadySeconds",
-                                           "OpenUniqueProcess"};
+                                           "OpenUniqueProcess",
+                                           "PlatformDesktop",
+                                           "ReadChatMarkup",
+                                           "ParseMarkupColour"};
     std::set<std::string> inTable;
     for (const Routine& routine : Routines()) {
         const std::string name(routine.name);
