@@ -62,7 +62,7 @@ void BM_RemoveDuplicateMail(benchmark::State& state) {
     state.counters["calls_per_sweep"] = static_cast<double>(trace.Calls().size());
     state.counters["entries_left"] = static_cast<double>(left);
 }
-BENCHMARK(BM_RemoveDuplicateMail)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveDuplicateMail)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace AolAutomation
