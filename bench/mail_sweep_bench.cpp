@@ -1,7 +1,6 @@
-// RemoveDuplicateMail over a mailbox list of 100 and 400 entries on the simulated desktop, one entry in ten
-// a copy of the one before it: the time per sweep, and the window-system calls one sweep makes. Every
-// pair of positions is compared and each comparison reads both entries afresh, so both grow with the
-// square of the list's length.
+// RemoveDuplicateMail over a mailbox list of 100, 400 and 1,600 entries on the simulated desktop, one entry
+// in ten a copy of the one before it: the time per sweep, and the window-system calls one sweep makes. Each
+// entry is read once and each copy once more before it goes, so both grow with the list's length.
 
 #include <benchmark/benchmark.h>
 

@@ -74,7 +74,7 @@ TEST(HostileMailTest, ListsThatLieGiveTheEmptyResultAndEverySweepEnds) {
         // Each list is read up to the first position it tells no entry at; no more than its count.
         for (const std::u16string& item : listed.Items())
             EXPECT_EQ(item, c.subject);
-        EXPECT_LE(listed.Items().size(), c.length < 0 || c.length > (1 << 24) ? 0u : 6u);
+        EXPECT_LE(listed.Items().size(), c.length < 0 || c.length > kMostEntryLength ? 0u : 6u);
 
         // The client never removes anything here: each sweep stops at its first click.
         RemoveMailFrom(c.sender);
