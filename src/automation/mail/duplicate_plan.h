@@ -12,8 +12,9 @@ namespace AolAutomation {
 
 // An entry as the duplicate sweeps compare it: sender and subject, exactly (letter case counts).
 struct EntryKey {
-    std::u16string sender;
-    std::u16string subject;
+    std::u16string sender;   // between the first and the second TAB
+    std::u16string subject;  // after the second TAB, without NUL characters
+    // Equal when both fields are.
     friend bool operator==(const EntryKey&, const EntryKey&) = default;
 };
 
@@ -26,11 +27,12 @@ struct DuplicateRemoval {
 // One step of the walk: a kept entry and its later copies, removed one after the other.
 struct DuplicateStep {
     std::int32_t position = 0;  // the kept entry's position; the steps take 0, 1, 2, ... from the first
-    std::vector<DuplicateRemoval> removals;
+    std::vector<DuplicateRemoval> removals;  // its copies, in list order
 };
 
+// The steps of the walk, in order.
 struct DuplicatePlan {
-    std::vector<DuplicateStep> steps;
+    std::vector<DuplicateStep> steps;  // one per kept entry, from the first
 
     // The walk over a list of `count` entries (its count when the sweep began) whose entries from
     // position `first` on are `keys`; the entries before `first` are done with. Each entry up to the first

@@ -19,6 +19,7 @@ inline constexpr std::int64_t kMostListText = std::int64_t{1} << 22;
 // One call's reads of one list: at most kMostWalkSteps entries and kMostListText characters.
 class EntryReader {
   public:
+    // A reader of `list` with the whole of a call's bounds before it.
     explicit EntryReader(WindowHandle list) : list_(list) {}
 
     // The text of entry `n` (LB_GETTEXTLEN, then LB_GETTEXT into a buffer of that length and a NUL), or
