@@ -1,7 +1,6 @@
-// RemoveDuplicateMail over a mailbox list of 100 and 400 entries on the simulated desktop, one entry in ten
-// a copy of the one before it: the time per sweep, and the window-system calls one sweep makes. Every
-// pair of positions is compared and each comparison reads both entries afresh, so both grow with the
-// square of the list's length.
+// RemoveDuplicateMail over a mailbox list of 100, 400 and 1,600 entries on the simulated desktop, one entry
+// in ten a copy of the one before it: the time per sweep, and the window-system calls one sweep makes. Each
+// entry is read once and each copy once more before it goes, so both grow with the list's length.
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +61,7 @@ void BM_RemoveDuplicateMail(benchmark::State& state) {
     state.counters["calls_per_sweep"] = static_cast<double>(trace.Calls().size());
     state.counters["entries_left"] = static_cast<double>(left);
 }
-BENCHMARK(BM_RemoveDuplicateMail)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveDuplicateMail)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace AolAutomation

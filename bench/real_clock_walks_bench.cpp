@@ -13,8 +13,8 @@
 #include "automation/chat/member_list.h"
 #include "automation/im/im_window.h"
 #include "automation/mail/mail_sweeps.h"
+#include "bench/real_desktop.h"
 #include "client/backend.h"
-#include "client/program_controls.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/sim/sim_client_host.h"
 #include "platform/sim/sim_desktop.h"
@@ -22,25 +22,8 @@
 namespace AolAutomation {
 namespace {
 
-// The client on a real-clock desktop.
-struct RealDesktop {
-    Sim::SimDesktop desktop{Sim::ClockMode::Real};
-    FakeClient::SimClientHost host{desktop};
-    FakeClient::ClientModel client{host};
-};
-
-// A list of the program's own that only keeps its items.
-class KeptList final : public ProgramList {
-  public:
-    void AddItem(const std::u16string& text) override { items_.push_back(text); }
-    std::int32_t ItemCount() override { return static_cast<std::int32_t>(items_.size()); }
-    std::u16string ItemText(std::int32_t index) override {
-        return index >= 0 && index < ItemCount() ? items_[static_cast<std::size_t>(index)] : u"";
-    }
-
-  private:
-    std::vector<std::u16string> items_;
-};
+using Bench::KeptList;
+using Bench::RealDesktop;
 
 void OpenOthers(FakeClient::ClientModel& client, int count) {
     for (int i = 0; i < count; ++i)

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "automation/mail/entry_reader.h"
 #include "automation/mail/error_window.h"
 #include "automation/mail/mail_lists.h"
 #include "automation/mail/mail_sweeps.h"
@@ -70,7 +74,7 @@ TEST(HostileMailTest, ListsThatLieGiveTheEmptyResultAndEverySweepEnds) {
         // Each list is read up to the first position it tells no entry at; no more than its count.
         for (const std::u16string& item : listed.Items())
             EXPECT_EQ(item, c.subject);
-        EXPECT_LE(listed.Items().size(), c.length < 0 || c.length > (1 << 24) ? 0u : 6u);
+        EXPECT_LE(listed.Items().size(), c.length < 0 || c.length > kMostEntryLength ? 0u : 6u);
 
         // The client never removes anything here: each sweep stops at its first click.
         RemoveMailFrom(c.sender);
@@ -79,6 +83,94 @@ TEST(HostileMailTest, ListsThatLieGiveTheEmptyResultAndEverySweepEnds) {
         RemoveDuplicateIncomingMail(0, true);
         EXPECT_LE(client.trace.Calls().size(), 2000u);
     }
+}
+
+TEST(HostileMailTest, ListsThatClaimTooMuchAreReadOnlyWithinTheCallsBounds) {
+    struct Case {
+        const char* what;
+        std::int32_t count;
+        std::string entry;  // the text at every position, told at its own length
+        std::int32_t length;
+        std::size_t listed;
+    };
+    const std::string long_entry = "f\tAnn\t" + std::string(60000, 'x');
+    const Case cases[] = {
+        {"a billion entries", 1000000000, "f\tAnn\tHi", 9, kMostWalkSteps},
+        {"twenty entries of 2^24 characters each", 20, "f\tAnn\tHi", 1 << 24, 0},
+        {"a billion entries of 60,000 characters", 1000000000, long_entry,
+         static_cast<std::int32_t>(long_entry.size()), kMostListText / long_entry.size()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BareClient client;
+        const WindowHandle box = client.Make("AOL Child", "Mailbox", client.area);
+        const WindowHandle tabs = client.Make("_AOL_TabControl", "", box);
+        const WindowHandle list = client.Make("_AOL_Tree", "", client.Make("_AOL_TabPage", "", tabs));
+        for (int i = 0; i < 8; ++i)
+            client.Make("_AOL_Icon", "", box);
+        std::size_t lengths = 0, texts = 0;
+        client.desktop.SetWindowProc(list, [&](Sim::SimDesktop& d, WindowHandle w, const Sim::Message& m) {
+            switch (m.message) {
+                case LB_GETCOUNT:
+                    return c.count;
+                case LB_GETTEXTLEN:
+                    ++lengths;
+                    return c.length;
+                case LB_GETTEXT:
+                    ++texts;
+                    return CopyToBuffer(c.entry, m.buffer, m.buffer.size());
+                default:
+                    return d.DefaultWindowProc(w, m);
+            }
+        });
+        Testing::MemoryList listed;
+        ListMailTab1(listed);
+        EXPECT_EQ(listed.Items().size(), c.listed);
+        EXPECT_EQ(texts, c.listed);
+        client.trace.Clear();
+
+        // Each sweep reads at most the bound of entries; Bob's is never there, the others' never go.
+        for (const auto& sweep : std::vector<std::function<void()>>{[] { RemoveMailFrom(u"Bob"); },
+                                                                    [] { RemoveMailNotFrom(u"Ann"); },
+                                                                    [] { RemoveDuplicateMail(0, true); }}) {
+            lengths = 0;
+            sweep();
+            EXPECT_LE(lengths, static_cast<std::size_t>(kMostWalkSteps));
+            client.trace.Clear();
+        }
+    }
+}
+
+TEST(HostileMailTest, AnErrorTextOf16000NamesIsReadInOnePassAndOnePastTheBoundNotAtAll) {
+    std::string text = "Your mail has not been sent.\r\nThe following screen names are not valid:";
+    for (int i = 0; i < 16000; ++i)
+        text += "\r\nName " + std::to_string(i) + " - Not a known screen name";
+    BareClient client;
+    const WindowHandle error = client.Make("AOL Child", "Error", client.area);
+    const WindowHandle view = client.Make("_AOL_View", "", error);
+    client.desktop.SetWindowText(view, text);
+
+    const std::u16string read = ReadErrorText(view).value_or(u"");
+    EXPECT_EQ(ErrorNameCount(), 16000);
+    EXPECT_EQ(ErrorName(16000), u"Name 15999");
+    EXPECT_TRUE(ErrorTextLists(read, u"name15999"));
+    EXPECT_TRUE(ErrorTextLists(read, u"NAME 0"));
+    EXPECT_FALSE(ErrorTextLists(read, u"Name 16000"));
+    EXPECT_FALSE(ErrorTextLists(read, u"Not a known screen name"));
+
+    // A view that tells a text past the bound is asked its length and nothing more.
+    client.desktop.SetWindowProc(view, [](Sim::SimDesktop& d, WindowHandle w, const Sim::Message& m) {
+        return m.message == WM_GETTEXTLENGTH ? kMostErrorText + 1 : d.DefaultWindowProc(w, m);
+    });
+    client.trace.Clear();
+    EXPECT_EQ(ReadErrorText(view), std::nullopt);
+    EXPECT_EQ(ErrorNameCount(), 0);
+    const auto sent = [&](const std::string& what) {
+        return std::count_if(client.trace.Calls().begin(), client.trace.Calls().end(),
+                             [&](const std::string& call) { return call.find(what) != std::string::npos; });
+    };
+    EXPECT_EQ(sent("WM_GETTEXTLENGTH"), 2);
+    EXPECT_EQ(sent("WM_GETTEXT,"), 0);
 }
 
 TEST(HostileMailTest, AListThatGoesWhileItIsReadReadsAsEmpty) {

@@ -105,7 +105,7 @@ TEST_F(MailSweepsTest, TheDuplicateSweepsKeepTheFirstOfEachSenderAndSubjectExact
     }
 }
 
-TEST_F(MailSweepsTest, TheProgressCaptionShowsEachPairWhenAskedAndIsPutBackAfter) {
+TEST_F(MailSweepsTest, TheProgressCaptionShowsEachKeptEntryAndEachMatchWhenAskedAndIsPutBackAfter) {
     const WindowHandle box = client().OpenMailbox({{Entry("a", "1"), Entry("a", "1"), Entry("b", "2")}});
     const WindowHandle incoming =
         client().OpenIncomingMailWindow({Entry("a", "1"), Entry("b", "2"), Entry("b", "2")});
@@ -123,18 +123,16 @@ TEST_F(MailSweepsTest, TheProgressCaptionShowsEachPairWhenAskedAndIsPutBackAfter
         return set;
     };
     RemoveDuplicateMail(progress, true);
-    // Position 1 goes, and the pair (0, 1) is looked at again; then (0, 2) and (1, 2), where 2 is past the
-    // end.
+    // Each entry kept shows its position and the next one's, and each copy the pair that matched just
+    // before it goes: position 1 goes as a copy of 0, then entry 1 (once 2) has its turn.
     EXPECT_EQ(captions(),
               (std::vector<std::string>{"\"Now checking #0 for match with #1\") = 1",
                                         "\"Now checking #0 for match with #1\") = 1",
-                                        "\"Now checking #0 for match with #2\") = 1",
                                         "\"Now checking #1 for match with #2\") = 1", "\"Idle 1.0\") = 1"}));
     RemoveDuplicateIncomingMail(progress, true);
     EXPECT_EQ(captions(),
-              (std::vector<std::string>{"\"Checking #0 with #1\") = 1", "\"Checking #0 with #2\") = 1",
-                                        "\"Checking #1 with #2\") = 1", "\"Checking #1 with #2\") = 1",
-                                        "\"Idle 1.0\") = 1"}));
+              (std::vector<std::string>{"\"Checking #0 with #1\") = 1", "\"Checking #1 with #2\") = 1",
+                                        "\"Checking #1 with #2\") = 1", "\"Idle 1.0\") = 1"}));
     client().OpenIncomingMailWindow({Entry("a", "1"), Entry("a", "1")});
     RemoveDuplicateIncomingMail(progress, false);
     EXPECT_EQ(captions(), std::vector<std::string>{"\"Idle 1.0\") = 1"});

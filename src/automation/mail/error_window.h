@@ -3,6 +3,7 @@
 // lines, one "name - explanation" line per screen name a mail could not reach.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,17 @@ std::int32_t ErrorNameCountIn(std::u16string_view text);
 // n below 1 or beyond the count, and for a line with no "-" or with "-" first.
 std::u16string ErrorNameIn(std::u16string_view text, std::int32_t n);
 
-// The same, read from the Error window's text; 0 and "" without the window.
+// Whether the Error text lists `name`: one of its listed names equals it, both without spaces and in lower
+// case. One pass over the text.
+bool ErrorTextLists(std::u16string_view text, std::u16string_view name);
+
+// The longest Error text read, far above the text of 16,000 listed names.
+inline constexpr std::int32_t kMostErrorText = 1 << 20;
+// The text of the Error window's view as GetText reads it, or nothing when the view tells a length past
+// kMostErrorText: such a text is not read at all.
+std::optional<std::u16string> ReadErrorText(WindowHandle view);
+
+// The same, read from the Error window's text; 0 and "" without the window or with a text past the bound.
 std::int32_t ErrorNameCount();
 std::u16string ErrorName(std::int32_t n);
 

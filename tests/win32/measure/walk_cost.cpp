@@ -1,9 +1,9 @@
 // What the library's walks over the client's windows and list entries cost on the real window system,
 // with the client double on a second thread: ChatSend to a room below 50 other MDI children, a copy of a
 // 100-member list, the duplicate sweep over 10 and 100 entries below 4 windows, FindIMWindow below 20
-// windows; beside them, one FindWindowExA over the MDI area, the window system's own cost per window.
-// Prints the wall time per call and the waits for a message made; asserts nothing. Usage: aol_walk_cost.exe
-// [--quick] (--quick: no sweep of 100)
+// windows, and the duplicate sweep over 400 entries; beside them, one FindWindowExA over the MDI area, the
+// window system's own cost per window. Prints the wall time per call and the waits for a message made;
+// asserts nothing. Usage: aol_walk_cost.exe [--quick] (--quick: no sweep of 100 or 400)
 
 #include <chrono>
 #include <cstdio>
@@ -147,6 +147,9 @@ int main(int argc, char** argv) {
         Print("FindIMWindow below 20 windows", us, found == im ? "found" : "NOT found");
     }
     MeasureSweep(10, 1);
-    if (!quick) MeasureSweep(100, 1);
+    if (!quick) {
+        MeasureSweep(100, 1);
+        MeasureSweep(400, 1);
+    }
     return 0;
 }
