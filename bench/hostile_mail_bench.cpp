@@ -109,13 +109,18 @@ void BM_ListOfTwentyClaiming16M(benchmark::State& state) {
 }
 BENCHMARK(BM_ListOfTwentyClaiming16M)->Unit(benchmark::kMillisecond);
 
+// A lower-case letter, a to z, for `n`.
+std::u16string Letter(int n) {
+    return std::u16string(1, static_cast<char16_t>(u'a' + n % 26));
+}
+
 void BM_ScreenNameCheckOf16000Names(benchmark::State& state) {
     // The probe's recipients are "*" and 16,000 names the service does not know, all listed by the Error
     // window, about half a megabyte of text.
     std::u16string names;
     for (int i = 0; i < 16000; ++i)
-        names += (i == 0 ? u"" : u", ") + std::u16string(u"Nobody") + std::u16string(1, u'a' + i % 26) +
-                 std::u16string(1, u'a' + i / 26 % 26) + std::u16string(1, u'a' + i / 676 % 26);
+        names +=
+            (i == 0 ? u"" : u", ") + std::u16string(u"Nobody") + Letter(i) + Letter(i / 26) + Letter(i / 676);
     bool exists = false;
     for (auto _ : state) {
         state.PauseTiming();
