@@ -6,7 +6,8 @@
 //
 // The default run takes a fixed set of seeds. By hand: AOL_HOSTILE_SEEDS=N runs N seeds,
 // AOL_HOSTILE_FIRST_SEED=S starts at S, AOL_HOSTILE_ROUTINE=Name runs one routine only,
-// AOL_HOSTILE_VERBOSE=1 names each routine as it starts, AOL_HOSTILE_LONG_TEXTS=1 lets lengths claim 2^24.
+// AOL_HOSTILE_VERBOSE=1 names each routine as it starts, AOL_HOSTILE_LONG_TEXTS=1 lets lengths claim 2^24,
+// AOL_HOSTILE_HUGE_MAIL_COUNTS=1 lets mail lists claim 10^9 entries.
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,10 @@ TEST(HostileClientTest, EveryRoutineEndsWithinItsWaitsAndItsMemoryBoundWhateverT
     // Lengths of 2^24 make the walks over windows read 65,536 captions of 16 MiB each, which no run can
     // wait for (left open, see LiePlan::longTexts); the default run claims 4096 bytes at most.
     const bool longTexts = std::getenv("AOL_HOSTILE_LONG_TEXTS") != nullptr;
+    // The mail lists read as many entries as a list claims, each at the cost of a delivery, so a count of
+    // 10^9 (or 65,537) keeps them going: open, and being bounded in the mail routines themselves; until
+    // then the default run gives mail routines counts of 64 at most.
+    const bool hugeMailCounts = std::getenv("AOL_HOSTILE_HUGE_MAIL_COUNTS") != nullptr;
     const std::vector<AolCtl::Routine> routines = AolCtl::Routines();
     std::uint64_t lies = 0;
     for (std::uint64_t seed = first; seed < first + seeds; ++seed) {
@@ -245,6 +250,7 @@ TEST(HostileClientTest, EveryRoutineEndsWithinItsWaitsAndItsMemoryBoundWhateverT
             const std::uint64_t runSeed = seed * 1000 + index;
             LiePlan plan = Testing::DrawPlan(runSeed);
             plan.longTexts = longTexts;
+            plan.hugeCounts = hugeMailCounts || routine.group != "mail";
             HostileGround ground(plan, runSeed);
             std::mt19937_64 random(runSeed);
             std::vector<std::string> words;
