@@ -237,9 +237,10 @@ TEST(HostileClientTest, EveryRoutineEndsWithinItsWaitsAndItsMemoryBoundWhateverT
     // Lengths of 2^24 make the walks over windows read 65,536 captions of 16 MiB each, which no run can
     // wait for (left open, see LiePlan::longTexts); the default run claims 4096 bytes at most.
     const bool longTexts = std::getenv("AOL_HOSTILE_LONG_TEXTS") != nullptr;
-    // The mail lists read as many entries as a list claims, each at the cost of a delivery, so a count of
-    // 10^9 (or 65,537) keeps them going: open, and being bounded in the mail routines themselves; until
-    // then the default run gives mail routines counts of 64 at most.
+    // The mail lists read up to their bound of 65,536 entries, each at the cost of a delivery, which the
+    // virtual clock counts as 10 ms: a list that claims 10^9 ends, but some 11 virtual minutes later, past
+    // what this run allows a routine. So the default run gives mail routines counts of 64 at most, and the
+    // bound itself is tested in tests/mail/hostile_mail_test.cpp.
     const bool hugeMailCounts = std::getenv("AOL_HOSTILE_HUGE_MAIL_COUNTS") != nullptr;
     const std::vector<AolCtl::Routine> routines = AolCtl::Routines();
     std::uint64_t lies = 0;
