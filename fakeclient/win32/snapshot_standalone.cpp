@@ -13,8 +13,8 @@
 
 #include "fakeclient/model/snapshot_client.h"
 #include "fakeclient/model/snapshot_json.h"
-#include "fakeclient/win32/native_handle.h"
 #include "fakeclient/win32/win32_client_host.h"
+#include "platform/win32/native_handle.h"
 
 namespace AolAutomation::FakeClient {
 
@@ -46,7 +46,7 @@ int RunSnapshotClient(const std::string& path) {
     std::fflush(stdout);
 
     // Closing the frame ends the program.
-    const HWND frame = ToNative<HWND>(client.Frame());
+    const HWND frame = Win32::ToNative<HWND>(client.Frame());
     std::function<void()> watchFrame = [&] {
         if (::IsWindow(frame))
             host.After(kFrameCheckSeconds, watchFrame);
