@@ -13,10 +13,12 @@
 
 #include "fakeclient/model/snapshot_client.h"
 #include "fakeclient/model/snapshot_json.h"
-#include "fakeclient/win32/native_handle.h"
 #include "fakeclient/win32/win32_client_host.h"
+#include "platform/win32/native_handle.h"
 
 namespace AolAutomation::FakeClient {
+
+using Win32::ToNative;
 
 namespace {
 
