@@ -13,6 +13,7 @@
 #include "automation/chat/member_list.h"
 #include "automation/chat/room_entry.h"
 #include "automation/im/im_availability.h"
+#include "automation/im/im_close.h"
 #include "automation/im/im_switches.h"
 #include "automation/im/im_text.h"
 #include "automation/im/im_window.h"
@@ -104,6 +105,8 @@ std::vector<Routine> MakeTable() {
         Row<&SendIM>("im", "SendIM", {"screenName", "message"},
                      "Sends MESSAGE to SCREENNAME through the Send Instant Message window."),
         Row<&ReplyIM>("im", "ReplyIM", {"reply"}, "Types REPLY into the topmost IM window and sends it."),
+        Row<&CloseIMWindow>("im", "CloseIMWindow", {},
+                            "Posts WM_CLOSE to the topmost IM window, if one is open."),
         Row<&CheckIMAvailable>("im", "CheckIMAvailable", {"screenName"},
                                "Whether SCREENNAME is online and able to receive instant messages."),
         Row<&TurnIMsOn>("im", "TurnIMsOn", {}, "Lets instant messages from everyone in again."),

@@ -18,6 +18,8 @@
 
 namespace AolAutomation::FakeClient {
 
+using Win32::ToNative;
+
 namespace {
 
 constexpr double kFrameCheckSeconds = 0.5;
