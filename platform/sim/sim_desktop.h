@@ -5,81 +5,26 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "client/window_system.h"
+#include "platform/sim/sim_desktop_types.h"
 
 namespace AolAutomation::Sim {
 
-// The process id of the program under test: the default owner of a new window and of a scheduled task.
-inline constexpr std::uint32_t kProgramProcess = 100;
-// The process id of the client: the client double's host gives it its windows, tasks, popup menus and memory.
-inline constexpr std::uint32_t kClientProcess = 200;
-
-// A window's place and size in pixels, as SetWindowPos sets them.
-struct Rect {
-    // The left and top edges, the width and the height.
-    std::int32_t left = 0, top = 0, width = 0, height = 0;
-    // Equal when all four are.
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
-
-// A message as a window procedure receives it: text for the messages that carry one in (WM_SETTEXT,
-// LB_ADDSTRING, ...), a buffer for those that fill one (WM_GETTEXT, LB_GETTEXT, ...).
-struct Message {
-    std::uint32_t message = 0;          // the message number (WM_SETTEXT, ...)
-    std::uint32_t wParam = 0;           // the first parameter
-    std::int32_t lParam = 0;            // the second parameter; 0 when `text` or `buffer` stands for it
-    const std::string* text = nullptr;  // the text carried in, up to its first NUL; null for none
-    std::span<char> buffer{};           // the buffer to fill; empty for none
-    bool posted = false;                // true when it came through the queue, false when it was sent
-};
-
-// What a window was sent or posted, kept after the window is gone.
-struct ReceivedMessage {
-    std::uint32_t message = 0;  // the message number
-    std::uint32_t wParam = 0;   // the first parameter
-    std::int32_t lParam = 0;    // the second parameter; 0 for a message that carried text or a buffer
-    std::string text;           // the text it carried in; empty for none
-    bool posted = false;        // true when it was posted, false when it was sent
-};
-
-class SimDesktop;
-// A window's procedure: gets every message sent or posted to the window and returns the result.
-using WindowProc = std::function<std::int32_t(SimDesktop&, WindowHandle, const Message&)>;
-
-// What a new window is made with.
-struct WindowSpec {
-    std::string className;                    // its class name
-    std::string caption;                      // its text
-    WindowHandle parent = 0;                  // its parent; 0 for a top-level window
-    std::uint32_t process = kProgramProcess;  // the id of the process that owns it
-    bool visible = true;                      // whether it is shown from the start
-    Rect rect{};                              // its place and size; all 0 unless given
-};
-
-// A window spec from its usual parts.
-inline WindowSpec Spec(std::string className, std::string caption = {}, WindowHandle parent = 0,
-                       std::uint32_t process = kProgramProcess) {
-    WindowSpec spec;
-    spec.className = std::move(className);
-    spec.caption = std::move(caption);
-    spec.parent = parent;
-    spec.process = process;
-    return spec;
-}
-
-// Which clocks a simulated desktop runs on: its own virtual ones, which move only as it delivers, is read
-// or is advanced, or the real ones, with waits that really sleep.
-enum class ClockMode { Virtual, Real };
+class SimWindows;
+class SimClock;
+class SimProcessMemory;
+class SimMenus;
+class SimScreen;
 
 // The simulated desktop as a window system: the seam's calls on its windows, menus, clocks and memory,
-// and what a test needs besides to build a desktop, move its time and look inside it.
+// and what a test needs besides to build a desktop, move its time and look inside it. It is put together
+// from parts, each with its own state: the windows and their messages, the clocks and tasks, the processes'
+// memory, the menus, and the screen; popup menus are made of its windows and tasks.
 class SimDesktop final : public WindowSystem {
   public:
     // An empty desktop (no windows, a 1024 x 768 screen, the cursor at 0, 0) on the given clocks.
@@ -142,16 +87,19 @@ class SimDesktop final : public WindowSystem {
     double SteadyNow() const;
     // What a wait on the real clock does when nothing is pending: blocks for at most the given seconds
     // and returns early when something happened (a terminal's input). None: it sleeps.
-    void SetIdleWait(std::function<void(double seconds)> wait) { idleWait_ = std::move(wait); }
+    void SetIdleWait(std::function<void(double seconds)> wait);
     // How far the virtual clock moves per delivery, in seconds (0.01 unless set; at least a microsecond).
     void SetStep(double seconds);
     // The clocks the desktop runs on.
-    ClockMode Mode() const { return mode_; }
-    // Names a scheduled task; ids are never reused.
-    using TaskId = std::uint64_t;
+    ClockMode Mode() const;
+    // Names a scheduled task (Sim::TaskId); ids are never reused.
+    using TaskId = Sim::TaskId;
     // Runs `task` at the first delivery `seconds` (at least 0) from now on the steady clock, as a task of
     // the program's process. Returns its id.
     TaskId ScheduleAfter(double seconds, std::function<void()> task);
+    // A task of `process`: when that is not the program's, it also runs while the program's thread is in a
+    // loop that delivers nothing.
+    TaskId ScheduleAfterFor(std::uint32_t process, double seconds, std::function<void()> task);
     // Unschedules the task; nothing for one that has run or was never scheduled.
     void Cancel(TaskId task);
     // Whether a posted message or a due task waits.
@@ -173,14 +121,11 @@ class SimDesktop final : public WindowSystem {
     // has not been made unopenable.
     void SetProcessOpenable(std::uint32_t process, bool openable);
     // How many process handles OpenProcess gave that CloseHandle has not closed yet.
-    std::size_t OpenProcessHandles() const { return processHandles_.size(); }
+    std::size_t OpenProcessHandles() const;
     // The name of the program a process runs, as a real system tells it from the executable; empty for a
     // process nobody named.
-    void NameProcess(std::uint32_t process, std::string name) { processNames_[process] = std::move(name); }
-    std::string ProcessName(std::uint32_t process) const {
-        const auto it = processNames_.find(process);
-        return it == processNames_.end() ? std::string() : it->second;
-    }
+    void NameProcess(std::uint32_t process, std::string name);
+    std::string ProcessName(std::uint32_t process) const;
 
     // Menus. A new, empty menu.
     MenuHandle CreateMenu();
@@ -188,21 +133,10 @@ class SimDesktop final : public WindowSystem {
     void AppendMenuItem(MenuHandle menu, std::string text, std::uint32_t id);
     // Adds an item that opens `subMenu` at the end of the menu; its identifier reads as 0xFFFFFFFF.
     void AppendSubMenu(MenuHandle menu, std::string text, MenuHandle subMenu);
+    // Adds a separator line between a menu's items: it has no command (identifier 0) and no text.
+    void AppendMenuSeparator(MenuHandle menu);
     // Makes `menu` the window's menu bar, as GetMenu then gives it (0: none).
     void SetMenu(WindowHandle window, MenuHandle menu);
-
-    // A separator line between a menu's items: it has no command (identifier 0) and no text.
-    void AppendMenuSeparator(MenuHandle menu);
-
-    // The screen's size in pixels, as GetSystemMetrics gives it (1024 x 768 unless set).
-    void SetScreenSize(std::int32_t width, std::int32_t height);
-    // The cursor's position on the screen, in pixels.
-    Point Cursor() const { return cursor_; }
-
-    // --- The other processes' own time, and popup menus.
-    // A task of `process`: when that is not the program's, it also runs while the program's thread is in a
-    // loop that delivers nothing.
-    TaskId ScheduleAfterFor(std::uint32_t process, double seconds, std::function<void()> task);
     // Opens `menu` as a popup menu of `process`, as TrackPopupMenu does: a top-level window of class
     // "#32768", topmost, that becomes visible kPopupMenuShowSeconds later and takes posted or sent key
     // presses by the window system's rules for popup menus (Down and Up move the highlight over the items,
@@ -216,6 +150,11 @@ class SimDesktop final : public WindowSystem {
                                 std::function<void(std::uint32_t chosen)> chosen);
     // How long after TrackPopupMenu a popup menu's window becomes visible, in seconds.
     static constexpr double kPopupMenuShowSeconds = 0.002;
+
+    // The screen. Its size in pixels, as GetSystemMetrics gives it (1024 x 768 unless set).
+    void SetScreenSize(std::int32_t width, std::int32_t height);
+    // The cursor's position on the screen, in pixels.
+    Point Cursor() const;
 
     // The window-system seam.
 
@@ -261,60 +200,15 @@ class SimDesktop final : public WindowSystem {
     double SteadySeconds() override;
 
   private:
-    struct Window;
-    struct Menu;
-    struct Task;
-    struct PopupMenu;
-
-    Window* Find(WindowHandle window);
-    const Window* Find(WindowHandle window) const;
-    std::vector<WindowHandle>& SiblingsOf(const Window& window);
-    void PlaceInOrder(Window& window, bool front);
-    std::int32_t Deliver(WindowHandle window, const Message& message);
-    void AdvanceVirtual(std::int64_t microseconds);
-    // Every due task, or only those of the processes other than the program's.
-    void RunDueTasks(bool otherProcessesOnly = false);
     // What the other processes do while the program's thread delivers nothing.
     void RunOtherProcesses();
-    std::int64_t NowMicros() const;
-    // A change to the window that a watching program hears of: one of another process.
-    void ReportChange(const Window& window);
 
-    ClockMode mode_;
-    std::unordered_map<WindowHandle, std::unique_ptr<Window>> windows_;
-    std::map<WindowHandle, std::vector<ReceivedMessage>> received_;
-    std::vector<WindowHandle> topLevel_;
-    WindowHandle nextHandle_ = 0x1000;
-    struct Posted {
-        WindowHandle window;
-        std::uint32_t message;
-        std::uint32_t wParam;
-        std::int32_t lParam;
-    };
-    std::vector<Posted> queue_;
-    std::vector<Task> tasks_;
-    TaskId nextTask_ = 1;
-    // The virtual steady clock, and what the time of day is ahead of it.
-    std::int64_t clockMicros_ = 36000LL * 1000000;
-    std::int64_t dayOffsetMicros_ = 0;
-    std::function<void(double)> idleWait_;
-    std::int64_t stepMicros_ = 10000;
-    bool deliveredSinceRead_ = true;
-    bool deliveredSinceWait_ = true;
-    // How many watches on window changes are open, and whether a change came since the last delivery or wait.
-    int watchers_ = 0;
-    bool changeReported_ = false;
-    // Per process, the mapped regions by their first address.
-    std::map<std::uint32_t, std::map<std::uint32_t, std::vector<std::uint8_t>>> memory_;
-    std::map<std::uint32_t, std::uint32_t> nextAddress_;
-    std::map<std::uint32_t, bool> openable_;
-    std::map<std::uint32_t, std::string> processNames_;
-    std::map<ProcessHandle, std::uint32_t> processHandles_;
-    ProcessHandle nextProcessHandle_ = 0x40;
-    std::map<MenuHandle, Menu> menus_;
-    MenuHandle nextMenu_ = 0x8000;
-    std::int32_t screenWidth_ = 1024, screenHeight_ = 768;
-    Point cursor_{};
+    // Declared in the order they are made; they go in the other order, the windows last.
+    std::unique_ptr<SimWindows> windows_;
+    std::unique_ptr<SimClock> clock_;
+    std::unique_ptr<SimProcessMemory> memory_;
+    std::unique_ptr<SimMenus> menus_;
+    std::unique_ptr<SimScreen> screen_;
 };
 
 }  // namespace AolAutomation::Sim

@@ -1,17 +1,14 @@
 // The simulated desktop's process memory and process handles.
 
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_desktop_memory.h"
 
 #include <algorithm>
-#include "client/text_buffer.h"
-#include "client/win_constants.h"
-#include "platform/sim/sim_desktop_parts.h"
+#include <utility>
 
 namespace AolAutomation::Sim {
 
-using namespace Detail;
-
-void SimDesktop::MapMemory(std::uint32_t process, std::uint32_t address, std::vector<std::uint8_t> bytes) {
+void SimProcessMemory::MapMemory(std::uint32_t process, std::uint32_t address,
+                                 std::vector<std::uint8_t> bytes) {
     if (bytes.empty()) return;
     auto& regions = memory_[process];
     const std::uint64_t start = address;
@@ -42,7 +39,7 @@ void SimDesktop::MapMemory(std::uint32_t process, std::uint32_t address, std::ve
     regions.emplace(address, std::move(bytes));
 }
 
-std::uint32_t SimDesktop::AllocateMemory(std::uint32_t process, std::vector<std::uint8_t> bytes) {
+std::uint32_t SimProcessMemory::AllocateMemory(std::uint32_t process, std::vector<std::uint8_t> bytes) {
     auto [it, fresh] = nextAddress_.try_emplace(process, 0x00400000u);
     const std::uint32_t address = it->second;
     // Keep regions apart, so a read that runs off one never lands in the next.
@@ -51,17 +48,19 @@ std::uint32_t SimDesktop::AllocateMemory(std::uint32_t process, std::vector<std:
     return address;
 }
 
-void SimDesktop::SetProcessOpenable(std::uint32_t process, bool openable) {
+void SimProcessMemory::SetProcessOpenable(std::uint32_t process, bool openable) {
     openable_[process] = openable;
 }
 
-ProcessHandle SimDesktop::OpenProcess(std::uint32_t, bool, std::uint32_t processId) {
+std::string SimProcessMemory::ProcessName(std::uint32_t process) const {
+    const auto it = processNames_.find(process);
+    return it == processNames_.end() ? std::string() : it->second;
+}
+
+ProcessHandle SimProcessMemory::OpenProcess(std::uint32_t processId, bool ownsWindow) {
     if (processId == 0) return 0;
     auto it = openable_.find(processId);
     if (it != openable_.end() && !it->second) return 0;
-    const bool ownsWindow = std::any_of(windows_.begin(), windows_.end(), [processId](const auto& window) {
-        return window.second->process == processId;
-    });
     if (!ownsWindow) return 0;
     const ProcessHandle handle = nextProcessHandle_;
     nextProcessHandle_ += 4;
@@ -69,8 +68,8 @@ ProcessHandle SimDesktop::OpenProcess(std::uint32_t, bool, std::uint32_t process
     return handle;
 }
 
-bool SimDesktop::ReadProcessMemory(ProcessHandle process, std::uint32_t address,
-                                   std::span<std::uint8_t> buffer, std::uint32_t* bytesRead) {
+bool SimProcessMemory::ReadProcessMemory(ProcessHandle process, std::uint32_t address,
+                                         std::span<std::uint8_t> buffer, std::uint32_t* bytesRead) const {
     if (bytesRead != nullptr) *bytesRead = 0;
     auto handle = processHandles_.find(process);
     if (handle == processHandles_.end()) return false;
@@ -103,7 +102,7 @@ bool SimDesktop::ReadProcessMemory(ProcessHandle process, std::uint32_t address,
     return true;
 }
 
-bool SimDesktop::CloseHandle(ProcessHandle handle) {
+bool SimProcessMemory::CloseHandle(ProcessHandle handle) {
     return processHandles_.erase(handle) > 0;
 }
 

@@ -1,17 +1,34 @@
-// The simulated desktop's window search, window text, and sent and posted messages.
+// The simulated desktop's window search, window text, and sent and posted messages and their delivery.
 
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_desktop_windows.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
+
 #include "client/text_buffer.h"
 #include "client/win_constants.h"
-#include "platform/sim/sim_desktop_parts.h"
 
 namespace AolAutomation::Sim {
 
-using namespace Detail;
+namespace {
 
-WindowHandle SimDesktop::FindWindowA(MatchText className, MatchText caption) {
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whole-string, letter case ignored, as the window system matches classes and captions.
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+WindowHandle SimWindows::FindWindowA(MatchText className, MatchText caption) const {
     for (WindowHandle handle : topLevel_) {
         const Window& w = *Find(handle);
         if (className && !SameIgnoringCase(w.className, *className)) continue;
@@ -21,7 +38,7 @@ WindowHandle SimDesktop::FindWindowA(MatchText className, MatchText caption) {
     return 0;
 }
 
-WindowHandle SimDesktop::FindWindowExA(WindowHandle parent, WindowHandle after, MatchText className,
+WindowHandle SimWindows::FindWindowExA(WindowHandle parent, WindowHandle after, MatchText className,
                                        MatchText caption) {
     Window* p = Find(parent);
     if (p == nullptr) return 0;
@@ -47,12 +64,12 @@ WindowHandle SimDesktop::FindWindowExA(WindowHandle parent, WindowHandle after, 
     return 0;
 }
 
-std::int32_t SimDesktop::GetWindowTextLengthA(WindowHandle handle) {
+std::int32_t SimWindows::GetWindowTextLengthA(WindowHandle handle) const {
     const Window* window = Find(handle);
     return window == nullptr ? 0 : static_cast<std::int32_t>(window->text.size());
 }
 
-std::int32_t SimDesktop::GetWindowTextA(WindowHandle handle, std::span<char> buffer) {
+std::int32_t SimWindows::GetWindowTextA(WindowHandle handle, std::span<char> buffer) const {
     const Window* window = Find(handle);
     if (window == nullptr) {
         if (!buffer.empty()) buffer[0] = '\0';
@@ -61,7 +78,7 @@ std::int32_t SimDesktop::GetWindowTextA(WindowHandle handle, std::span<char> buf
     return CopyToBuffer(window->text, buffer, buffer.size());
 }
 
-std::int32_t SimDesktop::GetClassNameA(WindowHandle handle, std::span<char> buffer) {
+std::int32_t SimWindows::GetClassNameA(WindowHandle handle, std::span<char> buffer) const {
     const Window* window = Find(handle);
     if (window == nullptr) {
         if (!buffer.empty()) buffer[0] = '\0';
@@ -70,7 +87,7 @@ std::int32_t SimDesktop::GetClassNameA(WindowHandle handle, std::span<char> buff
     return CopyToBuffer(window->className, buffer, buffer.size());
 }
 
-bool SimDesktop::IsWindowVisible(WindowHandle handle) {
+bool SimWindows::IsWindowVisible(WindowHandle handle) const {
     for (const Window* w = Find(handle); w != nullptr; w = Find(w->parent)) {
         if (!w->visible) return false;
         if (w->parent == 0) return true;
@@ -78,14 +95,14 @@ bool SimDesktop::IsWindowVisible(WindowHandle handle) {
     return false;
 }
 
-std::uint32_t SimDesktop::GetWindowThreadProcessId(WindowHandle handle, std::uint32_t* processId) {
+std::uint32_t SimWindows::GetWindowThreadProcessId(WindowHandle handle, std::uint32_t* processId) const {
     const Window* window = Find(handle);
     const std::uint32_t process = window == nullptr ? 0 : window->process;
     if (processId != nullptr) *processId = process;
     return process == 0 ? 0 : process + 1;
 }
 
-std::int32_t SimDesktop::Deliver(WindowHandle handle, const Message& message) {
+std::int32_t SimWindows::Deliver(WindowHandle handle, const Message& message) {
     ReceivedMessage record{message.message, message.wParam, message.lParam,
                            message.text != nullptr ? *message.text : std::string(), message.posted};
     received_[handle].push_back(std::move(record));
@@ -93,18 +110,18 @@ std::int32_t SimDesktop::Deliver(WindowHandle handle, const Message& message) {
     if (window == nullptr) return 0;
     if (window->proc) {
         WindowProc proc = window->proc;  // the procedure may replace itself or destroy the window
-        return proc(*this, handle, message);
+        return proc(desktop_, handle, message);
     }
     return DefaultWindowProc(handle, message);
 }
 
-std::int32_t SimDesktop::SendMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+std::int32_t SimWindows::SendMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                                       std::int32_t lParam) {
     if (Find(window) == nullptr) return 0;
     return Deliver(window, Message{message, wParam, lParam, nullptr, {}, false});
 }
 
-std::int32_t SimDesktop::SendMessageTextA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+std::int32_t SimWindows::SendMessageTextA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                                           const std::string& text) {
     if (Find(window) == nullptr) return 0;
     // The receiver gets a NUL-terminated string: whatever follows the first NUL never reaches it.
@@ -112,17 +129,53 @@ std::int32_t SimDesktop::SendMessageTextA(WindowHandle window, std::uint32_t mes
     return Deliver(window, Message{message, wParam, 0, &received, {}, false});
 }
 
-std::int32_t SimDesktop::SendMessageBufferA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+std::int32_t SimWindows::SendMessageBufferA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                                             std::span<char> buffer) {
     if (Find(window) == nullptr) return 0;
     return Deliver(window, Message{message, wParam, 0, nullptr, buffer, false});
 }
 
-bool SimDesktop::PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+bool SimWindows::PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                               std::int32_t lParam) {
     if (Find(window) == nullptr) return false;
     queue_.push_back(Posted{window, message, wParam, lParam});
     return true;
+}
+
+void SimWindows::DeliverPosted() {
+    // Messages posted while these are dispatched wait for the next delivery.
+    std::vector<Posted> pending;
+    pending.swap(queue_);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const Posted p = pending[i];
+        if (Find(p.window) == nullptr) continue;
+        Message message{p.message, p.wParam, p.lParam, nullptr, {}, true};
+        try {
+            Deliver(p.window, message);
+        } catch (...) {
+            // The program ended inside a handler: what was not dispatched yet stays queued.
+            queue_.insert(queue_.begin(), pending.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                          pending.end());
+            throw;
+        }
+    }
+}
+
+void SimWindows::DeliverPostedToOtherProcesses() {
+    // The messages posted to their windows, in order; the program's stay queued in theirs.
+    std::vector<Posted> theirs;
+    std::vector<Posted> program;
+    for (const Posted& p : queue_) {
+        const Window* window = Find(p.window);
+        if (window == nullptr) continue;
+        (window->process == kProgramProcess ? program : theirs).push_back(p);
+    }
+    if (theirs.empty()) return;
+    queue_ = std::move(program);
+    for (const Posted& p : theirs) {
+        if (Find(p.window) == nullptr) continue;
+        Deliver(p.window, Message{p.message, p.wParam, p.lParam, nullptr, {}, true});
+    }
 }
 
 }  // namespace AolAutomation::Sim

@@ -1,40 +1,12 @@
-// The simulated desktop's cursor, screen, placement and showing of windows.
+// The simulated desktop's placement and showing of windows.
 
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_desktop_windows.h"
 
-#include <algorithm>
-#include "client/text_buffer.h"
 #include "client/win_constants.h"
-#include "platform/sim/sim_desktop_parts.h"
 
 namespace AolAutomation::Sim {
 
-using namespace Detail;
-
-void SimDesktop::SetScreenSize(std::int32_t width, std::int32_t height) {
-    screenWidth_ = width;
-    screenHeight_ = height;
-}
-
-bool SimDesktop::GetCursorPos(Point& point) {
-    point = cursor_;
-    return true;
-}
-
-bool SimDesktop::SetCursorPos(std::int32_t x, std::int32_t y) {
-    // Pinned to the screen, as the window system does.
-    cursor_.x = std::clamp(x, 0, screenWidth_ - 1);
-    cursor_.y = std::clamp(y, 0, screenHeight_ - 1);
-    return true;
-}
-
-std::int32_t SimDesktop::GetSystemMetrics(std::int32_t index) {
-    if (index == SM_CXSCREEN) return screenWidth_;
-    if (index == SM_CYSCREEN) return screenHeight_;
-    return 0;
-}
-
-bool SimDesktop::SetWindowPos(WindowHandle handle, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
+bool SimWindows::SetWindowPos(WindowHandle handle, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
                               std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
     Window* window = Find(handle);
     if (window == nullptr) return false;
@@ -62,7 +34,7 @@ bool SimDesktop::SetWindowPos(WindowHandle handle, WindowHandle insertAfter, std
     return true;
 }
 
-bool SimDesktop::ShowWindow(WindowHandle handle, std::int32_t command) {
+bool SimWindows::ShowWindow(WindowHandle handle, std::int32_t command) {
     Window* window = Find(handle);
     if (window == nullptr) return false;
     const bool wasVisible = window->visible;

@@ -1,0 +1,48 @@
+#pragma once
+// The simulated desktop's menus: each a list of items by its handle, for menu bars and popup menus alike.
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "client/window_handle.h"
+
+namespace AolAutomation::Sim {
+
+// The menus of one desktop. The calls named as on SimDesktop do what they do there.
+class SimMenus {
+  public:
+    // An item of a menu: a command, an item that opens a submenu, or a separator.
+    struct Item {
+        std::string text;
+        std::uint32_t id = 0;
+        MenuHandle subMenu = 0;
+        bool separator = false;
+    };
+
+    MenuHandle CreateMenu();
+    void AppendMenuItem(MenuHandle menu, std::string text, std::uint32_t id);
+    void AppendSubMenu(MenuHandle menu, std::string text, MenuHandle subMenu);
+    void AppendMenuSeparator(MenuHandle menu);
+    // The menu's items in order; none for no menu.
+    const std::vector<Item>& Items(MenuHandle menu) const;
+
+    // The seam's menu calls.
+    MenuHandle GetSubMenu(MenuHandle menu, std::int32_t position) const;
+    std::int32_t GetMenuItemCount(MenuHandle menu) const;
+    std::uint32_t GetMenuItemID(MenuHandle menu, std::int32_t position) const;
+    std::int32_t GetMenuStringA(MenuHandle menu, std::uint32_t item, std::span<char> buffer,
+                                std::uint32_t flags) const;
+
+  private:
+    struct Menu {
+        std::vector<Item> items;
+    };
+
+    std::map<MenuHandle, Menu> menus_;
+    MenuHandle nextMenu_ = 0x8000;
+};
+
+}  // namespace AolAutomation::Sim

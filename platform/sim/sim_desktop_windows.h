@@ -1,0 +1,129 @@
+#pragma once
+// The simulated desktop's windows: their tree, their order among siblings and their state, the messages
+// sent and posted to them, and the watch a waiting program keeps on other processes' windows.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sim/sim_desktop_types.h"
+
+namespace AolAutomation::Sim {
+
+// Every window of one desktop. Procedures are called with `desktop`, the window system the windows are
+// part of; each call below is the one of the same name on SimDesktop.
+class SimWindows {
+  public:
+    explicit SimWindows(SimDesktop& desktop);
+    ~SimWindows();
+    SimWindows(const SimWindows&) = delete;
+    SimWindows& operator=(const SimWindows&) = delete;
+
+    // Making, destroying and reading windows directly, with no message sent.
+    WindowHandle CreateWindow(const WindowSpec& spec);
+    void DestroyWindow(WindowHandle window);
+    bool IsWindow(WindowHandle window) const;
+    void SetWindowProc(WindowHandle window, WindowProc proc);
+    std::int32_t DefaultWindowProc(WindowHandle window, const Message& message);
+    std::string WindowText(WindowHandle window) const;
+    void SetWindowText(WindowHandle window, std::string text);
+    std::string ClassName(WindowHandle window) const;
+    WindowHandle Parent(WindowHandle window) const;
+    std::vector<WindowHandle> Children(WindowHandle parent) const;
+    void BringToTop(WindowHandle window);
+    bool IsTopmost(WindowHandle window) const;
+    bool IsMinimized(WindowHandle window) const;
+    Rect Bounds(WindowHandle window) const;
+    bool IsEnabled(WindowHandle window) const;
+    void SetEnabled(WindowHandle window, bool enabled);
+    const std::vector<ReceivedMessage>& Received(WindowHandle window) const;
+    // The window's menu bar, as the menus know it by handle (0: none).
+    void SetMenu(WindowHandle window, MenuHandle menu);
+    MenuHandle GetMenu(WindowHandle window) const;
+    // Whether the process owns a window now: only such a process can be opened.
+    bool OwnsAWindow(std::uint32_t process) const;
+
+    // The seam's window calls.
+    WindowHandle FindWindowA(MatchText className, MatchText caption) const;
+    WindowHandle FindWindowExA(WindowHandle parent, WindowHandle after, MatchText className,
+                               MatchText caption);
+    std::int32_t GetWindowTextLengthA(WindowHandle window) const;
+    std::int32_t GetWindowTextA(WindowHandle window, std::span<char> buffer) const;
+    std::int32_t GetClassNameA(WindowHandle window, std::span<char> buffer) const;
+    bool IsWindowVisible(WindowHandle window) const;
+    std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) const;
+    std::int32_t SendMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                              std::int32_t lParam);
+    std::int32_t SendMessageTextA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                  const std::string& text);
+    std::int32_t SendMessageBufferA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                    std::span<char> buffer);
+    bool PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam, std::int32_t lParam);
+    bool SetWindowPos(WindowHandle window, WindowHandle insertAfter, std::int32_t x, std::int32_t y,
+                      std::int32_t cx, std::int32_t cy, std::uint32_t flags);
+    bool ShowWindow(WindowHandle window, std::int32_t command);
+
+    // The queue of posted messages.
+    bool HasPosted() const { return !queue_.empty(); }
+    // Dispatches what was posted before this call, in order; what they post waits for the next call.
+    void DeliverPosted();
+    // Dispatches what was posted to other processes' windows, in order; the program's stay queued.
+    void DeliverPostedToOtherProcesses();
+
+    // The watch on window changes: while one is open, a window of a process other than the program's made,
+    // destroyed, shown, hidden or retitled is a change.
+    void WatchWindowChanges();
+    void StopWatchingWindowChanges();
+    // Whether a change came since the last call or ForgetChanges, which forgets it.
+    bool TakeChange();
+    // Forgets the changes so far, as a delivery hands them over.
+    void ForgetChanges() { changeReported_ = false; }
+
+  private:
+    struct Window {
+        WindowHandle handle = 0;
+        std::string className;
+        std::string text;
+        WindowHandle parent = 0;
+        std::uint32_t process = kProgramProcess;
+        bool visible = true;
+        bool topmost = false;
+        bool minimized = false;
+        bool enabled = true;
+        Rect rect{};
+        std::vector<WindowHandle> children;
+        // Where the window last stood among its siblings; checked before it is trusted, renewed when stale.
+        std::size_t siblingPosition = 0;
+        WindowProc proc;
+        MenuHandle menu = 0;
+    };
+    struct Posted {
+        WindowHandle window;
+        std::uint32_t message;
+        std::uint32_t wParam;
+        std::int32_t lParam;
+    };
+
+    Window* Find(WindowHandle window);
+    const Window* Find(WindowHandle window) const;
+    std::vector<WindowHandle>& SiblingsOf(const Window& window);
+    void PlaceInOrder(Window& window, bool front);
+    std::int32_t Deliver(WindowHandle window, const Message& message);
+    // A change to the window that a watching program hears of: one of another process.
+    void ReportChange(const Window& window);
+
+    SimDesktop& desktop_;
+    std::unordered_map<WindowHandle, std::unique_ptr<Window>> windows_;
+    std::map<WindowHandle, std::vector<ReceivedMessage>> received_;
+    std::vector<WindowHandle> topLevel_;
+    WindowHandle nextHandle_ = 0x1000;
+    std::vector<Posted> queue_;
+    // How many watches on window changes are open, and whether a change came since the last delivery or wait.
+    int watchers_ = 0;
+    bool changeReported_ = false;
+};
+
+}  // namespace AolAutomation::Sim
