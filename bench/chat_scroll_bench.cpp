@@ -10,7 +10,7 @@
 #include "client/backend.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation {
 namespace {
@@ -24,7 +24,7 @@ void BM_ChatScroll(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        Sim::SimDesktop desktop;
+        Sim::SimWindowSystem desktop;
         ScopedWindowSystem guard(desktop);
         FakeClient::SimClientHost host(desktop);
         FakeClient::ClientModel client(host);

@@ -7,13 +7,13 @@
 #include "client/backend.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation {
 namespace {
 
 void BM_ChatSendAmongFiftyChildren(benchmark::State& state) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     FakeClient::SimClientHost host(desktop);
     FakeClient::ClientModel client(host);

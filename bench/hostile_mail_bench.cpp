@@ -18,7 +18,7 @@
 #include "client/win_constants.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation {
 namespace {
@@ -46,7 +46,7 @@ struct LyingMailbox {
         for (int i = 0; i < 8; ++i)
             Make("_AOL_Icon", box);
         desktop.SetWindowProc(list, [count, length, entry = std::move(entry)](
-                                        Sim::SimDesktop& d, WindowHandle w, const Sim::Message& m) {
+                                        Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
             switch (m.message) {
                 case LB_GETCOUNT:
                     return count;
@@ -62,7 +62,7 @@ struct LyingMailbox {
     WindowHandle Make(const std::string& className, WindowHandle parent) {
         return desktop.CreateWindow(Sim::Spec(className, "", parent, Sim::kClientProcess));
     }
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
 };
 
 void BM_ListOfClaimedBillion(benchmark::State& state) {
@@ -124,7 +124,7 @@ void BM_ScreenNameCheckOf16000Names(benchmark::State& state) {
     bool exists = false;
     for (auto _ : state) {
         state.PauseTiming();
-        auto desktop = std::make_unique<Sim::SimDesktop>();
+        auto desktop = std::make_unique<Sim::SimWindowSystem>();
         auto host = std::make_unique<FakeClient::SimClientHost>(*desktop);
         auto client = std::make_unique<FakeClient::ClientModel>(*host);
         ScopedWindowSystem guard(*desktop);

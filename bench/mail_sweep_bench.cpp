@@ -11,7 +11,7 @@
 #include "client/tracing_window_system.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation {
 namespace {
@@ -31,7 +31,7 @@ struct Desktop {
         mailbox = client.OpenMailbox({entries});
         progress = desktop.CreateWindow(Sim::Spec("ThunderForm", "Idle"));
     }
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     FakeClient::SimClientHost host{desktop};
     FakeClient::ClientModel client{host};
     WindowHandle mailbox = 0;

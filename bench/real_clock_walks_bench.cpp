@@ -17,7 +17,7 @@
 #include "client/backend.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation {
 namespace {

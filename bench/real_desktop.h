@@ -13,13 +13,13 @@
 #include "client/tracing_window_system.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation::Bench {
 
 // The client on a real-clock desktop.
 struct RealDesktop {
-    Sim::SimDesktop desktop{Sim::ClockMode::Real};
+    Sim::SimWindowSystem desktop{Sim::ClockMode::Real};
     FakeClient::SimClientHost host{desktop};
     FakeClient::ClientModel client{host};
 };
@@ -39,7 +39,7 @@ class KeptList final : public ProgramList {
 
 // Runs `routine` once through the tracing decorator over `desktop`, clock reads, waits and deliveries
 // included, and sets the state's "calls" counter to the calls it made.
-inline void CountCalls(benchmark::State& state, Sim::SimDesktop& desktop,
+inline void CountCalls(benchmark::State& state, Sim::SimWindowSystem& desktop,
                        const std::function<void()>& routine) {
     TracingWindowSystem trace(desktop);
     trace.SetRecordClockAndDelivery(true);

@@ -9,7 +9,7 @@
 #include "apps/aolidle/client_room_picture.h"
 #include "client/backend.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 #include "platform/tui/idle_screen.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using namespace AolAutomation;
 
 void BM_TerminalFrameAfterRoomLines(benchmark::State& state) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     FakeClient::SimClientHost host(desktop);
     FakeClient::ClientModel client(host);

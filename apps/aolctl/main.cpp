@@ -24,7 +24,7 @@
 #include "fakeclient/model/snapshot_json.h"
 #include "fakeclient/sim/sim_client_host.h"
 #include "platform/posix/posix_desktop_system.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ using namespace AolAutomation;
 
 class SimulatedHost final : public AolCtl::CallHost {
   public:
-    SimulatedHost(Sim::SimDesktop& desktop, AolCtl::ClientWatch* watch) : desktop_(desktop), watch_(watch) {}
+    SimulatedHost(Sim::SimWindowSystem& desktop, AolCtl::ClientWatch* watch)
+        : desktop_(desktop), watch_(watch) {}
     double SteadySeconds() override { return desktop_.SteadyNow(); }
     void Wait(double seconds) override { desktop_.RunFor(seconds); }
     bool ShowsClient() override { return watch_ != nullptr; }
@@ -43,7 +44,7 @@ class SimulatedHost final : public AolCtl::CallHost {
     }
 
   private:
-    Sim::SimDesktop& desktop_;
+    Sim::SimWindowSystem& desktop_;
     AolCtl::ClientWatch* watch_;
 };
 
@@ -57,7 +58,7 @@ int Run(const AolCtl::CommandLine& line, AolCtl::TextSink& out, AolCtl::TextSink
         }
         snapshot = std::move(std::get<FakeClient::ClientSnapshot>(read));
     }
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     Posix::PosixDesktopSystem files;
     ScopedDesktopSystem filesGuard(files);

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         snapshot = std::move(std::get<FakeClient::ClientSnapshot>(read));
     }
 
-    Sim::SimDesktop desktop(Sim::ClockMode::Real);
+    Sim::SimWindowSystem desktop(Sim::ClockMode::Real);
     TracingWindowSystem tracer(desktop);
     tracer.SetRecordClockAndDelivery(false);
     tracer.SetSink([](const std::string& line) { std::cerr << "[trace] " << line << "\n"; });

@@ -142,7 +142,8 @@ std::string Word(const std::string& line) {
 
 class PlainView {
   public:
-    PlainView(const PlainOptions& options, Sim::SimDesktop& desktop) : desktop_(desktop), options_(options) {}
+    PlainView(const PlainOptions& options, Sim::SimWindowSystem& desktop)
+        : desktop_(desktop), options_(options) {}
     ~PlainView() {
         desktop_.Cancel(task_);
         desktop_.SetIdleWait({});
@@ -176,7 +177,7 @@ class PlainView {
     void ShowNewBox();
     void Print(const std::string& text) { out_.Write(text); }
 
-    Sim::SimDesktop& desktop_;
+    Sim::SimWindowSystem& desktop_;
     const PlainOptions& options_;
     StandardOutput out_;
     std::optional<SimFormsEngine> engine_;
@@ -188,7 +189,7 @@ class PlainView {
     // A command that was none of the known ones: the program ends with status 1 once it has run the rest.
     bool unknownCommand_ = false;
     WindowHandle shownBox_ = 0;
-    Sim::SimDesktop::TaskId task_ = 0;
+    Sim::SimWindowSystem::TaskId task_ = 0;
 };
 
 // A command read after the end of input: the close request the end of input is.
@@ -383,7 +384,7 @@ int PlainView::Run(AolAutomation::FakeClient::ClientModel* client) {
 
 }  // namespace
 
-int RunPlain(const PlainOptions& options, Sim::SimDesktop& desktop,
+int RunPlain(const PlainOptions& options, Sim::SimWindowSystem& desktop,
              AolAutomation::FakeClient::ClientModel* client) {
     CatchSignals();
     PlainView view(options, desktop);

@@ -9,7 +9,7 @@
 
 #include "fakeclient/model/client_model.h"
 #include "frontend/settings.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolIdle {
 
@@ -24,7 +24,7 @@ struct PlainOptions {
 // Runs until the program ends; returns the process's exit code, 1 when standard output could not be
 // written (the window is then asked to close). `client` is the double the view sets up and shows the room
 // lines of; null when the desktop holds a client played from a snapshot, which has no lines to show.
-int RunPlain(const PlainOptions& options, AolAutomation::Sim::SimDesktop& desktop,
+int RunPlain(const PlainOptions& options, AolAutomation::Sim::SimWindowSystem& desktop,
              AolAutomation::FakeClient::ClientModel* client);
 
 }  // namespace AolIdle

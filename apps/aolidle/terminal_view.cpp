@@ -20,7 +20,7 @@ constexpr std::size_t kLinesShownAtEnd = 4;
 
 }  // namespace
 
-int RunTerminalView(const TerminalOptions& options, AolAutomation::Sim::SimDesktop& desktop,
+int RunTerminalView(const TerminalOptions& options, AolAutomation::Sim::SimWindowSystem& desktop,
                     FakeClient::SimClientHost& host, FakeClient::ClientModel& client) {
     WindowHandle room = 0;
     std::unique_ptr<FakeClient::RoomChatter> chatter;

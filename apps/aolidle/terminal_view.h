@@ -8,7 +8,7 @@
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/sim/sim_client_host.h"
 #include "frontend/settings.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolIdle {
 
@@ -21,7 +21,7 @@ struct TerminalOptions {
 };
 
 // Runs until the program ends; returns the process's exit code.
-int RunTerminalView(const TerminalOptions& options, AolAutomation::Sim::SimDesktop& desktop,
+int RunTerminalView(const TerminalOptions& options, AolAutomation::Sim::SimWindowSystem& desktop,
                     AolAutomation::FakeClient::SimClientHost& host,
                     AolAutomation::FakeClient::ClientModel& client);
 

@@ -10,7 +10,7 @@
 #include "fakeclient/model/snapshot_client.h"
 #include "fakeclient/model/snapshot_json.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolInspect {
 
@@ -25,7 +25,7 @@ int InspectSimulatedClient(const CommandLine& line) {
         }
         snapshot = std::move(std::get<FakeClient::ClientSnapshot>(read));
     }
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     FakeClient::SimClientHost host(desktop);
     std::optional<FakeClient::SnapshotClient> played;

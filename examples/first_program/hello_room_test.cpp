@@ -11,7 +11,7 @@
 #include <AolAutomation/AolAutomation.h>
 #include <AolAutomation/fakeclient/model/client_model.h>
 #include <AolAutomation/fakeclient/sim/sim_client_host.h>
-#include <AolAutomation/platform/sim/sim_desktop.h>
+#include <AolAutomation/platform/sim/sim_window_system.h>
 
 #include "hello_room.h"
 
@@ -29,7 +29,7 @@ void Check(const char* what, const std::string& expected, const std::string& act
 
 // The simulated desktop in the slot, and the client double on it.
 struct SimulatedClient {
-    AolAutomation::Sim::SimDesktop desktop;
+    AolAutomation::Sim::SimWindowSystem desktop;
     AolAutomation::ScopedWindowSystem slot{desktop};
     FC::SimClientHost host{desktop};
     FC::ClientModel client{host};

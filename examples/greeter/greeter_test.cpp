@@ -16,7 +16,7 @@
 #include <AolAutomation/platform/win32/win32_window_system.h>
 #else
 #include <AolAutomation/fakeclient/sim/sim_client_host.h>
-#include <AolAutomation/platform/sim/sim_desktop.h>
+#include <AolAutomation/platform/sim/sim_window_system.h>
 #endif
 
 namespace {
@@ -89,7 +89,7 @@ class SimDesk final : public Desk {
     }
 
   private:
-    AolAutomation::Sim::SimDesktop desktop_;
+    AolAutomation::Sim::SimWindowSystem desktop_;
     AolAutomation::ScopedWindowSystem guard_{desktop_};
     FC::SimClientHost host_{desktop_};
     FC::ClientModel client_{host_};

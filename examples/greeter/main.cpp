@@ -26,11 +26,11 @@ int main() {
 #else
 #include <AolAutomation/fakeclient/model/client_model.h>
 #include <AolAutomation/fakeclient/sim/sim_client_host.h>
-#include <AolAutomation/platform/sim/sim_desktop.h>
+#include <AolAutomation/platform/sim/sim_window_system.h>
 
 int main() {
     namespace FC = AolAutomation::FakeClient;
-    AolAutomation::Sim::SimDesktop desktop;
+    AolAutomation::Sim::SimWindowSystem desktop;
     AolAutomation::ScopedWindowSystem guard(desktop);
     FC::SimClientHost host(desktop);
     FC::ClientModel client(host);

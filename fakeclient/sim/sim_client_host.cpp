@@ -16,7 +16,7 @@ WindowHandle SimClientHost::CreateWindow(std::string_view className, std::string
 
 void SimClientHost::SetHandler(WindowHandle window, MessageHandler handler) {
     desktop_.SetWindowProc(
-        window, [handler](Sim::SimDesktop& desktop, WindowHandle w, const Sim::Message& m) {
+        window, [handler](Sim::SimWindowSystem& desktop, WindowHandle w, const Sim::Message& m) {
             HostMessage message{m.message, m.wParam, m.lParam, m.text != nullptr ? *m.text : std::string(),
                                 m.buffer,  m.posted};
             if (handler) {

@@ -2,7 +2,7 @@
 // The client double's host on the simulated desktop: its windows belong to the client's process there.
 
 #include "fakeclient/model/client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation::FakeClient {
 
@@ -14,7 +14,7 @@ class SimClientHost final : public ClientHost {
     static constexpr const char* kClientProgram = "fakeclient";
 
     // Hosts on `desktop`, which must outlive the host.
-    explicit SimClientHost(Sim::SimDesktop& desktop) : desktop_(desktop) {
+    explicit SimClientHost(Sim::SimWindowSystem& desktop) : desktop_(desktop) {
         desktop_.NameProcess(Sim::kClientProcess, kClientProgram);
     }
 
@@ -54,7 +54,7 @@ class SimClientHost final : public ClientHost {
                         std::function<void(std::uint32_t chosen)> chosen) override;
 
   private:
-    Sim::SimDesktop& desktop_;
+    Sim::SimWindowSystem& desktop_;
 };
 
 }  // namespace AolAutomation::FakeClient

@@ -8,7 +8,7 @@
 
 namespace AolAutomation::Sim {
 
-SimProgramTextBox::SimProgramTextBox(SimDesktop& desktop, WindowHandle parent)
+SimProgramTextBox::SimProgramTextBox(SimWindowSystem& desktop, WindowHandle parent)
     : desktop_(desktop), window_(desktop.CreateWindow(Spec("Edit", "", parent))) {}
 
 SimProgramTextBox::~SimProgramTextBox() {
@@ -23,12 +23,12 @@ void SimProgramTextBox::SetText(const std::u16string& text) {
     desktop_.SetWindowText(window_, ToAnsi(text));
 }
 
-SimProgramList::SimProgramList(SimDesktop& desktop, WindowHandle parent, bool combo)
+SimProgramList::SimProgramList(SimWindowSystem& desktop, WindowHandle parent, bool combo)
     : desktop_(desktop),
       window_(desktop.CreateWindow(Spec(combo ? "ComboBox" : "ListBox", "", parent))),
       combo_(combo) {
     desktop_.SetWindowProc(
-        window_, [this](SimDesktop&, WindowHandle, const Message& message) { return Answer(message); });
+        window_, [this](SimWindowSystem&, WindowHandle, const Message& message) { return Answer(message); });
 }
 
 SimProgramList::~SimProgramList() {
@@ -80,7 +80,7 @@ void SimProgramList::SetText(const std::u16string& text) {
     desktop_.SetWindowText(window_, ToAnsi(text));
 }
 
-SimProgramForm::SimProgramForm(SimDesktop& desktop, WindowHandle window)
+SimProgramForm::SimProgramForm(SimWindowSystem& desktop, WindowHandle window)
     : desktop_(desktop),
       window_(window),
       left_(desktop.Bounds(window).left * kTwipsPerPixel),

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/program_controls.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation::Sim {
 
@@ -20,7 +20,7 @@ inline constexpr double kTwipsPerPixel = 15;
 class SimProgramTextBox final : public ProgramTextBox {
   public:
     // Makes the "Edit" window, empty, as a child of `parent` on `desktop`, which must outlive the box.
-    SimProgramTextBox(SimDesktop& desktop, WindowHandle parent);
+    SimProgramTextBox(SimWindowSystem& desktop, WindowHandle parent);
     // Destroys the box's window.
     ~SimProgramTextBox() override;
     SimProgramTextBox(const SimProgramTextBox&) = delete;
@@ -33,7 +33,7 @@ class SimProgramTextBox final : public ProgramTextBox {
     void SetText(const std::u16string& text) override;
 
   private:
-    SimDesktop& desktop_;
+    SimWindowSystem& desktop_;
     WindowHandle window_;
 };
 
@@ -43,7 +43,7 @@ class SimProgramList final : public ProgramCombo {
   public:
     // Makes the window, empty, as a child of `parent` on `desktop`, which must outlive the list. `combo`: a
     // combo box, which answers the CB_ list messages; otherwise a list box (LB_).
-    SimProgramList(SimDesktop& desktop, WindowHandle parent, bool combo = false);
+    SimProgramList(SimWindowSystem& desktop, WindowHandle parent, bool combo = false);
     // Destroys the list's window.
     ~SimProgramList() override;
     SimProgramList(const SimProgramList&) = delete;
@@ -63,7 +63,7 @@ class SimProgramList final : public ProgramCombo {
 
   private:
     std::int32_t Answer(const Message& message);
-    SimDesktop& desktop_;
+    SimWindowSystem& desktop_;
     WindowHandle window_;
     bool combo_;
     std::vector<std::string> items_;
@@ -73,7 +73,7 @@ class SimProgramList final : public ProgramCombo {
 class SimProgramForm final : public ProgramForm {
   public:
     // Takes `window` on `desktop`, which must outlive the form, with its edges where the window stands now.
-    SimProgramForm(SimDesktop& desktop, WindowHandle window);
+    SimProgramForm(SimWindowSystem& desktop, WindowHandle window);
     // The left edge in twips as last set, fraction and all; at first, the window's left edge.
     double Left() override { return left_; }
     // The top edge in twips as last set, fraction and all; at first, the window's top edge.
@@ -89,7 +89,7 @@ class SimProgramForm final : public ProgramForm {
 
   private:
     void Move();
-    SimDesktop& desktop_;
+    SimWindowSystem& desktop_;
     WindowHandle window_;
     double left_;
     double top_;

@@ -13,7 +13,7 @@ using AolAutomation::ToAnsi;
 using AolAutomation::WindowHandle;
 using AolAutomation::Sim::Message;
 using AolAutomation::Sim::Rect;
-using AolAutomation::Sim::SimDesktop;
+using AolAutomation::Sim::SimWindowSystem;
 using AolAutomation::Sim::WindowSpec;
 
 namespace {
@@ -41,14 +41,14 @@ Rect Pixels(int left, int top, int width, int height) {
 
 }  // namespace
 
-SimFormsEngine::SimFormsEngine(SimDesktop& desktop) : desktop_(desktop) {
+SimFormsEngine::SimFormsEngine(SimWindowSystem& desktop) : desktop_(desktop) {
     form_ = desktop_.CreateWindow(
         WindowSpec{.className = "AolIdleForm",
                    .caption = ToAnsi(kForm1.title),
                    .process = AolAutomation::Sim::kProgramProcess,
                    .visible = false,
                    .rect = Pixels(kForm1.left, kForm1.top, kForm1.clientWidth, kForm1.clientHeight)});
-    desktop_.SetWindowProc(form_, [this](SimDesktop&, WindowHandle window, const Message& message) {
+    desktop_.SetWindowProc(form_, [this](SimWindowSystem&, WindowHandle window, const Message& message) {
         return FormProc(window, message);
     });
     for (const ControlLayout& control : kForm1Controls) {
@@ -61,7 +61,7 @@ SimFormsEngine::SimFormsEngine(SimDesktop& desktop) : desktop_(desktop) {
         controls_[static_cast<std::size_t>(control.id)] = handle;
         if (control.kind == ControlKind::PushButton) {
             desktop_.SetWindowProc(handle,
-                                   [this, id = control.id](SimDesktop&, WindowHandle, const Message& m) {
+                                   [this, id = control.id](SimWindowSystem&, WindowHandle, const Message& m) {
                                        return ButtonProc(id, m);
                                    });
         }
@@ -247,7 +247,7 @@ void SimFormsEngine::ShowMessageBox(std::u16string_view title, std::u16string_vi
                                                              .process = AolAutomation::Sim::kProgramProcess,
                                                              .rect = Rect{112, 114, 75, 23}});
     // OK, a click on it, or WM_CLOSE to the box (its default) closes the box.
-    desktop_.SetWindowProc(ok, [box](SimDesktop& desktop, WindowHandle window, const Message& message) {
+    desktop_.SetWindowProc(ok, [box](SimWindowSystem& desktop, WindowHandle window, const Message& message) {
         if (message.message == AolAutomation::BM_CLICK || message.message == AolAutomation::WM_LBUTTONUP) {
             desktop.DestroyWindow(box);
             return 0;

@@ -14,14 +14,14 @@
 
 #include "frontend/form1_layout.h"
 #include "frontend/forms_engine.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolIdle {
 
 class SimFormsEngine final : public FormsEngine {
   public:
     // Makes the window, hidden, with its controls as the layout gives them.
-    explicit SimFormsEngine(AolAutomation::Sim::SimDesktop& desktop);
+    explicit SimFormsEngine(AolAutomation::Sim::SimWindowSystem& desktop);
     ~SimFormsEngine() override;
     SimFormsEngine(const SimFormsEngine&) = delete;
     SimFormsEngine& operator=(const SimFormsEngine&) = delete;
@@ -70,7 +70,7 @@ class SimFormsEngine final : public FormsEngine {
     void WaitForBox(AolAutomation::WindowHandle box);
     void TearDown();
 
-    AolAutomation::Sim::SimDesktop& desktop_;
+    AolAutomation::Sim::SimWindowSystem& desktop_;
     FormEvents* events_ = nullptr;
     AolAutomation::WindowHandle form_ = 0;
     std::array<AolAutomation::WindowHandle, kForm1Controls.size()> controls_{};
@@ -81,7 +81,7 @@ class SimFormsEngine final : public FormsEngine {
     int frames_ = 0;
 
     bool timerEnabled_ = false;
-    AolAutomation::Sim::SimDesktop::TaskId timerTask_ = 0;
+    AolAutomation::Sim::SimWindowSystem::TaskId timerTask_ = 0;
     // Tells a WM_TIMER of the current run of the timer from one left over from before it was disabled.
     std::uint32_t timerGeneration_ = 0;
 };

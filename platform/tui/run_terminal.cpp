@@ -13,7 +13,7 @@
 
 namespace AolIdle::Tui {
 
-int RunTerminal(const Settings& settings, AolAutomation::Sim::SimDesktop& desktop, RoomPicture& room) {
+int RunTerminal(const Settings& settings, AolAutomation::Sim::SimWindowSystem& desktop, RoomPicture& room) {
     CatchCloseSignals();
     TerminalFormsEngine engine(desktop);
     Form1 form(engine, settings);

@@ -37,7 +37,7 @@ CellRect Intersect(const CellRect& a, const CellRect& b) {
 
 }  // namespace
 
-TerminalFormsEngine::TerminalFormsEngine(AolAutomation::Sim::SimDesktop& desktop, CellPoint topLeft)
+TerminalFormsEngine::TerminalFormsEngine(AolAutomation::Sim::SimWindowSystem& desktop, CellPoint topLeft)
     : desktop_(desktop),
       sim_(desktop),
       geometry_(LayOutForm1(topLeft)),

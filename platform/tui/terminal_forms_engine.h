@@ -21,7 +21,7 @@ namespace AolIdle::Tui {
 class TerminalFormsEngine final : public FormsEngine {
   public:
     // The window's top-left corner on the terminal.
-    explicit TerminalFormsEngine(AolAutomation::Sim::SimDesktop& desktop, CellPoint topLeft = {});
+    explicit TerminalFormsEngine(AolAutomation::Sim::SimWindowSystem& desktop, CellPoint topLeft = {});
 
     // The program's life, as the simulated engine runs it.
     void Start(FormEvents& events) { sim_.Start(events); }
@@ -62,7 +62,7 @@ class TerminalFormsEngine final : public FormsEngine {
     void Post(AolAutomation::WindowHandle window, std::uint32_t message);
     AolAutomation::WindowHandle OkButton(AolAutomation::WindowHandle box);
 
-    AolAutomation::Sim::SimDesktop& desktop_;
+    AolAutomation::Sim::SimWindowSystem& desktop_;
     SimFormsEngine sim_;
     FormGeometry geometry_;
     std::optional<ControlId> focus_;

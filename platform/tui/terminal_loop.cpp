@@ -6,7 +6,7 @@ namespace AolIdle::Tui {
 
 using AolAutomation::Sim::ClockMode;
 
-TerminalLoop::TerminalLoop(AolAutomation::Sim::SimDesktop& desktop, IdleScreen& view, Terminal& terminal,
+TerminalLoop::TerminalLoop(AolAutomation::Sim::SimWindowSystem& desktop, IdleScreen& view, Terminal& terminal,
                            NextChange nextChange)
     : desktop_(desktop), view_(view), terminal_(terminal), nextChange_(std::move(nextChange)) {
     if (desktop_.Mode() == ClockMode::Real) desktop_.SetIdleWait([this](double seconds) { Sleep(seconds); });

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 #include "platform/tui/idle_screen.h"
 #include "platform/tui/input.h"
 #include "platform/tui/screen.h"
@@ -47,7 +47,7 @@ class TerminalLoop {
     using NextChange = std::function<std::optional<double>()>;
 
     // Runs first at once, then on every input (on the virtual clock: every interval), until the loop is gone.
-    TerminalLoop(AolAutomation::Sim::SimDesktop& desktop, IdleScreen& view, Terminal& terminal,
+    TerminalLoop(AolAutomation::Sim::SimWindowSystem& desktop, IdleScreen& view, Terminal& terminal,
                  NextChange nextChange = {});
     ~TerminalLoop();
     TerminalLoop(const TerminalLoop&) = delete;
@@ -60,12 +60,12 @@ class TerminalLoop {
     void Paint();
     void Sleep(double seconds);
 
-    AolAutomation::Sim::SimDesktop& desktop_;
+    AolAutomation::Sim::SimWindowSystem& desktop_;
     IdleScreen& view_;
     Terminal& terminal_;
     NextChange nextChange_;
     std::deque<InputEvent> typedAhead_;
-    AolAutomation::Sim::SimDesktop::TaskId task_ = 0;
+    AolAutomation::Sim::SimWindowSystem::TaskId task_ = 0;
 };
 
 }  // namespace AolIdle::Tui

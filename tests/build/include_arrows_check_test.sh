@@ -20,7 +20,7 @@ tree() {  # a fresh tree whose files hold only includes that point down
         >"$work/tree/src/automation/chat/r.cpp"
     printf '#include "frontend/form1.h"\n#include "automation/chat/chat_room.h"\n#include "client/pause.h"\n' \
         >"$work/tree/src/frontend/f.cpp"
-    printf '#include "platform/sim/sim_desktop.h"\n' >"$work/tree/platform/tui/b.h"
+    printf '#include "platform/sim/sim_window_system.h"\n' >"$work/tree/platform/tui/b.h"
     printf '#include "frontend/forms_engine.h"\n' >"$work/tree/platform/simforms/c.h"
     printf '#include "fakeclient/model/client_model.h"\n#include "platform/tui/d.h"\n' \
         >"$work/tree/apps/aolidle/e.cpp"
@@ -43,7 +43,7 @@ expect() {  # what, file, line to add to it, expected status
 }
 
 expect "a tree whose arrows point down" "" "" 0
-expect "the library includes a platform" src/client/a.cpp '#include "platform/sim/sim_desktop.h"' 1
+expect "the library includes a platform" src/client/a.cpp '#include "platform/sim/sim_window_system.h"' 1
 expect "the library includes the client double" src/chat/f.h '  #  include "fakeclient/model/scenario.h"' 1
 expect "the library includes a program" src/client/a.cpp '#include "apps/aolidle/plain_view.h"' 1
 expect "the library includes windows.h" src/client/a.cpp '#include <windows.h>' 1

@@ -34,15 +34,15 @@ class MemberWalkTest : public ::testing::Test {
     // The list answers LB_GETCOUNT with `count`, and LB_GETITEMDATA with the real entries' values, or,
     // when `endless`, with them over and over for every index.
     void Lie(std::int32_t count, bool endless) {
-        tier().Desktop().SetWindowProc(
-            list, [this, count, endless](Sim::SimDesktop& desktop, WindowHandle w, const Sim::Message& m) {
-                if (m.message == LB_GETCOUNT) return count;
-                if (m.message == LB_GETITEMDATA) {
-                    if (endless) return records[m.wParam % records.size()];
-                    return m.wParam < records.size() ? records[m.wParam] : LB_ERR;
-                }
-                return desktop.DefaultWindowProc(w, m);
-            });
+        tier().Desktop().SetWindowProc(list, [this, count, endless](Sim::SimWindowSystem& desktop,
+                                                                    WindowHandle w, const Sim::Message& m) {
+            if (m.message == LB_GETCOUNT) return count;
+            if (m.message == LB_GETITEMDATA) {
+                if (endless) return records[m.wParam % records.size()];
+                return m.wParam < records.size() ? records[m.wParam] : LB_ERR;
+            }
+            return desktop.DefaultWindowProc(w, m);
+        });
     }
     std::size_t ItemValueQueries() {
         return Testing::CallsStartingWith(tier().Trace().Calls(),
@@ -150,7 +150,7 @@ TEST_F(MemberWalkTest, TheProcessHandleIsClosedWhenAnExceptionLeavesTheWalk) {
         // An event of the program, waiting in its queue, that ends the program when it runs.
         const WindowHandle program = tier().Desktop().CreateWindow(Sim::Spec("ThunderRT6FormDC", "Form1"));
         tier().Desktop().SetWindowProc(
-            program, [](Sim::SimDesktop&, WindowHandle, const Sim::Message& m) -> std::int32_t {
+            program, [](Sim::SimWindowSystem&, WindowHandle, const Sim::Message& m) -> std::int32_t {
                 if (m.message == WM_TIMER) throw Ended();
                 return 0;
             });

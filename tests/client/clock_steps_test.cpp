@@ -14,7 +14,7 @@
 #include "client/tracing_window_system.h"
 #include "client/wait.h"
 #include "client/win_constants.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation {
 namespace {
@@ -25,27 +25,28 @@ struct ClockEvent {
     const char* name;
     double entry;  // the time of day when the wait begins
     // What happens half a second into the wait, as an event of the program.
-    std::function<void(Sim::SimDesktop&)> happen;
+    std::function<void(Sim::SimWindowSystem&)> happen;
     // How long the event itself lasts; the wait is over when it ends.
     double lasting = 0;
 };
 
 std::vector<ClockEvent> ClockEvents() {
     return {
-        {"midnight", 86399.2, [](Sim::SimDesktop&) {}},
-        {"the clock falls back an hour", 5400.2, [](Sim::SimDesktop& d) { d.SetClock(d.Now() - kHour); }},
+        {"midnight", 86399.2, [](Sim::SimWindowSystem&) {}},
+        {"the clock falls back an hour", 5400.2,
+         [](Sim::SimWindowSystem& d) { d.SetClock(d.Now() - kHour); }},
         {"the clock springs forward an hour", 7199.2,
-         [](Sim::SimDesktop& d) { d.SetClock(d.Now() + kHour); }},
+         [](Sim::SimWindowSystem& d) { d.SetClock(d.Now() + kHour); }},
         {"the clock is set back 13 hours", 43200.2,
-         [](Sim::SimDesktop& d) { d.SetClock(d.Now() - 13 * kHour); }},
-        {"an event of 13 hours across midnight", 82800.2, [](Sim::SimDesktop& d) { d.Advance(13 * kHour); },
-         13 * kHour},
+         [](Sim::SimWindowSystem& d) { d.SetClock(d.Now() - 13 * kHour); }},
+        {"an event of 13 hours across midnight", 82800.2,
+         [](Sim::SimWindowSystem& d) { d.Advance(13 * kHour); }, 13 * kHour},
     };
 }
 
 // Runs `wait` with the event scheduled inside it; returns the seconds it lasted on the steady clock.
 double Lasting(const ClockEvent& event, const std::function<void()>& wait) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     SetWaitLimitSeconds(2);
     desktop.SetClock(event.entry);
@@ -79,12 +80,12 @@ TEST(ClockSteps, APauseAndAWaitLastTheirTimeWhateverTheTimeOfDayDoes) {
 TEST(ClockSteps, TasksComeDueOnTheSteadyClockAndTheTimeLeftStaysTrue) {
     for (const ClockEvent& event : ClockEvents()) {
         SCOPED_TRACE(event.name);
-        Sim::SimDesktop desktop;
+        Sim::SimWindowSystem desktop;
         desktop.SetClock(event.entry);
         desktop.ScheduleAfter(0.5, [&] { event.happen(desktop); });
         const double start = desktop.SteadyNow();
         double ranAfter = -1;
-        const Sim::SimDesktop::TaskId tick =
+        const Sim::SimWindowSystem::TaskId tick =
             desktop.ScheduleAfter(50, [&] { ranAfter = desktop.SteadyNow() - start; });
 
         desktop.RunFor(1);
@@ -114,7 +115,7 @@ std::vector<Sleep> Sleeps(const std::vector<std::string>& calls) {
 }
 
 TEST(WaitsSleep, APauseSleepsExactlyTheTimeItHasLeftAndAWaitLooksAgainLessAndLessOften) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     TracingWindowSystem trace(desktop);
     ScopedWindowSystem guard(trace);
     desktop.SetClock(100.2);
@@ -158,7 +159,7 @@ TEST(WaitsSleep, APauseSleepsExactlyTheTimeItHasLeftAndAWaitLooksAgainLessAndLes
 }
 
 TEST(WaitsSleep, WhateverEndsASleepEarlyStartsTheStepsOverFromAThousandth) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     TracingWindowSystem trace(desktop);
     ScopedWindowSystem guard(trace);
     const WindowHandle own = desktop.CreateWindow(Sim::Spec("Own"));
@@ -184,7 +185,7 @@ TEST(WaitsSleep, WhateverEndsASleepEarlyStartsTheStepsOverFromAThousandth) {
 }
 
 TEST(WaitsSleep, AWaitWatchesWindowChangesFromBeforeItsFirstPassUntilItEndsHoweverItEnds) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     TracingWindowSystem trace(desktop);
     ScopedWindowSystem guard(trace);
     SetWaitLimitSeconds(0.1);
@@ -219,13 +220,13 @@ class RealClockWaitTest : public ::testing::Test {
     RealClockWaitTest() {
         desktop.SetIdleWait([this](double seconds) { asked.push_back(seconds); });
     }
-    Sim::SimDesktop desktop{Sim::ClockMode::Real};
+    Sim::SimWindowSystem desktop{Sim::ClockMode::Real};
     std::vector<double> asked;
 };
 
 TEST_F(RealClockWaitTest, AWaitSleepsUntilTheNextTaskOrItsEndAndNotAtAllWhenSomethingIsWaiting) {
     desktop.WaitForMessage(0.5);
-    const Sim::SimDesktop::TaskId task = desktop.ScheduleAfter(30, [] {});
+    const Sim::SimWindowSystem::TaskId task = desktop.ScheduleAfter(30, [] {});
     desktop.WaitForMessage(60);
     desktop.WaitForMessage(2);
     ASSERT_EQ(asked.size(), 3u);
@@ -247,22 +248,22 @@ TEST_F(RealClockWaitTest, AWaitSleepsUntilTheNextTaskOrItsEndAndNotAtAllWhenSome
 // A change a watching program hears of: what happens to a window of the client or of the program.
 struct WindowChange {
     const char* name;
-    std::function<void(Sim::SimDesktop&, WindowHandle)> make;
+    std::function<void(Sim::SimWindowSystem&, WindowHandle)> make;
 };
 
 std::vector<WindowChange> WindowChanges() {
     return {
         {"made",
-         [](Sim::SimDesktop& d, WindowHandle w) {
+         [](Sim::SimWindowSystem& d, WindowHandle w) {
              std::uint32_t owner = 0;
              d.GetWindowThreadProcessId(w, &owner);
              d.CreateWindow(Sim::Spec("Made", "", 0, owner));
          }},
-        {"destroyed", [](Sim::SimDesktop& d, WindowHandle w) { d.DestroyWindow(w); }},
-        {"hidden", [](Sim::SimDesktop& d, WindowHandle w) { d.ShowWindow(w, SW_HIDE); }},
-        {"retitled", [](Sim::SimDesktop& d, WindowHandle w) { d.SetWindowText(w, "New"); }},
+        {"destroyed", [](Sim::SimWindowSystem& d, WindowHandle w) { d.DestroyWindow(w); }},
+        {"hidden", [](Sim::SimWindowSystem& d, WindowHandle w) { d.ShowWindow(w, SW_HIDE); }},
+        {"retitled", [](Sim::SimWindowSystem& d, WindowHandle w) { d.SetWindowText(w, "New"); }},
         {"retitled by WM_SETTEXT",
-         [](Sim::SimDesktop& d, WindowHandle w) { d.SendMessageTextA(w, WM_SETTEXT, 0, "New"); }},
+         [](Sim::SimWindowSystem& d, WindowHandle w) { d.SendMessageTextA(w, WM_SETTEXT, 0, "New"); }},
     };
 }
 
@@ -326,27 +327,27 @@ TEST_F(RealClockWaitTest, NoWaitEndsForAChangeUnwatchedDeliveredOrOfTheProgramsO
 TEST_F(RealClockWaitTest, AWaitLooksAgainAtOnceWhenTheClientChangedAWindowInsideThePass) {
     struct Case {
         const char* name;
-        std::function<void(Sim::SimDesktop&, WindowHandle icon)> react;
+        std::function<void(Sim::SimWindowSystem&, WindowHandle icon)> react;
         bool woken;
     };
     const Case cases[] = {
         {"opens a window",
-         [](Sim::SimDesktop& d, WindowHandle) {
+         [](Sim::SimWindowSystem& d, WindowHandle) {
              d.CreateWindow(Sim::Spec("Opened", "", 0, Sim::kClientProcess));
          },
          true},
-        {"retitles its icon", [](Sim::SimDesktop& d, WindowHandle icon) { d.SetWindowText(icon, "Pressed"); },
-         true},
-        {"does nothing to a window", [](Sim::SimDesktop&, WindowHandle) {}, false},
+        {"retitles its icon",
+         [](Sim::SimWindowSystem& d, WindowHandle icon) { d.SetWindowText(icon, "Pressed"); }, true},
+        {"does nothing to a window", [](Sim::SimWindowSystem&, WindowHandle) {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Sim::SimDesktop real(Sim::ClockMode::Real);
+        Sim::SimWindowSystem real(Sim::ClockMode::Real);
         std::vector<double> slept;
         real.SetIdleWait([&](double seconds) { slept.push_back(seconds); });
         ScopedWindowSystem guard(real);
         const WindowHandle icon = real.CreateWindow(Sim::Spec("_AOL_Icon", "", 0, Sim::kClientProcess));
-        real.SetWindowProc(icon, [&](Sim::SimDesktop& d, WindowHandle self, const Sim::Message& m) {
+        real.SetWindowProc(icon, [&](Sim::SimWindowSystem& d, WindowHandle self, const Sim::Message& m) {
             if (m.message == WM_LBUTTONUP) c.react(d, self);
             return 0;
         });

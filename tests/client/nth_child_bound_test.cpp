@@ -9,7 +9,7 @@
 #include "client/backend.h"
 #include "client/client_tree.h"
 #include "client/nth_child.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 #include "support/forwarding_window_system.h"
 
 namespace AolAutomation {
@@ -38,7 +38,7 @@ TEST(NthChildBoundTest, AChainPastTheWalkBoundIsZeroWithoutALookup) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
-        Sim::SimDesktop desktop;
+        Sim::SimWindowSystem desktop;
         EndlessChildren endless(desktop);
         ScopedWindowSystem guard(endless);
         EXPECT_EQ(NthChild(7, "_AOL_Icon", c.n) != 0, c.found);

@@ -6,7 +6,7 @@
 
 #include "client/backend.h"
 #include "client/win_constants.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation {
 namespace {
@@ -22,7 +22,7 @@ class PauseTest : public ::testing::TestWithParam<PauseCase> {};
 
 TEST_P(PauseTest, ReturnsWhenTheClockReachesTheRoundedStartPlusSeconds) {
     const PauseCase c = GetParam();
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     desktop.SetClock(c.entry);
     // A posted message shows whether Pause delivered anything.
@@ -56,12 +56,12 @@ TEST(PauseAcrossMidnight, EndsAboutTheRequestedSecondsAfterTheCall) {
     // The last one starts in the day's last half second, whose rounded start is 86400.
     for (const Case& c :
          {Case{86399.2, 1, 0.7, 0.9}, Case{86398.0, 5, 4.9, 5.1}, Case{86399.7, 1, 1.2, 1.4}}) {
-        Sim::SimDesktop desktop;
+        Sim::SimWindowSystem desktop;
         ScopedWindowSystem guard(desktop);
         desktop.SetClock(c.entry);
         std::int64_t deliveries = 0;
         const WindowHandle window = desktop.CreateWindow(Sim::Spec("Probe"));
-        desktop.SetWindowProc(window, [&](Sim::SimDesktop& d, WindowHandle w, const Sim::Message&) {
+        desktop.SetWindowProc(window, [&](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message&) {
             ++deliveries;
             d.PostMessageA(w, WM_USER, 0, 0);
             return 0;
@@ -79,12 +79,12 @@ TEST(PauseAcrossMidnight, EndsAboutTheRequestedSecondsAfterTheCall) {
 }
 
 TEST(PauseReentrancy, AnEventRunningInsideThePauseFinishesFirst) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     desktop.SetClock(500.0);
     std::vector<std::string> order;
     const WindowHandle window = desktop.CreateWindow(Sim::Spec("Probe"));
-    desktop.SetWindowProc(window, [&](Sim::SimDesktop&, WindowHandle, const Sim::Message&) {
+    desktop.SetWindowProc(window, [&](Sim::SimWindowSystem&, WindowHandle, const Sim::Message&) {
         order.push_back("inner start");
         Pause(1);
         order.push_back("inner end");

@@ -10,7 +10,7 @@
 #include "client/unique_handle.h"
 #include "client/unique_process.h"
 #include "client/win_constants.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation {
 namespace {
@@ -55,7 +55,7 @@ TEST(UniqueHandleTest, EachHandleIsClosedOnceWhateverHappensToItsOwner) {
 }
 
 TEST(UniqueHandleTest, AProcessOpenedThroughTheSeamIsClosedThroughIt) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     desktop.CreateWindow(Sim::Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
     {
         const UniqueProcess process =

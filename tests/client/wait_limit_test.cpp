@@ -7,7 +7,7 @@
 
 #include "client/backend.h"
 #include "client/wait.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation {
 namespace {
@@ -36,7 +36,7 @@ const LimitCase kCases[] = {
 TEST(WaitLimitTest, EveryValueSetLeavesAFiniteLimit) {
     for (const LimitCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        Sim::SimDesktop desktop;
+        Sim::SimWindowSystem desktop;
         ScopedWindowSystem guard(desktop);
         SetWaitLimitSeconds(kBefore);
         SetWaitLimitSeconds(c.asked);
@@ -49,7 +49,7 @@ TEST(WaitLimitTest, EveryValueSetLeavesAFiniteLimit) {
 TEST(WaitLimitTest, AWaitForWhatNeverComesEndsAtTheLimitLeftWhateverWasAsked) {
     for (const double asked : {std::numeric_limits<double>::quiet_NaN(), kInfinity, -kInfinity}) {
         SCOPED_TRACE(asked);
-        Sim::SimDesktop desktop;
+        Sim::SimWindowSystem desktop;
         ScopedWindowSystem guard(desktop);
         SetWaitLimitSeconds(kBefore);
         SetWaitLimitSeconds(asked);

@@ -18,7 +18,7 @@
 #include "client/win_constants.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 #include "support/forwarding_window_system.h"
 #include "support/memory_controls.h"
 #include "support/sim_tier.h"
@@ -62,7 +62,7 @@ TEST(WalksNeverSleepTest, OnTheRealClockNoWalkWaitsForAMessageAndNoneIsCutShortB
     struct Case {
         const char* routine;
         // Opens what the routine walks over, with windows in front of it.
-        std::function<void(FakeClient::ClientModel&, Sim::SimDesktop&)> setUp;
+        std::function<void(FakeClient::ClientModel&, Sim::SimWindowSystem&)> setUp;
         // Runs the routine; whether it found or did what it should.
         std::function<bool(FakeClient::ClientModel&)> run;
     };
@@ -70,7 +70,7 @@ TEST(WalksNeverSleepTest, OnTheRealClockNoWalkWaitsForAMessageAndNoneIsCutShortB
     WindowHandle mailbox = 0;
     const Case cases[] = {
         {"ChatSend below 50 windows",
-         [](FakeClient::ClientModel& client, Sim::SimDesktop&) {
+         [](FakeClient::ClientModel& client, Sim::SimWindowSystem&) {
              client.OpenRoom("Lobby", {"Ann"});
              OpenOthers(client, 50);
          },
@@ -80,7 +80,7 @@ TEST(WalksNeverSleepTest, OnTheRealClockNoWalkWaitsForAMessageAndNoneIsCutShortB
              return room != 0 && client.Transcript(room).size() == 1;
          }},
         {"member copy of 100",
-         [](FakeClient::ClientModel& client, Sim::SimDesktop&) {
+         [](FakeClient::ClientModel& client, Sim::SimWindowSystem&) {
              client.ShowWelcome("Idler");
              std::vector<FakeClient::Member> members;
              for (int i = 0; i < 100; ++i)
@@ -94,7 +94,7 @@ TEST(WalksNeverSleepTest, OnTheRealClockNoWalkWaitsForAMessageAndNoneIsCutShortB
              return names.Items().size() == 100 && names.Items()[99] == u"Member99";
          }},
         {"duplicate sweep below 4 windows",
-         [&](FakeClient::ClientModel& client, Sim::SimDesktop& desktop) {
+         [&](FakeClient::ClientModel& client, Sim::SimWindowSystem& desktop) {
              mailbox = client.OpenMailbox({MailWithCopies(8)});
              OpenOthers(client, 4);
              progress = desktop.CreateWindow(Sim::Spec("ThunderForm", "Idle"));
@@ -104,7 +104,7 @@ TEST(WalksNeverSleepTest, OnTheRealClockNoWalkWaitsForAMessageAndNoneIsCutShortB
              return client.MailEntries(mailbox, 1).size() == 4;
          }},
         {"FindIMWindow below 20 windows",
-         [](FakeClient::ClientModel& client, Sim::SimDesktop&) {
+         [](FakeClient::ClientModel& client, Sim::SimWindowSystem&) {
              client.OpenIM("Ann", "");
              OpenOthers(client, 20);
          },
@@ -113,7 +113,7 @@ TEST(WalksNeverSleepTest, OnTheRealClockNoWalkWaitsForAMessageAndNoneIsCutShortB
     for (const double limit : {0.0, 60.0})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.routine) + " " + std::to_string(limit));
-            Sim::SimDesktop desktop(Sim::ClockMode::Real);
+            Sim::SimWindowSystem desktop(Sim::ClockMode::Real);
             FakeClient::SimClientHost host(desktop);
             FakeClient::ClientModel client(host);
             c.setUp(client, desktop);

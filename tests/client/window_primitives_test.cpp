@@ -10,7 +10,7 @@
 #include "client/nth_child.h"
 #include "client/tracing_window_system.h"
 #include "client/win_constants.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 #include "support/expect_sequence.h"
 
 namespace AolAutomation {
@@ -25,7 +25,7 @@ class PrimitivesTest : public ::testing::Test {
         trace.NameHandle(window, "w");
         trace.SetRecordClockAndDelivery(false);
     }
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     TracingWindowSystem trace;
     ScopedWindowSystem guard;
     WindowHandle window = 0;
@@ -120,18 +120,20 @@ TEST_F(PrimitivesTest, ReadersOfWindowZeroGiveTheEmptyText) {
 }
 
 // A window whose answers lie about the text it holds.
-WindowHandle Liar(Sim::SimDesktop& desktop, std::int32_t claimedLength, std::string copied) {
+WindowHandle Liar(Sim::SimWindowSystem& desktop, std::int32_t claimedLength, std::string copied) {
     const WindowHandle liar = desktop.CreateWindow(Sim::Spec("Liar"));
-    desktop.SetWindowProc(liar, [=](Sim::SimDesktop&, WindowHandle, const Sim::Message& m) -> std::int32_t {
-        if (m.message == WM_GETTEXTLENGTH || m.message == LB_GETTEXTLEN) return claimedLength;
-        if (m.message == WM_GETTEXT || m.message == LB_GETTEXT) {
-            const std::size_t n = std::min(copied.size(), m.buffer.size() - 1);
-            std::copy_n(copied.begin(), n, m.buffer.begin());
-            m.buffer[n] = '\0';
-            return static_cast<std::int32_t>(n);
-        }
-        return 0;
-    });
+    desktop.SetWindowProc(liar,
+                          [=](Sim::SimWindowSystem&, WindowHandle, const Sim::Message& m) -> std::int32_t {
+                              if (m.message == WM_GETTEXTLENGTH || m.message == LB_GETTEXTLEN)
+                                  return claimedLength;
+                              if (m.message == WM_GETTEXT || m.message == LB_GETTEXT) {
+                                  const std::size_t n = std::min(copied.size(), m.buffer.size() - 1);
+                                  std::copy_n(copied.begin(), n, m.buffer.begin());
+                                  m.buffer[n] = '\0';
+                                  return static_cast<std::int32_t>(n);
+                              }
+                              return 0;
+                          });
     return liar;
 }
 
@@ -155,7 +157,7 @@ TEST_F(PrimitivesTest, ReadersBelieveLengthsOnlyWithinReason) {
 }
 
 TEST(NthChildTest, FewerChildrenThanAskedGiveZeroNotAnEarlierChild) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     const WindowHandle parent = desktop.CreateWindow(Sim::Spec("Parent"));
     const WindowHandle first = desktop.CreateWindow(Sim::Spec("_AOL_Icon", "", parent));

@@ -7,14 +7,14 @@
 
 #include "platform/posix/posix_desktop_system.h"
 #include "support/desktop_tables.h"
-#include "support/sim_desktop_files.h"
+#include "support/memory_desktop_system.h"
 #include "support/temp_folder.h"
 
 namespace AolAutomation {
 namespace {
 
 struct SimGround {
-    Testing::SimDesktopFiles files;
+    Testing::MemoryDesktopSystem files;
     Testing::DesktopGround ground{files, "C:\\t", '\\',
                                   [this](const std::string& path) { files.AddFolder(path); }};
     SimGround() { files.AddFolder("C:\\t"); }
@@ -27,17 +27,17 @@ struct LinuxGround {
                                   [](const std::string& path) { ::mkdir(path.c_str(), 0755); }};
 };
 
-TEST(SimDesktopTablesTest, ExistenceSearchAndAttributes) {
+TEST(MemoryDesktopSystemTablesTest, ExistenceSearchAndAttributes) {
     SimGround sim;
     Testing::RunExistenceTable(sim.ground);
 }
 
-TEST(SimDesktopTablesTest, SettingsFilesReadAndWritten) {
+TEST(MemoryDesktopSystemTablesTest, SettingsFilesReadAndWritten) {
     SimGround sim;
     Testing::RunProfileTables(sim.ground);
 }
 
-TEST(SimDesktopTablesTest, SettingsKeysMeetInAnySpelling) {
+TEST(MemoryDesktopSystemTablesTest, SettingsKeysMeetInAnySpelling) {
     SimGround sim;
     Testing::RunProfileSpellings(sim.ground);
 }

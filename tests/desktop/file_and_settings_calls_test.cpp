@@ -10,13 +10,13 @@
 #include "desktop/settings_files.h"
 #include "desktop/tracing_desktop_system.h"
 #include "support/expect_sequence.h"
-#include "support/sim_desktop_files.h"
+#include "support/memory_desktop_system.h"
 
 namespace AolAutomation {
 namespace {
 
 struct Fixture {
-    Testing::SimDesktopFiles files;
+    Testing::MemoryDesktopSystem files;
     TracingDesktopSystem trace{files};
     ScopedDesktopSystem installed{trace};
     Fixture() {

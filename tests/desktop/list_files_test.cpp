@@ -7,11 +7,11 @@
 #include "client/tracing_window_system.h"
 #include "desktop/desktop_backend.h"
 #include "desktop/list_files.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 #include "support/expect_sequence.h"
 #include "support/memory_controls.h"
+#include "support/memory_desktop_system.h"
 #include "support/side_by_side.h"
-#include "support/sim_desktop_files.h"
 
 namespace AolAutomation {
 namespace {
@@ -26,10 +26,10 @@ std::vector<std::string> Printed(const Items& items) {
 }
 
 struct Fixture {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     TracingWindowSystem trace{desktop};
     ScopedWindowSystem window{trace};
-    Testing::SimDesktopFiles files;
+    Testing::MemoryDesktopSystem files;
     ScopedDesktopSystem installed{files};
     Fixture() { trace.SetRecordClockAndDelivery(true); }
     std::string File(const char* path) {

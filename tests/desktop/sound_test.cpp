@@ -6,13 +6,13 @@
 #include "desktop/sound.h"
 #include "desktop/tracing_desktop_system.h"
 #include "support/expect_sequence.h"
-#include "support/sim_desktop_files.h"
+#include "support/memory_desktop_system.h"
 
 namespace AolAutomation {
 namespace {
 
 struct Fixture {
-    Testing::SimDesktopFiles files;
+    Testing::MemoryDesktopSystem files;
     TracingDesktopSystem trace{files};
     ScopedDesktopSystem installed{trace};
     Fixture() {

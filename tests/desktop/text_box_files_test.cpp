@@ -8,8 +8,8 @@
 #include "desktop/tracing_desktop_system.h"
 #include "support/expect_sequence.h"
 #include "support/memory_desktop_controls.h"
+#include "support/memory_desktop_system.h"
 #include "support/side_by_side.h"
-#include "support/sim_desktop_files.h"
 
 namespace AolAutomation {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using TestSupport::Printable;
 
 struct Fixture {
-    Testing::SimDesktopFiles files;
+    Testing::MemoryDesktopSystem files;
     TracingDesktopSystem trace{files};
     ScopedDesktopSystem installed{trace};
 };

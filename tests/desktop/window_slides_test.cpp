@@ -7,15 +7,15 @@
 #include "client/backend.h"
 #include "client/tracing_window_system.h"
 #include "desktop/window_slides.h"
-#include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_program_controls.h"
+#include "platform/sim/sim_window_system.h"
 #include "support/memory_desktop_controls.h"
 
 namespace AolAutomation {
 namespace {
 
 struct Fixture {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     TracingWindowSystem trace{desktop};
     ScopedWindowSystem installed{trace};
     Fixture() { trace.SetRecordClockAndDelivery(true); }

@@ -12,7 +12,7 @@
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/model/room_chatter.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 #include "support/memory_controls.h"
 
 namespace AolAutomation::FakeClient {
@@ -20,7 +20,7 @@ namespace {
 
 class RoomLinesTest : public ::testing::Test {
   protected:
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard{desktop};
     SimClientHost host{desktop};
     ClientModel client{host};

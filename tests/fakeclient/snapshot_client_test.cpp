@@ -19,7 +19,7 @@
 #include "client/window_primitives.h"
 #include "fakeclient/model/snapshot_client.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation::FakeClient {
 namespace {
@@ -72,7 +72,7 @@ ClientSnapshot RoomSnapshot() {
 
 class SnapshotClientTest : public ::testing::Test {
   protected:
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard{desktop};
     SimClientHost host{desktop};
 

@@ -20,7 +20,7 @@ namespace AolIdle {
 namespace {
 
 using namespace AolAutomation;
-using AolAutomation::Sim::SimDesktop;
+using AolAutomation::Sim::SimWindowSystem;
 using Testing::Bytes;
 using Testing::TestChatRoom;
 
@@ -85,7 +85,7 @@ struct IdleRig {
     }
     std::u16string Counter() { return engine.Text(ControlId::Label1); }
 
-    SimDesktop desktop;
+    SimWindowSystem desktop;
     ScopedWindowSystem scope{desktop};
     TestChatRoom room{desktop};
     Settings settings;

@@ -10,7 +10,7 @@
 #include "desktop/window_slides.h"
 #include "platform/sim/sim_program_controls.h"
 #include "platform/simforms/sim_forms_engine.h"
-#include "support/sim_desktop_files.h"
+#include "support/memory_desktop_system.h"
 
 namespace AolIdle {
 namespace {
@@ -18,9 +18,9 @@ namespace {
 using namespace AolAutomation;
 
 TEST(FormTextBoxTest, TheReasonBoxRoundTripsThroughAFile) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem window(desktop);
-    Testing::SimDesktopFiles files;
+    Testing::MemoryDesktopSystem files;
     ScopedDesktopSystem installed(files);
     SimFormsEngine engine(desktop);
     FormTextBox reason(engine, ControlId::Text1);
@@ -33,7 +33,7 @@ TEST(FormTextBoxTest, TheReasonBoxRoundTripsThroughAFile) {
 }
 
 TEST(FormTextBoxTest, Form1SlidesOffTheLeftOfTheScreen) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem window(desktop);
     SimFormsEngine engine(desktop);
     Sim::SimProgramForm form(desktop, engine.Form());

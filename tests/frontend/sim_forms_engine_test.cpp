@@ -17,7 +17,7 @@ namespace AolIdle {
 namespace {
 
 using namespace AolAutomation;
-using AolAutomation::Sim::SimDesktop;
+using AolAutomation::Sim::SimWindowSystem;
 
 // Records each event it is raised with, and runs what a test hands it for an event.
 class SpyEvents final : public FormEvents {
@@ -32,7 +32,7 @@ class SpyEvents final : public FormEvents {
     std::vector<std::string> events;
     std::vector<double> clocks;
     std::function<void(const std::string&)> on;
-    SimDesktop* desktop = nullptr;
+    SimWindowSystem* desktop = nullptr;
 
   private:
     void Happen(std::string event) {
@@ -54,7 +54,7 @@ class SimFormsEngineTest : public ::testing::Test {
     // The spy's events after Load.
     std::vector<std::string> After() const { return {spy.events.begin() + 1, spy.events.end()}; }
 
-    SimDesktop desktop;
+    SimWindowSystem desktop;
     ScopedWindowSystem scope{desktop};
     SpyEvents spy;
     SimFormsEngine engine{desktop};

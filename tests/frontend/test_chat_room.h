@@ -9,7 +9,7 @@
 
 #include "client/ansi_text.h"
 #include "client/win_constants.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolIdle::Testing {
 
@@ -20,7 +20,7 @@ class TestChatRoom {
         double clock = 0;
     };
 
-    explicit TestChatRoom(AolAutomation::Sim::SimDesktop& desktop) {
+    explicit TestChatRoom(AolAutomation::Sim::SimWindowSystem& desktop) {
         using AolAutomation::Sim::kClientProcess;
         frame_ = desktop.CreateWindow(
             {.className = "AOL Frame25", .caption = "America  Online", .process = kClientProcess});
@@ -37,14 +37,16 @@ class TestChatRoom {
         child("_AOL_Listbox");
         child("_AOL_Icon");
         child("_AOL_Static");
-        desktop.SetWindowProc(input_, [this](AolAutomation::Sim::SimDesktop& d, AolAutomation::WindowHandle w,
-                                             const AolAutomation::Sim::Message& m) {
-            if (m.message != AolAutomation::WM_CHAR || m.wParam != 13) return d.DefaultWindowProc(w, m);
-            arrivals_.push_back({d.WindowText(w), d.Now()});
-            d.SetWindowText(w, "");
-            if (onLine) onLine();
-            return 0;
-        });
+        desktop.SetWindowProc(input_,
+                              [this](AolAutomation::Sim::SimWindowSystem& d, AolAutomation::WindowHandle w,
+                                     const AolAutomation::Sim::Message& m) {
+                                  if (m.message != AolAutomation::WM_CHAR || m.wParam != 13)
+                                      return d.DefaultWindowProc(w, m);
+                                  arrivals_.push_back({d.WindowText(w), d.Now()});
+                                  d.SetWindowText(w, "");
+                                  if (onLine) onLine();
+                                  return 0;
+                              });
     }
     TestChatRoom(const TestChatRoom&) = delete;
     TestChatRoom& operator=(const TestChatRoom&) = delete;

@@ -27,7 +27,7 @@ if(AOL_HAVE_LIBFUZZER)
         set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 60 COST 100)
     endfunction()
     aol_fuzz_target(settings_text ${CMAKE_SOURCE_DIR}/platform/posix/profile_text.cpp)
-    aol_fuzz_target(settings_round_trip ${CMAKE_SOURCE_DIR}/tests/support/sim_desktop_files.cpp
+    aol_fuzz_target(settings_round_trip ${CMAKE_SOURCE_DIR}/tests/support/memory_desktop_system.cpp
                     ${CMAKE_SOURCE_DIR}/platform/posix/profile_text.cpp
                     ${CMAKE_SOURCE_DIR}/platform/posix/wildcard_match.cpp)
     aol_fuzz_target(input_fields ${CMAKE_SOURCE_DIR}/src/desktop/input_fields.cpp)

@@ -13,7 +13,7 @@
 #include "desktop/desktop_backend.h"
 #include "desktop/settings_files.h"
 #include "fuzz/fuzz_names.h"
-#include "support/sim_desktop_files.h"
+#include "support/memory_desktop_system.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string otherKey = Fuzz::PlainName(input);
     const std::string file = input.ConsumeRemainingBytesAsString();
 
-    Testing::SimDesktopFiles layer;
+    Testing::MemoryDesktopSystem layer;
     layer.AddFile(kPath, file);
     ScopedDesktopSystem installed(layer);
     const std::u16string path = FromAnsi(kPath);

@@ -27,9 +27,9 @@
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/sim/sim_client_host.h"
 #include "hostile/allocation_meter.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 #include "support/hostile_window_system.h"
-#include "support/sim_desktop_files.h"
+#include "support/memory_desktop_system.h"
 
 namespace AolAutomation {
 namespace {
@@ -78,7 +78,7 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise) {
 }
 
 // Every window of the desktop, parents before children.
-std::vector<WindowHandle> AllWindows(const Sim::SimDesktop& desktop) {
+std::vector<WindowHandle> AllWindows(const Sim::SimWindowSystem& desktop) {
     std::vector<WindowHandle> windows;
     std::vector<WindowHandle> parents = {0};
     while (!parents.empty()) {
@@ -208,13 +208,13 @@ class HostileGround {
         return AllWindows(desktop_);
     }
 
-    Sim::SimDesktop desktop_;
+    Sim::SimWindowSystem desktop_;
     FakeClient::SimClientHost host_;
     FakeClient::ClientModel client_;
     HostileWindowSystem hostile_;
     std::vector<WindowHandle> windows_;
     ScopedWindowSystem guard_;
-    Testing::SimDesktopFiles files_;
+    Testing::MemoryDesktopSystem files_;
     ScopedDesktopSystem files_guard_;
 };
 

@@ -18,7 +18,7 @@
 #include "client/tracing_window_system.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 #include "support/expect_sequence.h"
 
 namespace AolInspect {
@@ -48,7 +48,7 @@ std::vector<std::string> Section(const std::string& text, const std::string& fir
 
 class InspectTest : public ::testing::Test {
   protected:
-    AolAutomation::Sim::SimDesktop desktop;
+    AolAutomation::Sim::SimWindowSystem desktop;
     AolAutomation::ScopedWindowSystem guard{desktop};
     AolAutomation::FakeClient::SimClientHost host{desktop};
     AolAutomation::FakeClient::ClientModel client{host};
@@ -160,11 +160,12 @@ TEST_F(InspectTest, WithoutARoomTheChatLocatorsAreNotOpenAndNoneIsBroken) {
 TEST_F(InspectTest, APartMissingFromAWindowThatIsThereIsBrokenWithWhereAWindowNotThereIsNotOpen) {
     struct Case {
         const char* what;
-        std::function<void(AolAutomation::Sim::SimDesktop&, AolAutomation::FakeClient::ClientModel&)> make;
+        std::function<void(AolAutomation::Sim::SimWindowSystem&, AolAutomation::FakeClient::ClientModel&)>
+            make;
         std::vector<std::pair<std::string, std::string>> states;  // locator, its state line
         std::string summary;
     };
-    using Desktop = AolAutomation::Sim::SimDesktop;
+    using Desktop = AolAutomation::Sim::SimWindowSystem;
     using Client = AolAutomation::FakeClient::ClientModel;
     const std::string icons =
         "AOL Toolbar > _AOL_Toolbar > _AOL_Icon: no such child after AOL Toolbar > "
@@ -222,7 +223,7 @@ TEST_F(InspectTest, APartMissingFromAWindowThatIsThereIsBrokenWithWhereAWindowNo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AolAutomation::Sim::SimDesktop d;
+        AolAutomation::Sim::SimWindowSystem d;
         AolAutomation::ScopedWindowSystem s(d);
         AolAutomation::FakeClient::SimClientHost h(d);
         AolAutomation::FakeClient::ClientModel m(h);
@@ -261,7 +262,7 @@ TEST_F(InspectTest, AnInstantMessageWindowHoldsAndGivesItsSenderAndTheSendWindow
 // holds; opened without a part, that part's locator breaks and says where; the window not open, its part
 // is not open for the same reason.
 TEST_F(InspectTest, EveryWindowTheRoutinesTouchHoldsWithItsPartsAndAMissingPartIsBroken) {
-    using Desktop = AolAutomation::Sim::SimDesktop;
+    using Desktop = AolAutomation::Sim::SimWindowSystem;
     using Client = AolAutomation::FakeClient::ClientModel;
     using AolAutomation::WindowHandle;
     struct Case {
@@ -397,7 +398,7 @@ TEST_F(InspectTest, AListOfManyEntriesShowsTheFirstOnesAndHowManyMore) {
 }
 
 TEST_F(InspectTest, WithoutAClientThereIsNoTreeAndEveryLocatorIsNotOpenForTheClientIsNotRunning) {
-    AolAutomation::Sim::SimDesktop empty;
+    AolAutomation::Sim::SimWindowSystem empty;
     AolAutomation::ScopedWindowSystem nothing(empty);
 
     const Inspection inspection = Inspect({});

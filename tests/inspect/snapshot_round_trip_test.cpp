@@ -18,7 +18,7 @@
 #include "fakeclient/model/snapshot_client.h"
 #include "fakeclient/model/snapshot_json.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolInspect {
 namespace {
@@ -33,7 +33,7 @@ struct Reports {
     std::vector<std::u16string> members;
 };
 
-Reports Look(Sim::SimDesktop& desktop) {
+Reports Look(Sim::SimWindowSystem& desktop) {
     desktop.DeliverPendingMessages();
     const ProcessNames names = [&desktop](std::uint32_t process) { return desktop.ProcessName(process); };
     Reports reports;
@@ -93,7 +93,7 @@ TEST(SnapshotRoundTrip, EachStateInspectsTheSameWhenPlayedFromItsSavedSnapshot) 
         std::string saved;
         Reports before;
         {
-            Sim::SimDesktop desktop;
+            Sim::SimWindowSystem desktop;
             ScopedWindowSystem guard(desktop);
             FakeClient::SimClientHost host(desktop);
             ClientModel client(host);
@@ -103,7 +103,7 @@ TEST(SnapshotRoundTrip, EachStateInspectsTheSameWhenPlayedFromItsSavedSnapshot) 
         }
         auto loaded = FakeClient::ReadSnapshotJson(saved);
         ASSERT_TRUE(std::holds_alternative<ClientSnapshot>(loaded)) << std::get<std::string>(loaded);
-        Sim::SimDesktop desktop;
+        Sim::SimWindowSystem desktop;
         ScopedWindowSystem guard(desktop);
         FakeClient::SimClientHost host(desktop);
         FakeClient::SnapshotClient played(host, std::get<ClientSnapshot>(loaded));
@@ -116,7 +116,7 @@ TEST(SnapshotRoundTrip, EachStateInspectsTheSameWhenPlayedFromItsSavedSnapshot) 
 }
 
 TEST(SnapshotRoundTrip, TheCaptureHoldsTheDialogsTheMenuBarAndTheNamesAsReadFromMemory) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     FakeClient::SimClientHost host(desktop);
     ClientModel client(host);
@@ -156,7 +156,7 @@ TEST(SnapshotRoundTrip, TheCaptureHoldsTheDialogsTheMenuBarAndTheNamesAsReadFrom
 }
 
 TEST(SnapshotRoundTrip, WithoutAClientTheSnapshotHoldsNoFrameAndPlaysNone) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     const ClientSnapshot snapshot = CaptureClient();
     EXPECT_FALSE(snapshot.frame);

@@ -8,7 +8,7 @@
 #include "client/backend.h"
 #include "client/tracing_window_system.h"
 #include "client/win_constants.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation::Testing {
 
@@ -49,13 +49,13 @@ class BareClient {
     }
     // Makes the window ignore WM_CLOSE.
     void Stays(WindowHandle window) {
-        desktop.SetWindowProc(window, [](Sim::SimDesktop& d, WindowHandle w, const Sim::Message& m) {
+        desktop.SetWindowProc(window, [](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
             return m.message == WM_CLOSE ? 0 : d.DefaultWindowProc(w, m);
         });
     }
     double Now() const { return desktop.Now(); }
 
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     TracingWindowSystem trace{desktop};
     ScopedWindowSystem guard{trace};
     WindowHandle frame = 0;

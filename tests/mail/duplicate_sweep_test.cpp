@@ -30,32 +30,34 @@ struct ListClient {
         list = client.Make("_AOL_Tree", "", client.Make("_AOL_TabPage", "", tabs));
         for (int i = 0; i < 7; ++i)
             icon = client.Make("_AOL_Icon", "", box);
-        client.desktop.SetWindowProc(list, [this](Sim::SimDesktop& d, WindowHandle w, const Sim::Message& m) {
-            const auto at = [&]() -> const std::string* {
-                return m.wParam < entries.size() ? &entries[m.wParam] : nullptr;
-            };
-            switch (m.message) {
-                case LB_GETCOUNT:
-                    return static_cast<std::int32_t>(entries.size());
-                case LB_GETTEXTLEN:
-                    return at() ? static_cast<std::int32_t>(at()->size()) : LB_ERR;
-                case LB_GETTEXT:
-                    if (onRead) onRead(entries);
-                    return at() ? CopyToBuffer(*at(), m.buffer, m.buffer.size()) : LB_ERR;
-                case LB_SETCURSEL:
-                    selected = m.wParam;
-                    return static_cast<std::int32_t>(m.wParam);
-                default:
-                    return d.DefaultWindowProc(w, m);
-            }
-        });
-        client.desktop.SetWindowProc(icon, [this](Sim::SimDesktop& d, WindowHandle w, const Sim::Message& m) {
-            if (m.message == WM_LBUTTONUP && selected < entries.size()) {
-                removed.push_back(entries[selected]);
-                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(selected));
-            }
-            return d.DefaultWindowProc(w, m);
-        });
+        client.desktop.SetWindowProc(
+            list, [this](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
+                const auto at = [&]() -> const std::string* {
+                    return m.wParam < entries.size() ? &entries[m.wParam] : nullptr;
+                };
+                switch (m.message) {
+                    case LB_GETCOUNT:
+                        return static_cast<std::int32_t>(entries.size());
+                    case LB_GETTEXTLEN:
+                        return at() ? static_cast<std::int32_t>(at()->size()) : LB_ERR;
+                    case LB_GETTEXT:
+                        if (onRead) onRead(entries);
+                        return at() ? CopyToBuffer(*at(), m.buffer, m.buffer.size()) : LB_ERR;
+                    case LB_SETCURSEL:
+                        selected = m.wParam;
+                        return static_cast<std::int32_t>(m.wParam);
+                    default:
+                        return d.DefaultWindowProc(w, m);
+                }
+            });
+        client.desktop.SetWindowProc(
+            icon, [this](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
+                if (m.message == WM_LBUTTONUP && selected < entries.size()) {
+                    removed.push_back(entries[selected]);
+                    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(selected));
+                }
+                return d.DefaultWindowProc(w, m);
+            });
     }
     BareClient client;
     WindowHandle list = 0;

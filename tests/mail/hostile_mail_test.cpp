@@ -50,19 +50,19 @@ TEST(HostileMailTest, ListsThatLieGiveTheEmptyResultAndEverySweepEnds) {
         const WindowHandle incoming = client.Make("AOL Child", "Incoming/Saved Mail", client.area);
         const WindowHandle incomingList = client.Make("_AOL_Tree", "", incoming);
         for (const WindowHandle hostile : {list, incomingList}) {
-            client.desktop.SetWindowProc(hostile,
-                                         [&c](Sim::SimDesktop& d, WindowHandle w, const Sim::Message& m) {
-                                             switch (m.message) {
-                                                 case LB_GETCOUNT:
-                                                     return c.count;
-                                                 case LB_GETTEXTLEN:
-                                                     return c.length;
-                                                 case LB_GETTEXT:
-                                                     return CopyToBuffer(c.text, m.buffer, m.buffer.size());
-                                                 default:
-                                                     return d.DefaultWindowProc(w, m);
-                                             }
-                                         });
+            client.desktop.SetWindowProc(
+                hostile, [&c](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
+                    switch (m.message) {
+                        case LB_GETCOUNT:
+                            return c.count;
+                        case LB_GETTEXTLEN:
+                            return c.length;
+                        case LB_GETTEXT:
+                            return CopyToBuffer(c.text, m.buffer, m.buffer.size());
+                        default:
+                            return d.DefaultWindowProc(w, m);
+                    }
+                });
         }
 
         EXPECT_EQ(MailSenderTab1(1), c.sender);
@@ -109,20 +109,21 @@ TEST(HostileMailTest, ListsThatClaimTooMuchAreReadOnlyWithinTheCallsBounds) {
         for (int i = 0; i < 8; ++i)
             client.Make("_AOL_Icon", "", box);
         std::size_t lengths = 0, texts = 0;
-        client.desktop.SetWindowProc(list, [&](Sim::SimDesktop& d, WindowHandle w, const Sim::Message& m) {
-            switch (m.message) {
-                case LB_GETCOUNT:
-                    return c.count;
-                case LB_GETTEXTLEN:
-                    ++lengths;
-                    return c.length;
-                case LB_GETTEXT:
-                    ++texts;
-                    return CopyToBuffer(c.entry, m.buffer, m.buffer.size());
-                default:
-                    return d.DefaultWindowProc(w, m);
-            }
-        });
+        client.desktop.SetWindowProc(list,
+                                     [&](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
+                                         switch (m.message) {
+                                             case LB_GETCOUNT:
+                                                 return c.count;
+                                             case LB_GETTEXTLEN:
+                                                 ++lengths;
+                                                 return c.length;
+                                             case LB_GETTEXT:
+                                                 ++texts;
+                                                 return CopyToBuffer(c.entry, m.buffer, m.buffer.size());
+                                             default:
+                                                 return d.DefaultWindowProc(w, m);
+                                         }
+                                     });
         Testing::MemoryList listed;
         ListMailTab1(listed);
         EXPECT_EQ(listed.Items().size(), c.listed);
@@ -159,7 +160,7 @@ TEST(HostileMailTest, AnErrorTextOf16000NamesIsReadInOnePassAndOnePastTheBoundNo
     EXPECT_FALSE(ErrorTextLists(read, u"Not a known screen name"));
 
     // A view that tells a text past the bound is asked its length and nothing more.
-    client.desktop.SetWindowProc(view, [](Sim::SimDesktop& d, WindowHandle w, const Sim::Message& m) {
+    client.desktop.SetWindowProc(view, [](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
         return m.message == WM_GETTEXTLENGTH ? kMostErrorText + 1 : d.DefaultWindowProc(w, m);
     });
     client.trace.Clear();
@@ -177,12 +178,13 @@ TEST(HostileMailTest, AListThatGoesWhileItIsReadReadsAsEmpty) {
     BareClient client;
     const WindowHandle incoming = client.Make("AOL Child", "Incoming/Saved Mail", client.area);
     const WindowHandle list = client.Make("_AOL_Tree", "", incoming);
-    client.desktop.SetWindowProc(list, [incoming](Sim::SimDesktop& d, WindowHandle w, const Sim::Message& m) {
-        if (m.message == LB_GETCOUNT) return 4;
-        if (m.message != LB_GETTEXTLEN) return d.DefaultWindowProc(w, m);
-        d.DestroyWindow(incoming);
-        return 12;
-    });
+    client.desktop.SetWindowProc(list,
+                                 [incoming](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
+                                     if (m.message == LB_GETCOUNT) return 4;
+                                     if (m.message != LB_GETTEXTLEN) return d.DefaultWindowProc(w, m);
+                                     d.DestroyWindow(incoming);
+                                     return 12;
+                                 });
 
     EXPECT_EQ(IncomingMailSubject(0), u"");
     EXPECT_EQ(IncomingMailSender(0), u"");
@@ -208,11 +210,13 @@ TEST(HostileMailTest, AnErrorViewThatLiesAboutItsLengthGivesNamesOnlyFromWhatItW
         BareClient client;
         const WindowHandle error = client.Make("AOL Child", "Error", client.area);
         const WindowHandle view = client.Make("_AOL_View", "", error);
-        client.desktop.SetWindowProc(view, [&c](Sim::SimDesktop& d, WindowHandle w, const Sim::Message& m) {
-            if (m.message == WM_GETTEXTLENGTH) return c.length;
-            if (m.message == WM_GETTEXT) return CopyToBuffer(c.text, m.buffer, m.wParam);
-            return d.DefaultWindowProc(w, m);
-        });
+        client.desktop.SetWindowProc(view,
+                                     [&c](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
+                                         if (m.message == WM_GETTEXTLENGTH) return c.length;
+                                         if (m.message == WM_GETTEXT)
+                                             return CopyToBuffer(c.text, m.buffer, m.wParam);
+                                         return d.DefaultWindowProc(w, m);
+                                     });
 
         EXPECT_EQ(ErrorNameCount(), c.count);
         EXPECT_EQ(ErrorName(1), c.first);

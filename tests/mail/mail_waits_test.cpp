@@ -215,24 +215,25 @@ TEST(MailWaitsTest, WithoutAnErrorWindowTheCheckAnswersFalseAndStillDiscardsItsP
         const WindowHandle write = client.Child("Write Mail", BareClient::Compose(14));
         WindowHandle no = 0;
         // Write Mail stays when closed; the client may ask about it.
-        client.desktop.SetWindowProc(write, [&](Sim::SimDesktop& d, WindowHandle w, const Sim::Message& m) {
-            if (m.message != WM_CLOSE) return d.DefaultWindowProc(w, m);
-            if (asks && no == 0) {
-                const WindowHandle question = client.Make("#32770", "America Online", 0);
-                client.Make("Button", "&Yes", question);
-                no = client.Make("Button", "&No", question);
-                client.trace.NameHandle(no, "no");
-                // No discards the mail and ends the question.
-                d.SetWindowProc(no,
-                                [w, question](Sim::SimDesktop& desk, WindowHandle b, const Sim::Message& k) {
-                                    if (k.message != WM_KEYUP) return desk.DefaultWindowProc(b, k);
-                                    desk.DestroyWindow(question);
-                                    desk.DestroyWindow(w);
-                                    return 0;
-                                });
-            }
-            return 0;
-        });
+        client.desktop.SetWindowProc(
+            write, [&](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
+                if (m.message != WM_CLOSE) return d.DefaultWindowProc(w, m);
+                if (asks && no == 0) {
+                    const WindowHandle question = client.Make("#32770", "America Online", 0);
+                    client.Make("Button", "&Yes", question);
+                    no = client.Make("Button", "&No", question);
+                    client.trace.NameHandle(no, "no");
+                    // No discards the mail and ends the question.
+                    d.SetWindowProc(
+                        no, [w, question](Sim::SimWindowSystem& desk, WindowHandle b, const Sim::Message& k) {
+                            if (k.message != WM_KEYUP) return desk.DefaultWindowProc(b, k);
+                            desk.DestroyWindow(question);
+                            desk.DestroyWindow(w);
+                            return 0;
+                        });
+                }
+                return 0;
+            });
         client.trace.NameHandle(write, "write");
         const double start = client.Now();
 

@@ -9,7 +9,7 @@
 #include "client/backend.h"
 #include "client/client_tree.h"
 #include "client/win_constants.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 #include "support/forwarding_window_system.h"
 
 namespace AolAutomation {
@@ -34,7 +34,7 @@ class ClaimingMenus final : public Testing::ForwardingWindowSystem {
 TEST(MenuCountsThatLieTest, AMenuBarClaimingBillionsOfItemsIsLookedAtForTheBoundAndRunsNothing) {
     for (const std::int32_t count : {1000000000, std::numeric_limits<std::int32_t>::max()}) {
         SCOPED_TRACE(count);
-        Sim::SimDesktop desktop;
+        Sim::SimWindowSystem desktop;
         ClaimingMenus menus(desktop, count);
         ScopedWindowSystem guard(menus);
         const WindowHandle frame = desktop.CreateWindow(Sim::Spec("AOL Frame25", "America Online"));

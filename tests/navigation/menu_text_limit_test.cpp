@@ -6,7 +6,7 @@
 #include "automation/navigation/menu_runner.h"
 #include "client/backend.h"
 #include "client/win_constants.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation {
 namespace {
@@ -22,7 +22,7 @@ TEST(MenuTextLimitTest, OnlyTheFirst99CharactersOfAnItemAreCompared) {
         {u"xyz", false}, {u"z", false},
     };
     for (const auto& c : cases) {
-        Sim::SimDesktop desktop;
+        Sim::SimWindowSystem desktop;
         ScopedWindowSystem guard(desktop);
         const WindowHandle frame = desktop.CreateWindow(Sim::Spec("AOL Frame25", "America Online"));
         const MenuHandle bar = desktop.CreateMenu();
@@ -41,7 +41,7 @@ TEST(MenuTextLimitTest, OnlyTheFirst99CharactersOfAnItemAreCompared) {
 }
 
 TEST(MenuTextLimitTest, ItemTextsOfAnyBytesAndLengthAreReadWithinTheBuffer) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     const WindowHandle frame = desktop.CreateWindow(Sim::Spec("AOL Frame25", "America Online"));
     const MenuHandle bar = desktop.CreateMenu();
@@ -65,7 +65,7 @@ TEST(MenuTextLimitTest, ItemTextsOfAnyBytesAndLengthAreReadWithinTheBuffer) {
 TEST(MenuTextLimitTest, AMatchOnAnItemWithNoCommandRunsNothingAndEndsTheSearch) {
     // The submenu's item has identifier -1: asked for by that command the window system gives no text, and
     // the buffer stays 100 spaces, which a text of spaces matches.
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     const WindowHandle frame = desktop.CreateWindow(Sim::Spec("AOL Frame25", "America Online"));
     const MenuHandle bar = desktop.CreateMenu();

@@ -31,7 +31,8 @@ bool Done(const std::function<void()>& f) {
     return true;
 }
 
-void ExpectEndsAtOnceTouchingNothing(Sim::SimDesktop& desktop, TracingWindowSystem& trace, const Case& c) {
+void ExpectEndsAtOnceTouchingNothing(Sim::SimWindowSystem& desktop, TracingWindowSystem& trace,
+                                     const Case& c) {
     SCOPED_TRACE(c.routine);
     SetWaitLimitSeconds(5);
     trace.SetRecordClockAndDelivery(true);
@@ -61,7 +62,7 @@ TEST(NothingToClickTest, WithoutTheClientEveryRoutineThatWaitsForItsWindowEndsAt
         {"ScreenNameExists", [] { return !ScreenNameExists(u"Bob"); }},
     };
     for (const Case& c : cases) {
-        Sim::SimDesktop desktop;
+        Sim::SimWindowSystem desktop;
         TracingWindowSystem trace(desktop);
         ScopedWindowSystem guard(trace);
         ExpectEndsAtOnceTouchingNothing(desktop, trace, c);

@@ -25,7 +25,7 @@ class PickToolbarMenuTest : public ::testing::Test {
         desktop().SetCursorPos(kUsersPlace.x, kUsersPlace.y);
         tier.Trace().SetRecordClockAndDelivery(false);
     }
-    Sim::SimDesktop& desktop() { return tier.Desktop(); }
+    Sim::SimWindowSystem& desktop() { return tier.Desktop(); }
     std::vector<std::string> Posted() {
         return Testing::CallsStartingWith(tier.Trace().Calls(), {"PostMessageA", "SetCursorPos"});
     }
@@ -47,8 +47,8 @@ TEST_F(PickToolbarMenuTest, TheMenuIsSeenAMomentAfterTheClickThatTheClientTookWh
     PickToolbarMenu(3, {VK_DOWN});
 
     const double took = desktop().Now() - start;
-    EXPECT_GE(took, Sim::SimDesktop::kPopupMenuShowSeconds);
-    EXPECT_LT(took, Sim::SimDesktop::kPopupMenuShowSeconds + 0.001);
+    EXPECT_GE(took, Sim::SimWindowSystem::kPopupMenuShowSeconds);
+    EXPECT_LT(took, Sim::SimWindowSystem::kPopupMenuShowSeconds + 0.001);
     EXPECT_NE(ClientMenu(), 0u);
     EXPECT_EQ(desktop().Cursor(), kUsersPlace);
 }
@@ -87,10 +87,11 @@ TEST_F(PickToolbarMenuTest, TheCursorIsParkedPinnedToTheCornerAndPutBackWhenTheW
     // The click reaches a procedure that breaks off with an exception while the routine waits.
     const WindowHandle icon = tier.Model().ToolbarIcon(1);
     Point during{};
-    desktop().SetWindowProc(icon, [&](Sim::SimDesktop& d, WindowHandle, const Sim::Message&) -> std::int32_t {
-        during = d.Cursor();
-        throw std::runtime_error("broken off");
-    });
+    desktop().SetWindowProc(icon,
+                            [&](Sim::SimWindowSystem& d, WindowHandle, const Sim::Message&) -> std::int32_t {
+                                during = d.Cursor();
+                                throw std::runtime_error("broken off");
+                            });
 
     EXPECT_THROW(PickToolbarMenu(1, {VK_DOWN}), std::runtime_error);
 

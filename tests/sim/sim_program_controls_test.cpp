@@ -11,15 +11,15 @@
 #include "desktop/list_items_text.h"
 #include "desktop/text_box_files.h"
 #include "platform/sim/sim_program_controls.h"
-#include "support/sim_desktop_files.h"
+#include "support/memory_desktop_system.h"
 
 namespace AolAutomation {
 namespace {
 
 struct Fixture {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem window{desktop};
-    Testing::SimDesktopFiles files;
+    Testing::MemoryDesktopSystem files;
     ScopedDesktopSystem installed{files};
     WindowHandle form = desktop.CreateWindow(Sim::Spec("ThunderForm", "Form2"));
 };

@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "client/win_constants.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation {
 namespace {
 
 using Sim::Spec;
 
-class SimDesktopTest : public ::testing::Test {
+class SimWindowSystemTest : public ::testing::Test {
   protected:
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
 };
 
-TEST_F(SimDesktopTest, FindWindowMatchesWholeNamesIgnoringCaseTopmostFirst) {
+TEST_F(SimWindowSystemTest, FindWindowMatchesWholeNamesIgnoringCaseTopmostFirst) {
     const WindowHandle older = desktop.CreateWindow(Spec("AOL Frame25", "America Online"));
     const WindowHandle newer = desktop.CreateWindow(Spec("AOL Frame25", "Other"));
     struct Case {
@@ -42,7 +42,7 @@ TEST_F(SimDesktopTest, FindWindowMatchesWholeNamesIgnoringCaseTopmostFirst) {
     }
 }
 
-TEST_F(SimDesktopTest, FindWindowExWalksDirectChildrenInOrderAfterTheGivenOne) {
+TEST_F(SimWindowSystemTest, FindWindowExWalksDirectChildrenInOrderAfterTheGivenOne) {
     const WindowHandle parent = desktop.CreateWindow(Spec("Parent"));
     const WindowHandle a = desktop.CreateWindow(Spec("Icon", "", parent));
     const WindowHandle other = desktop.CreateWindow(Spec("Other", "", parent));
@@ -61,7 +61,7 @@ TEST_F(SimDesktopTest, FindWindowExWalksDirectChildrenInOrderAfterTheGivenOne) {
     EXPECT_EQ(desktop.FindWindowExA(parent, 0, "icon", std::nullopt), b) << "order follows the z-order";
 }
 
-TEST_F(SimDesktopTest, TextMessagesFollowTheBufferRules) {
+TEST_F(SimWindowSystemTest, TextMessagesFollowTheBufferRules) {
     const WindowHandle w = desktop.CreateWindow(Spec("Edit", "hello"));
     char buffer[8];
     struct Case {
@@ -82,10 +82,10 @@ TEST_F(SimDesktopTest, TextMessagesFollowTheBufferRules) {
     EXPECT_EQ(desktop.GetWindowTextLengthA(w), 2);
 }
 
-TEST_F(SimDesktopTest, SentMessagesAreHandledAtOncePostedOnesAtDelivery) {
+TEST_F(SimWindowSystemTest, SentMessagesAreHandledAtOncePostedOnesAtDelivery) {
     const WindowHandle w = desktop.CreateWindow(Spec("Probe"));
     std::vector<std::uint32_t> handled;
-    desktop.SetWindowProc(w, [&](Sim::SimDesktop& d, WindowHandle self, const Sim::Message& m) {
+    desktop.SetWindowProc(w, [&](Sim::SimWindowSystem& d, WindowHandle self, const Sim::Message& m) {
         handled.push_back(m.message);
         if (m.message == WM_USER) d.PostMessageA(self, WM_USER + 2, 0, 0);  // waits for the next delivery
         return static_cast<std::int32_t>(m.wParam);
@@ -106,7 +106,7 @@ TEST_F(SimDesktopTest, SentMessagesAreHandledAtOncePostedOnesAtDelivery) {
     EXPECT_EQ(desktop.SendMessageA(w, WM_USER, 7, 0), 0) << "a gone window answers nothing";
 }
 
-TEST_F(SimDesktopTest, TasksRunExactlyWhenDueOnTheVirtualClock) {
+TEST_F(SimWindowSystemTest, TasksRunExactlyWhenDueOnTheVirtualClock) {
     desktop.SetClock(100.0);
     std::vector<double> ranAt;
     desktop.ScheduleAfter(50.0, [&] { ranAt.push_back(desktop.Now()); });
@@ -120,7 +120,7 @@ TEST_F(SimDesktopTest, TasksRunExactlyWhenDueOnTheVirtualClock) {
     EXPECT_DOUBLE_EQ(desktop.Now(), 160.015);
 }
 
-TEST_F(SimDesktopTest, ProcessMemoryReadsMappedBytesOnlyAndLeavesTheBufferOnFailure) {
+TEST_F(SimWindowSystemTest, ProcessMemoryReadsMappedBytesOnlyAndLeavesTheBufferOnFailure) {
     desktop.CreateWindow(Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
     const std::uint32_t address = desktop.AllocateMemory(Sim::kClientProcess, {1, 2, 3, 4, 5, 6});
     const ProcessHandle process = desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess);
@@ -141,7 +141,7 @@ TEST_F(SimDesktopTest, ProcessMemoryReadsMappedBytesOnlyAndLeavesTheBufferOnFail
     EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess), 0u);
 }
 
-TEST_F(SimDesktopTest, AReadMaySpanNeighbouringRegionsButNoGap) {
+TEST_F(SimWindowSystemTest, AReadMaySpanNeighbouringRegionsButNoGap) {
     desktop.CreateWindow(Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
     desktop.CreateWindow(Spec("ThunderRT6FormDC", "Form1"));
     desktop.MapMemory(Sim::kClientProcess, 0x1000, {1, 2, 3, 4});
@@ -178,7 +178,7 @@ TEST_F(SimDesktopTest, AReadMaySpanNeighbouringRegionsButNoGap) {
     }
 }
 
-TEST_F(SimDesktopTest, OnlyAProcessThatOwnsAWindowCanBeOpened) {
+TEST_F(SimWindowSystemTest, OnlyAProcessThatOwnsAWindowCanBeOpened) {
     EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess), 0u) << "no window yet";
     const WindowHandle frame =
         desktop.CreateWindow(Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
@@ -194,7 +194,7 @@ TEST_F(SimDesktopTest, OnlyAProcessThatOwnsAWindowCanBeOpened) {
     EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, 0), 0u);
 }
 
-TEST_F(SimDesktopTest, ATextSentEndsAtItsFirstNul) {
+TEST_F(SimWindowSystemTest, ATextSentEndsAtItsFirstNul) {
     const WindowHandle box = desktop.CreateWindow(Spec("Edit", "old"));
     struct Case {
         std::string sent;
@@ -215,7 +215,7 @@ TEST_F(SimDesktopTest, ATextSentEndsAtItsFirstNul) {
     }
 }
 
-TEST_F(SimDesktopTest, TheChildAfterAGivenOneFollowsEveryChangeOfOrder) {
+TEST_F(SimWindowSystemTest, TheChildAfterAGivenOneFollowsEveryChangeOfOrder) {
     const WindowHandle parent = desktop.CreateWindow(Spec("MDIClient"));
     const WindowHandle stranger = desktop.CreateWindow(Spec("AOL Child"));
     std::vector<WindowHandle> made;
@@ -253,7 +253,7 @@ TEST_F(SimDesktopTest, TheChildAfterAGivenOneFollowsEveryChangeOfOrder) {
     }
 }
 
-TEST_F(SimDesktopTest, MenusAnswerAsTheWindowSystemDoes) {
+TEST_F(SimWindowSystemTest, MenusAnswerAsTheWindowSystemDoes) {
     const WindowHandle frame = desktop.CreateWindow(Spec("Frame"));
     const MenuHandle bar = desktop.CreateMenu();
     const MenuHandle file = desktop.CreateMenu();
@@ -275,7 +275,7 @@ TEST_F(SimDesktopTest, MenusAnswerAsTheWindowSystemDoes) {
     EXPECT_EQ(std::string(buffer), "&Open\tC");
 }
 
-TEST_F(SimDesktopTest, TheCursorIsPinnedToTheScreen) {
+TEST_F(SimWindowSystemTest, TheCursorIsPinnedToTheScreen) {
     desktop.SetScreenSize(800, 600);
     desktop.SetCursorPos(800 * 15, 600 * 15);
     EXPECT_EQ(desktop.Cursor(), (Point{799, 599}));

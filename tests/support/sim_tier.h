@@ -5,7 +5,7 @@
 #include "client/tracing_window_system.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 #include "tier.h"
 
 namespace AolAutomation::Testing {
@@ -19,11 +19,11 @@ class SimTier final : public Tier {
     void Settle() override { desktop_.DeliverPendingMessages(); }
     void HoldMenuKeysWhile(const std::function<void()>& f) override { f(); }
     void KeepClientStepsToWaitsWhile(const std::function<void()>& f) override { f(); }
-    Sim::SimDesktop& Desktop() { return desktop_; }
+    Sim::SimWindowSystem& Desktop() { return desktop_; }
     FakeClient::ClientModel& Model() { return client_; }
 
   private:
-    Sim::SimDesktop desktop_;
+    Sim::SimWindowSystem desktop_;
     TracingWindowSystem trace_;
     ScopedWindowSystem guard_;
     FakeClient::SimClientHost host_;

@@ -25,14 +25,14 @@ namespace {
 
 using AolAutomation::ToAnsi;
 using AolAutomation::WindowHandle;
-using AolAutomation::Sim::SimDesktop;
+using AolAutomation::Sim::SimWindowSystem;
 
 // A terminal that reads what a test scheduled for each moment and keeps the screens it was given. A test
 // that leaves the program waiting (on a box nothing scripted closes) fails after ten minutes of the clock
 // instead of running on.
 class ScriptedTerminal final : public Terminal {
   public:
-    ScriptedTerminal(SimDesktop& desktop, int width, int height)
+    ScriptedTerminal(SimWindowSystem& desktop, int width, int height)
         : desktop_(desktop), width_(width), height_(height), deadline_(desktop.Now() + 600) {}
     int Width() const override { return width_; }
     int Height() const override { return height_; }
@@ -76,7 +76,7 @@ class ScriptedTerminal final : public Terminal {
         double clock;
         InputEvent event;
     };
-    SimDesktop& desktop_;
+    SimWindowSystem& desktop_;
     int width_, height_;
     double deadline_;
     std::deque<Scripted> script_;
@@ -163,7 +163,7 @@ class Fixture : public ::testing::Test {
         return client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
     }
 
-    SimDesktop desktop;
+    SimWindowSystem desktop;
     AolAutomation::ScopedWindowSystem scope{desktop};
     AolAutomation::FakeClient::SimClientHost host{desktop};
     AolAutomation::FakeClient::ClientModel client{host};
@@ -457,7 +457,7 @@ TEST_F(IdleScreenTest, ACloseRequestPostsUnloadAndGetItAndEndsTheProgram) {
     for (const InputEvent& request : {Press(Key::Interrupt), InputEvent{InputEvent::Kind::CloseRequest}}) {
         SCOPED_TRACE(request.kind == InputEvent::Kind::CloseRequest ? "signal" : "Ctrl-C");
         // A fresh program for each way of asking.
-        SimDesktop d;
+        SimWindowSystem d;
         d.SetClock(36000.2);
         AolAutomation::ScopedWindowSystem s{d};
         AolAutomation::FakeClient::SimClientHost h{d};

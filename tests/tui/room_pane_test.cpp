@@ -11,7 +11,7 @@
 #include "apps/aolidle/client_room_picture.h"
 #include "client/backend.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolIdle::Tui {
 namespace {
@@ -45,7 +45,7 @@ class RoomPaneTest : public ::testing::Test {
             client.MemberSays(room, "Ann", "line " + std::to_string(i));
     }
 
-    AolAutomation::Sim::SimDesktop desktop;
+    AolAutomation::Sim::SimWindowSystem desktop;
     AolAutomation::ScopedWindowSystem guard{desktop};
     AolAutomation::FakeClient::SimClientHost host{desktop};
     AolAutomation::FakeClient::ClientModel client{host};

@@ -18,7 +18,7 @@ namespace AolIdle::Tui {
 namespace {
 
 using AolAutomation::Sim::ClockMode;
-using AolAutomation::Sim::SimDesktop;
+using AolAutomation::Sim::SimWindowSystem;
 
 // No room is open: the screen shows only the window.
 class NoRoom final : public RoomPicture {
@@ -56,7 +56,7 @@ class SleepingTerminal final : public Terminal {
 };
 
 TEST(TerminalLoopOnTheRealClock, SleepsUntilTheNextTaskOrChangeAndReadsOnlyWhenInputCame) {
-    SimDesktop desktop{ClockMode::Real};
+    SimWindowSystem desktop{ClockMode::Real};
     AolAutomation::ScopedWindowSystem scope{desktop};
     NoRoom room;
     TerminalFormsEngine engine{desktop};

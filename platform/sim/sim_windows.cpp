@@ -1,6 +1,6 @@
 // The simulated desktop's windows: their tree, their order and their state, and the watch on their changes.
 
-#include "platform/sim/sim_desktop_windows.h"
+#include "platform/sim/sim_windows.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,7 +10,7 @@
 
 namespace AolAutomation::Sim {
 
-SimWindows::SimWindows(SimDesktop& desktop) : desktop_(desktop) {}
+SimWindows::SimWindows(SimWindowSystem& desktop) : desktop_(desktop) {}
 
 SimWindows::~SimWindows() = default;
 

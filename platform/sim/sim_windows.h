@@ -9,15 +9,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sim/sim_desktop_types.h"
+#include "platform/sim/sim_window_system_types.h"
 
 namespace AolAutomation::Sim {
 
 // Every window of one desktop. Procedures are called with `desktop`, the window system the windows are
-// part of; each call below is the one of the same name on SimDesktop.
+// part of; each call below is the one of the same name on SimWindowSystem.
 class SimWindows {
   public:
-    explicit SimWindows(SimDesktop& desktop);
+    explicit SimWindows(SimWindowSystem& desktop);
     ~SimWindows();
     SimWindows(const SimWindows&) = delete;
     SimWindows& operator=(const SimWindows&) = delete;
@@ -115,7 +115,7 @@ class SimWindows {
     // A change to the window that a watching program hears of: one of another process.
     void ReportChange(const Window& window);
 
-    SimDesktop& desktop_;
+    SimWindowSystem& desktop_;
     std::unordered_map<WindowHandle, std::unique_ptr<Window>> windows_;
     std::map<WindowHandle, std::vector<ReceivedMessage>> received_;
     std::vector<WindowHandle> topLevel_;

@@ -11,7 +11,7 @@
 
 namespace AolAutomation::Sim {
 
-// The menus of one desktop. The calls named as on SimDesktop do what they do there.
+// The menus of one desktop. The calls named as on SimWindowSystem do what they do there.
 class SimMenus {
   public:
     // An item of a menu: a command, an item that opens a submenu, or a separator.

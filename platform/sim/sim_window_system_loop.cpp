@@ -1,16 +1,16 @@
 // The simulated desktop's message loop: deliveries, waits and running for a while, each taking the clock's
 // tasks and the windows' messages in turn, as the program's thread and the other processes' threads would.
 
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
-#include "platform/sim/sim_desktop_clock.h"
-#include "platform/sim/sim_desktop_windows.h"
+#include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_windows.h"
 
 namespace AolAutomation::Sim {
 
 using namespace Detail;
 
-void SimDesktop::RunFor(double seconds) {
+void SimWindowSystem::RunFor(double seconds) {
     const std::int64_t end = clock_->NowMicros() + ToMicros(seconds);
     while (clock_->NowMicros() < end) {
         if (clock_->Mode() == ClockMode::Virtual && !HasPending()) {
@@ -24,7 +24,7 @@ void SimDesktop::RunFor(double seconds) {
     }
 }
 
-void SimDesktop::DeliverPendingMessages() {
+void SimWindowSystem::DeliverPendingMessages() {
     clock_->StepForDelivery();
     clock_->RunDueTasks();
     windows_->DeliverPosted();
@@ -32,7 +32,7 @@ void SimDesktop::DeliverPendingMessages() {
     windows_->ForgetChanges();
 }
 
-bool SimDesktop::WaitForMessage(double seconds) {
+bool SimWindowSystem::WaitForMessage(double seconds) {
     // While the program waits without having delivered since its last wait (a wait that lets no message
     // through), the other processes, which never wait for its thread, go on.
     if (!clock_->DeliveredSinceWait()) RunOtherProcesses();
@@ -47,7 +47,7 @@ bool SimDesktop::WaitForMessage(double seconds) {
     return HasPending();
 }
 
-void SimDesktop::RunOtherProcesses() {
+void SimWindowSystem::RunOtherProcesses() {
     clock_->RunDueTasks(true);
     windows_->DeliverPostedToOtherProcesses();
 }

@@ -1,6 +1,6 @@
 // The simulated desktop's process memory and process handles.
 
-#include "platform/sim/sim_desktop_memory.h"
+#include "platform/sim/sim_process_memory.h"
 
 #include <algorithm>
 #include <utility>

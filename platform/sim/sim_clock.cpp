@@ -1,6 +1,6 @@
 // The simulated desktop's clocks and its scheduled tasks.
 
-#include "platform/sim/sim_desktop_clock.h"
+#include "platform/sim/sim_clock.h"
 
 #include <algorithm>
 #include <chrono>

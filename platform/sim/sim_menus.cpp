@@ -1,6 +1,6 @@
 // The simulated desktop's menus.
 
-#include "platform/sim/sim_desktop_menus.h"
+#include "platform/sim/sim_menus.h"
 
 #include <utility>
 

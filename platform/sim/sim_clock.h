@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/sim/sim_desktop_types.h"
+#include "platform/sim/sim_window_system_types.h"
 
 namespace AolAutomation::Sim {
 
@@ -23,7 +23,7 @@ inline std::int64_t ToMicros(double seconds) {
 
 }  // namespace Detail
 
-// The clocks and the tasks of one desktop. The calls named as on SimDesktop do what they do there.
+// The clocks and the tasks of one desktop. The calls named as on SimWindowSystem do what they do there.
 class SimClock {
   public:
     explicit SimClock(ClockMode mode) : mode_(mode) {}

@@ -1,6 +1,6 @@
 // The simulated desktop's screen and the cursor on it.
 
-#include "platform/sim/sim_desktop_screen.h"
+#include "platform/sim/sim_screen.h"
 
 #include <algorithm>
 

@@ -7,23 +7,23 @@
 #include <memory>
 #include <vector>
 
-#include "platform/sim/sim_desktop_menus.h"
-#include "platform/sim/sim_desktop_types.h"
+#include "platform/sim/sim_menus.h"
+#include "platform/sim/sim_window_system_types.h"
 
 namespace AolAutomation::Sim {
 
-// One popup menu being tracked, made of the desktop's windows and tasks: SimDesktop::TrackPopupMenu says
+// One popup menu being tracked, made of the desktop's windows and tasks: SimWindowSystem::TrackPopupMenu says
 // what it does. Every window of it holds it: the window system's menu loop takes a key press whichever of
 // the menu's windows it was addressed to, and the menu lives until its last window goes.
 class SimPopupMenu final : public std::enable_shared_from_this<SimPopupMenu> {
   public:
     // Opens `menu` of `menus` on `desktop` for `process`; `chosen` hears the identifier chosen, or 0.
     // Returns the menu's window.
-    static WindowHandle Track(SimDesktop& desktop, const SimMenus& menus, MenuHandle menu,
+    static WindowHandle Track(SimWindowSystem& desktop, const SimMenus& menus, MenuHandle menu,
                               std::uint32_t process, std::function<void(std::uint32_t chosen)> chosen);
 
     // Use Track: a popup menu is shared by its windows.
-    SimPopupMenu(SimDesktop& desktop, const SimMenus& menus, std::uint32_t process,
+    SimPopupMenu(SimWindowSystem& desktop, const SimMenus& menus, std::uint32_t process,
                  std::function<void(std::uint32_t chosen)> chosen);
 
   private:
@@ -41,7 +41,7 @@ class SimPopupMenu final : public std::enable_shared_from_this<SimPopupMenu> {
     void End(std::uint32_t identifier);
     void Key(std::uint32_t key);
 
-    SimDesktop& desktop_;
+    SimWindowSystem& desktop_;
     const SimMenus& menus_;
     std::uint32_t process_;
     std::function<void(std::uint32_t)> chosen_;

@@ -1,4 +1,4 @@
-#include "support/sim_desktop_files.h"
+#include "support/memory_desktop_system.h"
 
 #include "client/ansi_text.h"
 #include "desktop/profile_buffer.h"
@@ -19,12 +19,12 @@ std::size_t LastSeparator(const std::string& path) {
 
 }  // namespace
 
-SimDesktopFiles::SimDesktopFiles() {
+MemoryDesktopSystem::MemoryDesktopSystem() {
     AddFolder("C:");
     AddFolder("C:\\WINDOWS");
 }
 
-std::string SimDesktopFiles::Key(const std::string& path) {
+std::string MemoryDesktopSystem::Key(const std::string& path) {
     std::string key = ToAnsi(LowerCaseText(FromAnsi(path)));
     for (char& c : key) {
         if (c == '/') c = '\\';
@@ -32,45 +32,45 @@ std::string SimDesktopFiles::Key(const std::string& path) {
     return key;
 }
 
-std::string SimDesktopFiles::FolderOf(const std::string& path) {
+std::string MemoryDesktopSystem::FolderOf(const std::string& path) {
     const std::size_t at = LastSeparator(path);
     return at == std::string::npos ? std::string() : path.substr(0, at);
 }
 
-std::string SimDesktopFiles::NameOf(const std::string& path) {
+std::string MemoryDesktopSystem::NameOf(const std::string& path) {
     const std::size_t at = LastSeparator(path);
     return at == std::string::npos ? path : path.substr(at + 1);
 }
 
-std::string SimDesktopFiles::SettingsPath(const std::string& fileName) {
+std::string MemoryDesktopSystem::SettingsPath(const std::string& fileName) {
     return LastSeparator(fileName) == std::string::npos ? "C:\\WINDOWS\\" + fileName : fileName;
 }
 
-bool SimDesktopFiles::FolderExists(const std::string& folder) const {
+bool MemoryDesktopSystem::FolderExists(const std::string& folder) const {
     const auto found = entries_.find(Key(folder));
     return found != entries_.end() && (found->second.attributes & kAttributeFolder) != 0;
 }
 
-void SimDesktopFiles::AddFolder(const std::string& path) {
+void MemoryDesktopSystem::AddFolder(const std::string& path) {
     entries_[Key(path)] = Entry{path, {}, kAttributeFolder};
 }
 
-void SimDesktopFiles::AddFile(const std::string& path, std::string bytes, std::uint32_t attributes) {
+void MemoryDesktopSystem::AddFile(const std::string& path, std::string bytes, std::uint32_t attributes) {
     entries_[Key(path)] = Entry{path, std::move(bytes), attributes & kKeptAttributes};
 }
 
-std::optional<std::string> SimDesktopFiles::Bytes(const std::string& path) const {
+std::optional<std::string> MemoryDesktopSystem::Bytes(const std::string& path) const {
     const auto found = entries_.find(Key(path));
     if (found == entries_.end() || (found->second.attributes & kAttributeFolder) != 0) return std::nullopt;
     return found->second.bytes;
 }
 
-std::uint32_t SimDesktopFiles::Attributes(const std::string& path) const {
+std::uint32_t MemoryDesktopSystem::Attributes(const std::string& path) const {
     const auto found = entries_.find(Key(path));
     return found == entries_.end() ? kNoAttributes : found->second.attributes;
 }
 
-std::optional<std::string> SimDesktopFiles::FindFile(const std::string& path) {
+std::optional<std::string> MemoryDesktopSystem::FindFile(const std::string& path) {
     const std::string folder = Key(FolderOf(path));
     const std::u16string pattern = FromAnsi(NameOf(path));
     constexpr std::uint32_t kSkipped = kAttributeHidden | kAttributeSystem | kAttributeFolder;
@@ -82,11 +82,11 @@ std::optional<std::string> SimDesktopFiles::FindFile(const std::string& path) {
     return std::nullopt;
 }
 
-std::uint32_t SimDesktopFiles::ReadAttributes(const std::string& path) {
+std::uint32_t MemoryDesktopSystem::ReadAttributes(const std::string& path) {
     return Attributes(path);
 }
 
-bool SimDesktopFiles::WriteAttributes(const std::string& path, std::uint32_t attributes) {
+bool MemoryDesktopSystem::WriteAttributes(const std::string& path, std::uint32_t attributes) {
     const auto found = entries_.find(Key(path));
     if (found == entries_.end()) return false;
     Entry& entry = found->second;
@@ -94,14 +94,14 @@ bool SimDesktopFiles::WriteAttributes(const std::string& path, std::uint32_t att
     return true;
 }
 
-std::optional<std::string> SimDesktopFiles::ReadWholeFile(const std::string& path) {
+std::optional<std::string> MemoryDesktopSystem::ReadWholeFile(const std::string& path) {
     if (failReads_.contains(Key(path))) return std::nullopt;
     std::optional<std::string> bytes = Bytes(path);
     if (bytes && bytes->size() > kLargestReadFile) return std::nullopt;
     return bytes;
 }
 
-bool SimDesktopFiles::WriteWholeFile(const std::string& path, const std::string& bytes) {
+bool MemoryDesktopSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
     const std::string key = Key(path);
     if (failWrites_.contains(key) || !FolderExists(FolderOf(path))) return false;
     const auto found = entries_.find(key);
@@ -116,26 +116,26 @@ bool SimDesktopFiles::WriteWholeFile(const std::string& path, const std::string&
     return true;
 }
 
-std::uint32_t SimDesktopFiles::ReadProfileValue(const std::string& section, const std::string& key,
-                                                const std::string& defaultValue, std::span<char> buffer,
-                                                const std::string& fileName) {
+std::uint32_t MemoryDesktopSystem::ReadProfileValue(const std::string& section, const std::string& key,
+                                                    const std::string& defaultValue, std::span<char> buffer,
+                                                    const std::string& fileName) {
     const std::optional<std::string> file = ReadWholeFile(SettingsPath(fileName));
     const std::optional<std::string> value = file ? Profile::ReadValue(*file, section, key) : std::nullopt;
     return FillProfileBuffer(value ? *value : defaultValue, buffer);
 }
 
-bool SimDesktopFiles::WriteProfileValue(const std::string& section, const std::string& key,
-                                        const std::string& value, const std::string& fileName) {
+bool MemoryDesktopSystem::WriteProfileValue(const std::string& section, const std::string& key,
+                                            const std::string& value, const std::string& fileName) {
     const std::string path = SettingsPath(fileName);
     const std::string file = Bytes(path).value_or(std::string());
     return WriteWholeFile(path, Profile::WriteValue(file, section, key, value));
 }
 
-void SimDesktopFiles::PlayWaveSound(const std::string& path, std::uint32_t flags) {
+void MemoryDesktopSystem::PlayWaveSound(const std::string& path, std::uint32_t flags) {
     soundLog_.push_back("sound " + path + " " + std::to_string(flags));
 }
 
-void SimDesktopFiles::SendMediaCommand(const std::string& command) {
+void MemoryDesktopSystem::SendMediaCommand(const std::string& command) {
     soundLog_.push_back("media " + command);
 }
 

@@ -1,6 +1,6 @@
 // The simulated desktop's window search, window text, and sent and posted messages and their delivery.
 
-#include "platform/sim/sim_desktop_windows.h"
+#include "platform/sim/sim_windows.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,13 +1,13 @@
 // The simulated desktop's popup menus: the windows TrackPopupMenu shows and the window system's keyboard
 // rules inside them.
 
-#include "platform/sim/sim_desktop_popup_menus.h"
+#include "platform/sim/sim_popup_menus.h"
 
 #include <utility>
 
 #include "client/client_names.h"
 #include "client/win_constants.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 
 namespace AolAutomation::Sim {
 
@@ -18,14 +18,14 @@ constexpr std::uint32_t kVkLeft = 0x25;
 
 }  // namespace
 
-WindowHandle SimPopupMenu::Track(SimDesktop& desktop, const SimMenus& menus, MenuHandle menu,
+WindowHandle SimPopupMenu::Track(SimWindowSystem& desktop, const SimMenus& menus, MenuHandle menu,
                                  std::uint32_t process, std::function<void(std::uint32_t chosen)> chosen) {
     auto popup = std::make_shared<SimPopupMenu>(desktop, menus, process, std::move(chosen));
     popup->Open(menu);
     return popup->levels_.front().window;
 }
 
-SimPopupMenu::SimPopupMenu(SimDesktop& desktop, const SimMenus& menus, std::uint32_t process,
+SimPopupMenu::SimPopupMenu(SimWindowSystem& desktop, const SimMenus& menus, std::uint32_t process,
                            std::function<void(std::uint32_t chosen)> chosen)
     : desktop_(desktop), menus_(menus), process_(process), chosen_(std::move(chosen)) {}
 
@@ -50,13 +50,13 @@ void SimPopupMenu::Open(MenuHandle menu) {
     const WindowHandle window = desktop_.CreateWindow(spec);
     desktop_.SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     auto self = shared_from_this();
-    desktop_.SetWindowProc(window, [self](SimDesktop&, WindowHandle, const Message& m) {
+    desktop_.SetWindowProc(window, [self](SimWindowSystem&, WindowHandle, const Message& m) {
         if (m.message == WM_KEYDOWN) self->Key(m.wParam);
         return 0;
     });
     levels_.push_back({menu, window, levels_.empty() ? kNone : Step(menu, kNone, 1)});
-    SimDesktop* d = &desktop_;
-    desktop_.ScheduleAfterFor(process_, SimDesktop::kPopupMenuShowSeconds, [d, window] {
+    SimWindowSystem* d = &desktop_;
+    desktop_.ScheduleAfterFor(process_, SimWindowSystem::kPopupMenuShowSeconds, [d, window] {
         if (d->IsWindow(window)) d->ShowWindow(window, SW_SHOW);
     });
 }

@@ -16,9 +16,9 @@
 
 namespace AolAutomation::Testing {
 
-class SimDesktopFiles final : public DesktopSystem {
+class MemoryDesktopSystem final : public DesktopSystem {
   public:
-    SimDesktopFiles();
+    MemoryDesktopSystem();
 
     // The ground a test lays.
     void AddFolder(const std::string& path);

@@ -45,9 +45,9 @@ struct ReceivedMessage {
     bool posted = false;        // true when it was posted, false when it was sent
 };
 
-class SimDesktop;
+class SimWindowSystem;
 // A window's procedure: gets every message sent or posted to the window and returns the result.
-using WindowProc = std::function<std::int32_t(SimDesktop&, WindowHandle, const Message&)>;
+using WindowProc = std::function<std::int32_t(SimWindowSystem&, WindowHandle, const Message&)>;
 
 // What a new window is made with.
 struct WindowSpec {

@@ -8,7 +8,7 @@
 namespace AolAutomation::Sim {
 
 // A screen of 1024 x 768 pixels unless set, with the cursor at 0, 0; each call is the one of the same name
-// on SimDesktop.
+// on SimWindowSystem.
 class SimScreen {
   public:
     void SetScreenSize(std::int32_t width, std::int32_t height);

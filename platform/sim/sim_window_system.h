@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/window_system.h"
-#include "platform/sim/sim_desktop_types.h"
+#include "platform/sim/sim_window_system_types.h"
 
 namespace AolAutomation::Sim {
 
@@ -25,11 +25,11 @@ class SimScreen;
 // and what a test needs besides to build a desktop, move its time and look inside it. It is put together
 // from parts, each with its own state: the windows and their messages, the clocks and tasks, the processes'
 // memory, the menus, and the screen; popup menus are made of its windows and tasks.
-class SimDesktop final : public WindowSystem {
+class SimWindowSystem final : public WindowSystem {
   public:
     // An empty desktop (no windows, a 1024 x 768 screen, the cursor at 0, 0) on the given clocks.
-    explicit SimDesktop(ClockMode mode = ClockMode::Virtual);
-    ~SimDesktop() override;  // its windows, menus, tasks and mapped memory go with it
+    explicit SimWindowSystem(ClockMode mode = ClockMode::Virtual);
+    ~SimWindowSystem() override;  // its windows, menus, tasks and mapped memory go with it
 
     // Windows. A new top-level window goes on top of the others that are not topmost; a new child goes
     // below its siblings, as the window system does, so children are found in the order they were made.

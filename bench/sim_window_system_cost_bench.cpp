@@ -12,7 +12,7 @@
 #include "client/backend.h"
 #include "fakeclient/model/client_model.h"
 #include "fakeclient/sim/sim_client_host.h"
-#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_window_system.h"
 #include "tests/support/memory_controls.h"
 
 namespace AolAutomation {
@@ -20,7 +20,7 @@ namespace {
 
 void BM_MemberNamesToList(benchmark::State& state) {
     const auto members = static_cast<std::size_t>(state.range(0));
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     FakeClient::SimClientHost host(desktop);
     FakeClient::ClientModel client(host);
@@ -39,7 +39,7 @@ void BM_MemberNamesToList(benchmark::State& state) {
 BENCHMARK(BM_MemberNamesToList)->Arg(10)->Arg(4000);
 
 void BM_ChatSendBelowChildren(benchmark::State& state) {
-    Sim::SimDesktop desktop;
+    Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     FakeClient::SimClientHost host(desktop);
     FakeClient::ClientModel client(host);

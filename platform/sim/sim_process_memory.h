@@ -14,7 +14,7 @@
 
 namespace AolAutomation::Sim {
 
-// The memory of every process of one desktop. The calls named as on SimDesktop do what they do there.
+// The memory of every process of one desktop. The calls named as on SimWindowSystem do what they do there.
 class SimProcessMemory {
   public:
     void MapMemory(std::uint32_t process, std::uint32_t address, std::vector<std::uint8_t> bytes);

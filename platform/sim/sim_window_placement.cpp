@@ -1,6 +1,6 @@
 // The simulated desktop's placement and showing of windows.
 
-#include "platform/sim/sim_desktop_windows.h"
+#include "platform/sim/sim_windows.h"
 
 #include "client/win_constants.h"
 
