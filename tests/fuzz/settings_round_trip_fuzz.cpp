@@ -93,10 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteIni(section, key, value, path);
     const std::string once = layer.Bytes(kPath).value_or("");
     const std::u16string read = ReadIni(section, key, path);
-    // A read gives the value written or, for names that could not be read back, the default.
-    if (!read.empty() && read != AsRead(value)) std::abort();
-    // Plain names with a value that can be written always read back.
+    // A value that can be written holds no line break, NUL or character outside the code page; one that
+    // cannot is not written, and a read then gives what the file held before.
     const bool writable = !HoldsAny(value, std::u16string_view(u"\r\n\0\u4E2D", 4));
+    // A read gives the value written or, for names that could not be read back, the default.
+    if (writable && !read.empty() && read != AsRead(value)) std::abort();
+    // Plain names with a value that can be written always read back.
     if (Plain(section) && Plain(key) && writable && read != AsRead(value)) std::abort();
     // A name that could not be read back writes nothing, so the file stays as it was.
     if (read.empty() && !AsRead(value).empty() && once != file) std::abort();
