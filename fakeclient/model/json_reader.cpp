@@ -1,6 +1,9 @@
 #include "fakeclient/model/json_reader.h"
 
 #include <cstdio>
+#include <string>
+
+#include "client/utf8_text.h"
 
 namespace AolAutomation::FakeClient {
 
@@ -171,22 +174,17 @@ class Reader {
         return code;
     }
 
+    // The code point in UTF-8, through the library's one encoder (a code past U+FFFF as its surrogate pair).
     static void PutUtf8(std::string& out, unsigned code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+        std::u16string units;
+        if (code >= 0x10000) {
+            const unsigned above = code - 0x10000;
+            units += static_cast<char16_t>(0xD800 + (above >> 10));
+            units += static_cast<char16_t>(0xDC00 + (above & 0x3FF));
         } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            units += static_cast<char16_t>(code);
         }
+        out += ToUtf8(units);
     }
 
     // A lone surrogate stands for nothing: it reads as U+FFFD.
