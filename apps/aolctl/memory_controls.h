@@ -1,39 +1,14 @@
 #pragma once
-// The program's own controls that routines take, kept in memory for one call: a list box, a combo box, a
-// text box and a form.
+// The form the slides take, kept in memory for one call; the list boxes, combo boxes and text boxes are the
+// library's own in-memory controls (client/memory_controls.h).
 
 #include <string>
 #include <vector>
 
+#include "client/memory_controls.h"
 #include "client/program_controls.h"
 
 namespace AolCtl {
-
-class MemoryList : public AolAutomation::ProgramCombo {
-  public:
-    MemoryList() = default;
-    explicit MemoryList(std::vector<std::u16string> items) : items_(std::move(items)) {}
-    void AddItem(const std::u16string& text) override { items_.push_back(text); }
-    std::int32_t ItemCount() override { return static_cast<std::int32_t>(items_.size()); }
-    std::u16string ItemText(std::int32_t index) override;
-    std::u16string Text() override { return shown_; }
-    void SetText(const std::u16string& text) override { shown_ = text; }
-    const std::vector<std::u16string>& Items() const { return items_; }
-
-  private:
-    std::vector<std::u16string> items_;
-    std::u16string shown_;
-};
-
-class MemoryTextBox final : public AolAutomation::ProgramTextBox {
-  public:
-    explicit MemoryTextBox(std::u16string text = {}) : text_(std::move(text)) {}
-    std::u16string Text() override { return text_; }
-    void SetText(const std::u16string& text) override { text_ = text; }
-
-  private:
-    std::u16string text_;
-};
 
 // The width of the form and of the screen the slides measure against: Form1's width, and a screen of
 // 1024 pixels at 15 twips each.

@@ -95,25 +95,25 @@ struct Arg<const std::vector<std::uint32_t>&> {
 template <>
 struct Arg<AolAutomation::ProgramList&> {
     static constexpr ArgKind kKind = ArgKind::List;
-    using Storage = MemoryList;
-    static bool Read(std::string_view word, Storage& s) { return s = MemoryList(ReadItems(word)), true; }
+    using Storage = AolAutomation::MemoryList;
+    static bool Read(std::string_view word, Storage& s) { return s = Storage(ReadItems(word)), true; }
     static AolAutomation::ProgramList& Pass(Storage& s) { return s; }
     static std::optional<Output> Show(Storage& s) { return ListOutput{s.Items()}; }
 };
 template <>
 struct Arg<AolAutomation::ProgramCombo&> {
     static constexpr ArgKind kKind = ArgKind::Combo;
-    using Storage = MemoryList;
-    static bool Read(std::string_view word, Storage& s) { return s = MemoryList(ReadItems(word)), true; }
+    using Storage = AolAutomation::MemoryCombo;
+    static bool Read(std::string_view word, Storage& s) { return s = Storage(ReadItems(word), {}), true; }
     static AolAutomation::ProgramCombo& Pass(Storage& s) { return s; }
     static std::optional<Output> Show(Storage& s) { return ComboOutput{s.Items(), s.Text()}; }
 };
 template <>
 struct Arg<AolAutomation::ProgramTextBox&> {
     static constexpr ArgKind kKind = ArgKind::TextBox;
-    using Storage = MemoryTextBox;
+    using Storage = AolAutomation::MemoryTextBox;
     static bool Read(std::string_view word, Storage& s) {
-        return s = MemoryTextBox(AolAutomation::FromUtf8(word)), true;
+        return s = Storage(AolAutomation::FromUtf8(word)), true;
     }
     static AolAutomation::ProgramTextBox& Pass(Storage& s) { return s; }
     static std::optional<Output> Show(Storage& s) { return TextOutput{s.Text()}; }
