@@ -69,6 +69,7 @@ endforeach()
 list(REMOVE_DUPLICATES aol_library_dirs)
 
 aol_install(aolautomation EXPORT_NAME automation BASE src/ HEADERS . ${aol_library_dirs})
+list(APPEND aol_package_headers ${AOL_VERSION_HEADER} version.h)
 aol_install(aolclientmodel EXPORT_NAME clientmodel HEADERS fakeclient/model)
 if(WIN32)
     aol_install(aolwin32 EXPORT_NAME win32 HEADERS platform/win32)
@@ -79,12 +80,17 @@ else()
     aol_install(aolposix EXPORT_NAME posix HEADERS platform/posix)
 endif()
 
-# First, before anything is copied: a build folder where not every library was built (the program's
-# alone, as scripts/run_idle.sh builds it) says so and leaves the prefix as it was.
+# First, before anything is copied: a build folder where not every library and program was built (the
+# idle program's alone, as scripts/run_idle.sh builds it) says so and leaves the prefix as it was. The
+# programs and their pages are cmake/install_programs.cmake's.
 set(aol_check "set(aol_unbuilt \"\")\n")
-foreach(target IN LISTS aol_package_targets)
+foreach(target IN LISTS aol_package_targets aol_program_targets)
     string(APPEND aol_check "if(NOT EXISTS \"$<TARGET_FILE:${target}>\")\n"
            "    list(APPEND aol_unbuilt \"$<TARGET_FILE_NAME:${target}>\")\nendif()\n")
+endforeach()
+foreach(file IN LISTS aol_program_doc_files)
+    get_filename_component(file_name ${file} NAME)
+    string(APPEND aol_check "if(NOT EXISTS \"${file}\")\n    list(APPEND aol_unbuilt \"${file_name}\")\nendif()\n")
 endforeach()
 string(APPEND aol_check "if(aol_unbuilt)\n    list(JOIN aol_unbuilt \", \" aol_unbuilt)\n    message(FATAL_ERROR \"AolAutomation: not built yet: \${aol_unbuilt}; "
        "build the library first: cmake --build ${CMAKE_BINARY_DIR}\")\nendif()\n")

@@ -15,6 +15,7 @@
 #include "apps/aolctl/reference.h"
 #include "apps/aolctl/routine_table.h"
 #include "apps/aolctl/text_sinks.h"
+#include "apps/program_version.h"
 #include "client/backend.h"
 #include "client/tracing_window_system.h"
 #include "desktop/desktop_backend.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     AolCtl::FileSink out(stdout), err(stderr);
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && AolPrograms::IsVersionOption(args[0]))
+        return out.Write(AolPrograms::VersionLine("aolctl")) ? AolCtl::kExitRan : AolCtl::kExitEmpty;
     const AolCtl::CommandLine line = AolCtl::ParseCommandLine(args, true);
     if (!line.error.empty()) {
         err.Write("aolctl: " + line.error + "\n" + AolCtl::UsageText(true));

@@ -16,6 +16,7 @@
 #include "apps/aolctl/command_line.h"
 #include "apps/aolctl/reference.h"
 #include "apps/aolctl/routine_table.h"
+#include "apps/program_version.h"
 #include "client/backend.h"
 #include "client/tracing_window_system.h"
 #include "client/utf8_text.h"
@@ -93,6 +94,8 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.push_back(Utf8(argv[i]));
+    if (!args.empty() && AolPrograms::IsVersionOption(args[0]))
+        return out.Write(AolPrograms::VersionLine("aolctl")) ? AolCtl::kExitRan : AolCtl::kExitEmpty;
     const AolCtl::CommandLine line = AolCtl::ParseCommandLine(args, false);
     if (!line.error.empty()) {
         err.Write("aolctl: " + line.error + "\n" + AolCtl::UsageText(false));

@@ -13,6 +13,7 @@
 
 #include "apps/aolidle/plain_view.h"
 #include "apps/aolidle/standard_output.h"
+#include "apps/program_version.h"
 #include "client/backend.h"
 #include "client/tracing_window_system.h"
 #include "fakeclient/model/snapshot_client.h"
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
     using namespace AolAutomation;
     std::vector<std::string_view> rest;
     AolIdle::PlainOptions options;
+    if (argc > 1 && AolPrograms::IsVersionOption(argv[1])) {
+        AolIdle::StandardOutput out;
+        out.Write(AolPrograms::VersionLine("aolidle"));
+        return out.Failed() ? out.Report() : 0;
+    }
     bool trace = false;
     bool plain = false;
     std::optional<std::string> snapshotFile;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "apps/program_version.h"
 #include "client/backend.h"
 #include "frontend/form1.h"
 #include "frontend/settings.h"
@@ -39,6 +40,10 @@ void Tell(const std::string& text, DWORD which, UINT icon) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && AolPrograms::IsVersionOption(argv[1])) {
+        Tell(AolPrograms::VersionLine(kProgram), STD_OUTPUT_HANDLE, 0);
+        return 0;
+    }
     const AolIdle::CommandLine command = AolIdle::ParseCommandLine(argc, argv, AolIdle::ArgumentText::Ansi);
     if (!command.error.empty()) {
         Tell(command.error + "\n" + AolIdle::UsageText(kProgram), STD_ERROR_HANDLE, MB_ICONERROR);

@@ -41,12 +41,12 @@ RoomChatter::~RoomChatter() {
 }
 
 void RoomChatter::Start() {
-    if (!speakers_.empty()) ScheduleNext();
+    if (!speakers_.empty()) ScheduleNext(options_.firstGapSeconds);
 }
 
-void RoomChatter::ScheduleNext() {
+void RoomChatter::ScheduleNext(std::optional<double> gapSeconds) {
     std::uniform_real_distribution<double> gap(options_.minGapSeconds, options_.maxGapSeconds);
-    host_.After(gap(random_), [this, alive = std::weak_ptr<bool>(alive_)] {
+    host_.After(gapSeconds ? *gapSeconds : gap(random_), [this, alive = std::weak_ptr<bool>(alive_)] {
         const auto flag = alive.lock();
         if (!flag || !*flag) return;
         std::uniform_int_distribution<std::size_t> who(0, speakers_.size() - 1);

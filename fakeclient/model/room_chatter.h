@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -27,6 +28,9 @@ class RoomChatter {
         double minGapSeconds = 20;  // The shortest time between two remarks, in seconds.
         double maxGapSeconds = 40;  // The longest time between two remarks, in seconds.
         std::uint32_t seed = 1;     // Seeds the random gaps, speakers and remarks: one seed, one chatter.
+        // The first remark this many seconds after Start, so someone trying the client sees the room
+        // talk at once; none: a random gap, as between any two remarks.
+        std::optional<double> firstGapSeconds = std::nullopt;
     };
 
     // `speakers` take turns at random; nothing is said until Start.
@@ -37,12 +41,12 @@ class RoomChatter {
     RoomChatter(const RoomChatter&) = delete;
     RoomChatter& operator=(const RoomChatter&) = delete;
 
-    // Schedules the first remark, a random gap from now; each remark schedules the next. With no speakers
-    // nothing is ever said.
+    // Schedules the first remark, a random gap from now (or firstGapSeconds); each remark schedules the next.
+    // With no speakers nothing is ever said.
     void Start();
 
   private:
-    void ScheduleNext();
+    void ScheduleNext(std::optional<double> gapSeconds = std::nullopt);
 
     ClientModel& client_;
     ClientHost& host_;

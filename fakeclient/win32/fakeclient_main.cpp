@@ -2,6 +2,7 @@
 //   fakeclient.exe                                  the simulated client on its own, to try by hand
 //   fakeclient.exe --snapshot FILE                  a client captured by aolinspect --save, played back
 //   fakeclient.exe <reply window> <test process id>  driven by a test that crosses a process boundary
+//   fakeclient.exe --version (or -V)                the project's version
 // Driven, it tells the reply window that it is up, answers requests on its control window, and ends when
 // asked to or when the test process ends. Other arguments print the usage and exit 2.
 
@@ -23,6 +24,7 @@
 #include "fakeclient/win32/snapshot_standalone.h"
 #include "fakeclient/win32/standalone_client.h"
 #include "fakeclient/win32/wire.h"
+#include "version.h"
 
 namespace {
 
@@ -74,6 +76,10 @@ int ServeTest(AolAutomation::WindowHandle replyTo, DWORD testProcessId) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string_view(argv[1]) == "--version" || std::string_view(argv[1]) == "-V")) {
+        std::fputs("fakeclient.exe " AOLAUTOMATION_VERSION_STRING "\n", stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     if (argc == 1) return AolAutomation::FakeClient::RunStandaloneClient(::GetTickCount());
     if (argc == 3 && std::string_view(argv[1]) == "--snapshot")
         return AolAutomation::FakeClient::RunSnapshotClient(argv[2]);

@@ -29,6 +29,8 @@ constexpr const char* kRoomName = "Town Square";
 constexpr const char* kScreenName = "Idler";
 constexpr const char* kPaintedProperty = "AolFakeClientPainted";
 constexpr double kFrameCheckSeconds = 0.5;
+// The room's first remark comes this soon after start, so whoever tries the client sees it talk at once.
+constexpr double kFirstRemarkSeconds = 3;
 
 std::wstring Wide(const std::string& ansi, UINT codePage) {
     if (ansi.empty()) return {};
@@ -172,7 +174,8 @@ int RunStandaloneClient(std::uint32_t chatterSeed) {
     });
     PrintLine("fakeclient: signed on as " + std::string(kScreenName) + ", chat room \"" + kRoomName +
               "\" open with Idler, Ann and Bob; close the window to end");
-    RoomChatter chatter(model, host, room, {"Ann", "Bob"}, RoomChatter::Options{.seed = chatterSeed});
+    RoomChatter chatter(model, host, room, {"Ann", "Bob"},
+                        RoomChatter::Options{.seed = chatterSeed, .firstGapSeconds = kFirstRemarkSeconds});
     chatter.Start();
 
     // Closing the frame ends the program; the window system destroys the frame without a word to the model.

@@ -109,5 +109,24 @@ TEST_F(RoomLinesTest, ChatterComesFromTheSpeakersAtGapsWithinTheRange) {
     EXPECT_EQ(when.size(), said);
 }
 
+TEST_F(RoomLinesTest, AFirstGapBringsTheFirstRemarkThenTheRangeResumes) {
+    const WindowHandle room = client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
+    std::vector<double> when;
+    client.SetRoomLineListener([&](WindowHandle, const RoomLine&) { when.push_back(desktop.Now()); });
+    RoomChatter chatter(client, host, room, {"Ann", "Bob"},
+                        {.minGapSeconds = 20, .maxGapSeconds = 40, .seed = 7, .firstGapSeconds = 2});
+    const double start = desktop.Now();
+    chatter.Start();
+    desktop.RunFor(1.9);
+    EXPECT_TRUE(when.empty()) << "the first remark came before its gap";
+    desktop.RunFor(300);
+    ASSERT_GE(when.size(), 2u);
+    EXPECT_NEAR(when[0] - start, 2, 0.02);
+    for (std::size_t i = 1; i < when.size(); ++i) {
+        EXPECT_GE(when[i] - when[i - 1], 20 - 0.02) << "remark " << i;
+        EXPECT_LE(when[i] - when[i - 1], 40 + 0.02) << "remark " << i;
+    }
+}
+
 }  // namespace
 }  // namespace AolAutomation::FakeClient
