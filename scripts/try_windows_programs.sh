@@ -23,10 +23,16 @@ if ! have i686-w64-mingw32-g++-posix || ! have wine || ! have Xvfb || ! have xwi
     bash "$here/scripts/install_windows_tier.sh" --screenshot
 fi
 if [[ ! -f $client || ! -f $idle ]]; then
-    echo "try: building fakeclient.exe and aolidle.exe in $build"
+    # The build's own progress lines ([12/80] ...), so a first build of half a minute is seen to move.
+    echo "try: building fakeclient.exe and aolidle.exe in $build (the first time about half a minute)"
+    echo "try: configuring"
     cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/i686-mingw.cmake" \
-        -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build" -j "$(nproc)" --target fakeclient aolidle >/dev/null
+        -DCMAKE_BUILD_TYPE=Release >"$build.configure.log" 2>&1 ||
+        { cat "$build.configure.log" >&2; echo "try: configuring failed" >&2; exit 1; }
+    rm -f "$build.configure.log"
+    echo "try: building"
+    cmake --build "$build" -j "$(nproc)" --target fakeclient aolidle ||
+        { echo "try: the build failed" >&2; exit 1; }
 fi
 
 load_wine_env() {

@@ -7,6 +7,7 @@
 
 #include "fakeclient/win32/standalone_client.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -154,6 +155,74 @@ void LayOutRoom(ClientModel& model, WindowHandle room) {
     Paint(members, PlainLines([&model, room] { return model.Members(room); }));
 }
 
+// The frame's own size changes hand the MDI area the whole client area (DefFrameProc); this puts it back
+// below the toolbar strip after each.
+struct FrameLayout {
+    WNDPROC original = nullptr;
+    std::function<void()> layOut;
+};
+
+constexpr const char* kFrameLayoutProperty = "AolFakeClientFrameLayout";
+
+LRESULT CALLBACK FrameLayoutProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* layout = static_cast<FrameLayout*>(::GetPropA(window, kFrameLayoutProperty));
+    if (layout == nullptr) return ::DefWindowProcA(window, message, wParam, lParam);
+    const WNDPROC original = layout->original;
+    if (message == WM_NCDESTROY) {
+        ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        ::RemovePropA(window, kFrameLayoutProperty);
+        delete layout;
+        return ::CallWindowProcA(original, window, message, wParam, lParam);
+    }
+    const LRESULT result = ::CallWindowProcA(original, window, message, wParam, lParam);
+    if (message == WM_SIZE) layout->layOut();
+    return result;
+}
+
+// The toolbar as a strip under the menu, its icons as buttons and the keyword box after them, and the MDI
+// area below it: made at the frame's top left at a child's default size, the toolbar would cover the
+// caption of the window at the MDI area's top left (the Welcome window).
+void LayOutFrame(ClientModel& model) {
+    constexpr int kStrip = 32, kIcon = 24, kGap = 4, kKeywordWidth = 160;
+    const HWND frame = Native(model.Frame());
+    const HWND toolbar = Native(model.Toolbar());
+    const HWND outer = ::GetParent(toolbar);
+    const HWND mdi = Native(model.MdiArea());
+    const HWND keyword = Native(model.KeywordBox());
+    const HWND combo = ::GetParent(keyword);
+    auto layOut = [=] {
+        RECT area;
+        ::GetClientRect(frame, &area);
+        const int width = area.right - area.left, height = area.bottom - area.top;
+        ::MoveWindow(outer, 0, 0, width, kStrip, TRUE);
+        ::MoveWindow(toolbar, 0, 0, width, kStrip, TRUE);
+        ::MoveWindow(mdi, 0, kStrip, width, std::max(0, height - kStrip), TRUE);
+    };
+    int x = kGap;
+    for (int i = 0; i < kToolbarIcons; ++i, x += kIcon + kGap) {
+        const HWND icon = Native(model.ToolbarIcon(i));
+        ::MoveWindow(icon, x, kGap, kIcon, kIcon, TRUE);
+        Paint(icon, [](HDC dc, const RECT& area) {
+            RECT face = area;
+            ::FillRect(dc, &face, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+            ::DrawEdge(dc, &face, EDGE_RAISED, BF_RECT);
+        });
+    }
+    ::MoveWindow(combo, x + kGap, kGap + 1, kKeywordWidth, kIcon - 2, TRUE);
+    ::MoveWindow(keyword, 0, 0, kKeywordWidth, kIcon - 2, TRUE);
+    const auto face = [](HDC dc, const RECT& area) {
+        RECT all = area;
+        ::FillRect(dc, &all, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    };
+    Paint(outer, face);
+    Paint(toolbar, face);
+    auto* layout = new FrameLayout{nullptr, layOut};
+    ::SetPropA(frame, kFrameLayoutProperty, layout);
+    layout->original = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameLayoutProc)));
+    layOut();
+}
+
 }  // namespace
 
 int RunStandaloneClient(std::uint32_t chatterSeed) {
@@ -165,6 +234,7 @@ int RunStandaloneClient(std::uint32_t chatterSeed) {
         PrintLine("fakeclient: the client's windows could not be made");
         return 1;
     }
+    LayOutFrame(model);
     LayOutRoom(model, room);
     const HWND transcript = Child(Native(room), ClientNames::kRichText);
     model.SetRoomLineListener([&model, transcript](WindowHandle where, const RoomLine& line) {
