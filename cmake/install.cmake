@@ -88,7 +88,7 @@ foreach(target IN LISTS aol_package_targets aol_program_targets)
     string(APPEND aol_check "if(NOT EXISTS \"$<TARGET_FILE:${target}>\")\n"
            "    list(APPEND aol_unbuilt \"$<TARGET_FILE_NAME:${target}>\")\nendif()\n")
 endforeach()
-foreach(file IN LISTS aol_program_doc_files)
+foreach(file IN LISTS aol_program_pages aol_program_completions)
     get_filename_component(file_name ${file} NAME)
     string(APPEND aol_check "if(NOT EXISTS \"${file}\")\n    list(APPEND aol_unbuilt \"${file_name}\")\nendif()\n")
 endforeach()
@@ -96,6 +96,9 @@ string(APPEND aol_check "if(aol_unbuilt)\n    list(JOIN aol_unbuilt \", \" aol_u
        "build the library first: cmake --build ${CMAKE_BINARY_DIR}\")\nendif()\n")
 install(CODE "${aol_check}")
 
+install(TARGETS ${aol_program_targets} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${aol_program_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${aol_program_completions} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(TARGETS ${aol_package_targets} EXPORT AolAutomationTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(CODE "set(AOL_HEADERS \"${aol_package_headers}\")
 set(AOL_STAGE \"${CMAKE_BINARY_DIR}/package_headers\")

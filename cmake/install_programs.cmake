@@ -1,6 +1,6 @@
-# The programs in `cmake --install`: aolctl, aolinspect and aolidle (and fakeclient.exe from a Windows
-# build) in <prefix>/bin; on Linux each with its manual page (<prefix>/share/man/man1) and its bash
-# completion (<prefix>/share/bash-completion/completions), made at build time by tools/program_docs.sh
+# The programs for `cmake --install` (cmake/install.cmake installs them): aolctl, aolinspect and aolidle
+# (and fakeclient.exe from a Windows build) in <prefix>/bin; on Linux each with its manual page
+# (<prefix>/share/man/man1) and its bash completion (<prefix>/share/bash-completion/completions), made at build time by tools/program_docs.sh
 # from the program's own --help, --version and --list, so they say what the program says.
 include(GNUInstallDirs)
 
@@ -8,7 +8,9 @@ set(aol_program_targets aolctl aolinspect aolidle)
 if(WIN32)
     list(APPEND aol_program_targets fakeclient)
 endif()
-set(aol_program_doc_files "")
+# What cmake/install.cmake installs, after its check that they were built.
+set(aol_program_pages "")
+set(aol_program_completions "")
 
 if(NOT CMAKE_CROSSCOMPILING)
     set(aol_summary_aolctl "call any routine of the AolAutomation library by name, from the command line or a script")
@@ -29,9 +31,7 @@ if(NOT CMAKE_CROSSCOMPILING)
             COMMENT "Manual page and bash completion of ${program}"
             VERBATIM)
         add_custom_target(${program}_docs ALL DEPENDS ${page} ${completion})
-        install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-        install(FILES ${completion} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
-        list(APPEND aol_program_doc_files ${page} ${completion})
+        list(APPEND aol_program_pages ${page})
+        list(APPEND aol_program_completions ${completion})
     endforeach()
 endif()
-install(TARGETS ${aol_program_targets} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -34,11 +34,22 @@ if [[ $kind == host ]]; then
         exit 1
     fi
     echo "package: an install before the build says what to build and installs nothing"
+    # The README's marked build lines on a fresh clone, after its main command.
+    bash "$root/tests/apps/readme_commands.sh" "$root" || exit 1
 fi
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log" >&2; echo "package: install failed" >&2; exit 1; }
 include=$prefix/include/AolAutomation
+# The programs, and on Linux their manual pages and completions (tests/apps/program_docs.sh reads them).
+exe=$([[ $kind == win32 ]] && echo .exe || true)
+for program in aolctl aolinspect aolidle $([[ $kind == win32 ]] && echo fakeclient || true); do
+    [[ -x $prefix/bin/$program$exe ]] || { echo "package: $program$exe not installed" >&2; exit 1; }
+    [[ $kind == win32 ]] && continue
+    [[ -s $prefix/share/man/man1/$program.1 && -s $prefix/share/bash-completion/completions/$program ]] ||
+        { echo "package: $program's manual page or completion not installed" >&2; exit 1; }
+done
+echo "package: the programs installed${exe:+ (.exe)}"
 
 if [[ $kind == host ]]; then
     cxx=${CXX:-c++}
