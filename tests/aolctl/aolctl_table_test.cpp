@@ -60,6 +60,7 @@ TEST(AolctlTable, HoldsEveryRoutineThePublicHeadersDeclare) {
                                            "FromAnsi",
                                            "FromUtf8",
                                            "ToUtf8",
+                                           "NumberText",
                                            "RoundHalfEven",
                                            "MessageName",
                                            "QuoteBytes",
