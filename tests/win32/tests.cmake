@@ -41,6 +41,24 @@ add_test(NAME aolidle.unknown_option COMMAND aolidle --no-such-option)
 set_tests_properties(aolidle.unknown_option PROPERTIES PASS_REGULAR_EXPRESSION "unknown option: --no-such-option"
                                                       TIMEOUT 60)
 
+# --version and -V in every Windows program: the name and the project's version, and nothing else.
+string(REPLACE "." "\\." aol_version_pattern "${PROJECT_VERSION}")
+foreach(program IN ITEMS aolctl aolinspect aolidle fakeclient)
+    set(shown ${program})
+    if(program STREQUAL "fakeclient")
+        set(shown fakeclient.exe)
+    endif()
+    foreach(option IN ITEMS --version -V)
+        set(name ${program}.version)
+        if(option STREQUAL "-V")
+            set(name ${program}.version_short)
+        endif()
+        add_test(NAME ${name} COMMAND ${program} ${option})
+        set_tests_properties(${name} PROPERTIES
+                             PASS_REGULAR_EXPRESSION "^${shown} ${aol_version_pattern}\r?\n$" TIMEOUT 60)
+    endforeach()
+endforeach()
+
 # From end to end: aolidle.exe pressed through its real buttons, announcing into fakeclient.exe's room.
 # It waits for one real 50-second tick, so it is the tier's longest test: its cost starts it first. Like
 # every test it has a desktop of its own (the program finds the client by its frame's class).
