@@ -129,7 +129,10 @@ upper=$(printf '%s' "$name" | tr '[:lower:]' '[:upper:]')
                                  more && /^       [^ ]/ { sub(/^ +/, ""); print; next } { more = 0 }' | roff
     echo ".fi"
     echo ".SH OPTIONS"
-    all_options | while IFS=$'\t' read -r opt value text; do
+    # Split by hand: read would fold the two tabs around an empty value into one.
+    all_options | while IFS= read -r row; do
+        opt=${row%%$'\t'*} rest=${row#*$'\t'}
+        value=${rest%%$'\t'*} text=${rest#*$'\t'}
         echo ".TP"
         names=$(printf '%s' "$opt" | sed 's/, */ /g')
         line=""

@@ -35,6 +35,17 @@ for name in aolctl aolinspect aolidle; do
         done >"$work/missing"
     [[ -s $work/missing ]] && fail "$name.1 leaves out options of --help: $(tr '\n' ' ' <"$work/missing")"
     grep -qE -- "--version, -V" "$work/$name.txt" || fail "$name.1 does not say --version"
+    # Each option row of --help: on the page, the option's tag line, then its description.
+    "${program[$name]}" --help | awk '/^ +-/ { line = $0; sub(/^ +/, "", line); n = split(line, p, /   */)
+                                               if (n > 1) { split(p[2], w, " "); print p[1] "\t" w[1] " " w[2] } }' |
+        while IFS= read -r row; do
+            option=${row%%$'\t'*} option=${option%% *} option=${option%%,*} words=${row#*$'\t'}
+            # Through the environment: awk -v would read the backslashes as escapes.
+            TAG="\\fB${option//-/\\-}\\fR" WORDS="${words//-/\\-}" awk '
+                tag && index($0, ENVIRON["WORDS"]) == 1 { found = 1 } { tag = index($0, ENVIRON["TAG"]) == 1 }
+                END { exit !found }' "$page" || echo "$option"
+        done >"$work/undescribed"
+    [[ -s $work/undescribed ]] && fail "$name.1 does not describe under their tags: $(tr '\n' ' ' <"$work/undescribed")"
 done
 # The routines as the reference page lists them (another way out of the same table): each a row there.
 "${program[aolctl]}" --markdown | sed -n 's/^| `\([A-Za-z0-9_]*\)` |.*/\1/p' | sort >"$work/routines"
