@@ -141,9 +141,12 @@ upper=$(printf '%s' "$name" | tr '[:lower:]' '[:upper:]')
         printf '%s\n' "$line"
         if [[ -n $text ]]; then printf '%s\n' "$text" | roff; else echo "(see the synopsis)"; fi
     done
-    echo ".TP"
-    echo "\\fB\\-\\-version\\fR, \\fB\\-V\\fR"
-    echo "print the program's name and version ($version) and exit (as the first argument)"
+    # --version, unless --help has a row for it already.
+    if ! all_options | cut -f1 | tr ',' '\n' | sed 's/^ *//' | grep -qx -- --version; then
+        echo ".TP"
+        echo "\\fB\\-\\-version\\fR, \\fB\\-V\\fR"
+        echo "print the program's name and version ($version) and exit (as the first argument)"
+    fi
     echo ".SH DESCRIPTION"
     # The rest of --help, its paragraphs as they are: what is neither the usage nor an option's row.
     printf '%s\n' "$help" | awk '
