@@ -57,7 +57,7 @@ usage_options() {
     printf '%s\n' "$help" | awk '/^usage: / { more = 1; print; next } more && /^       [^ ]/ { print; next } { more = 0 }' |
         { grep -oE -- '(^| |\[|\|)--?[A-Za-z][A-Za-z0-9-]*( [A-Z][A-Z0-9_:]*)?' || true; } | sed 's/^[ [|]*//' | sort -u |
         while read -r opt value; do
-            printf '%s\n' "$rows" | grep -qxF -- "$opt" || printf '%s\t%s\t\n' "$opt" "$value"
+            printf '%s\n' "$rows" | grep -xF -- "$opt" >/dev/null || printf '%s\t%s\t\n' "$opt" "$value"
         done
 }
 
@@ -67,7 +67,7 @@ option_words() {
     local words
     words=$(all_options | cut -f1 | tr ',' '\n' | sed 's/^ *//; /^$/d')
     printf '%s\n' "$words"
-    for word in --version -V; do printf '%s\n' "$words" | grep -qxF -- "$word" || echo "$word"; done
+    for word in --version -V; do printf '%s\n' "$words" | grep -xF -- "$word" >/dev/null || echo "$word"; done
 }
 
 if [[ $kind == completion ]]; then
@@ -142,7 +142,7 @@ upper=$(printf '%s' "$name" | tr '[:lower:]' '[:upper:]')
         if [[ -n $text ]]; then printf '%s\n' "$text" | roff; else echo "(see the synopsis)"; fi
     done
     # --version, unless --help has a row for it already.
-    if ! all_options | cut -f1 | tr ',' '\n' | sed 's/^ *//' | grep -qx -- --version; then
+    if ! all_options | cut -f1 | tr ',' '\n' | sed 's/^ *//' | grep -x -- --version >/dev/null; then
         echo ".TP"
         echo "\\fB\\-\\-version\\fR, \\fB\\-V\\fR"
         echo "print the program's name and version ($version) and exit (as the first argument)"
