@@ -113,15 +113,13 @@ std::string QuoteBytes(std::string_view bytes) {
 TracingWindowSystem::TracingWindowSystem(WindowSystem& inner) : inner_(&inner) {}
 
 void TracingWindowSystem::NameHandle(WindowHandle window, std::string name) {
-    names_.emplace_back(window, std::move(name));
+    names_.insert_or_assign(window, std::move(name));
 }
 
 std::string TracingWindowSystem::Handle(WindowHandle window) const {
     if (window == 0) return "0";
-    for (auto it = names_.rbegin(); it != names_.rend(); ++it) {
-        if (it->first == window) return it->second;
-    }
-    return Hex(window);
+    const auto it = names_.find(window);
+    return it == names_.end() ? Hex(window) : it->second;
 }
 
 void TracingWindowSystem::Record(std::string line) {

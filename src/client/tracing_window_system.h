@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "client/window_system.h"
@@ -76,7 +77,9 @@ class TracingWindowSystem final : public WindowSystem {
 
     WindowSystem* inner_;
     std::vector<std::string> calls_;
-    std::vector<std::pair<WindowHandle, std::string>> names_;
+    // Each handle's latest name; looked up for every handle of every line, so a trace over thousands of
+    // named windows costs each line the same.
+    std::unordered_map<WindowHandle, std::string> names_;
     std::function<void(const std::string&)> sink_;
     bool recordClockAndDelivery_ = true;
 };
