@@ -145,6 +145,9 @@ std::vector<LocatorCheck> CheckLocators(const std::vector<Locator>& locators,
     AolAutomation::WindowSystem& beneath = AolAutomation::Win();
     AolAutomation::TracingWindowSystem trace(beneath);
     trace.SetRecordClockAndDelivery(false);
+    // Only the lookups tell where a path broke; the texts read are not formatted, so a client of many
+    // long captions costs the check no more than the lookups.
+    trace.SetLookupsOnly(true);
     // The tree's windows, and those beside it that a locator finds (the client's dialogs and modal windows).
     std::map<WindowHandle, TreeWindow> named;
     TextBudget outsideTexts;
