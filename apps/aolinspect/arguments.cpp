@@ -23,6 +23,8 @@ CommandLine ParseArguments(const std::vector<std::string_view>& args, bool simul
             line.inspect.json = true;
         } else if (arg == "--check") {
             line.check = true;
+        } else if (arg == "--accept-changes") {
+            line.acceptChanges = true;
         } else if (arg == "--depth") {
             const std::string_view value = args[++i];
             int depth = -1;
@@ -68,7 +70,9 @@ std::string UsageText(bool simulated) {
         "  --json           the same as one JSON document\n"
         "  --check          end with status 1 when a locator is broken\n"
         "  --save FILE      also save the client's tree as a snapshot (JSON) in FILE, for a report\n"
-        "                   or for the double to play back\n";
+        "                   or for the double to play back; the tree shown is the one saved\n"
+        "  --accept-changes with --save, end with status 0 even when the client closed windows\n"
+        "                   during the capture (they are left out of the file and of the tree)\n";
     if (simulated) {
         text +=
             "The simulated client it inspects has the Welcome window and the chat room \"Town Square\":\n"
@@ -82,8 +86,9 @@ std::string UsageText(bool simulated) {
     return text +
            "  --help           this text\n"
            "Exit status: 0; 1 with --check when a locator is broken, when no window of --under's\n"
-           "class is in the client's tree, or when the snapshot could not be saved; 2 for a wrong\n"
-           "option or a snapshot that cannot be loaded.\n";
+           "class is in the client's tree, when the snapshot could not be saved, or when the client\n"
+           "changed during the capture (without --accept-changes); 2 for a wrong option or a\n"
+           "snapshot that cannot be loaded.\n";
 }
 
 }  // namespace AolInspect

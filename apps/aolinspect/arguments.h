@@ -18,8 +18,10 @@ struct CommandLine {
     bool im = false;
     // --snapshot FILE: the static client played from a saved snapshot (the Linux program only).
     std::optional<std::string> snapshot;
-    // --save FILE: the client's tree saved as a snapshot before the inspection.
+    // --save FILE: the client's tree saved as a snapshot, and shown from the same capture.
     std::optional<std::string> save;
+    // --accept-changes: a capture during which the client closed windows ends with status 0 all the same.
+    bool acceptChanges = false;
     bool help = false;
     // Whether a broken locator makes the exit status 1.
     bool check = false;

@@ -23,8 +23,7 @@ using AolAutomation::FakeClient::SnapshotMenuItem;
 using AolAutomation::FakeClient::SnapshotWindow;
 namespace CN = AolAutomation::ClientNames;
 
-// The longest text taken from one window, and the deepest menu followed.
-constexpr std::int32_t kLongestText = 65535;
+// The deepest menu followed.
 constexpr int kDeepestMenu = 8;
 
 std::string Lower(std::string_view text) {
@@ -43,38 +42,13 @@ bool IsTextClass(std::string_view className) {
     return false;
 }
 
-// A length that lies is only a size to ask for; the copy is bounded by what comes back.
-std::string Bounded(std::int32_t length, const std::function<std::int32_t(std::span<char>)>& read) {
-    length = std::clamp<std::int32_t>(length, 0, kLongestText);
-    std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
-    buffer.resize(static_cast<std::size_t>(std::clamp(read(buffer), 0, length)));
-    return buffer;
-}
-
-std::string ClassOf(WindowHandle window) {
-    std::array<char, 257> buffer{};
-    const std::int32_t n = AolAutomation::Win().GetClassNameA(window, buffer);
-    return std::string(buffer.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, 256)));
-}
-
-std::vector<std::string> Items(WindowHandle list) {
-    using namespace AolAutomation;
-    WindowSystem& win = Win();
+std::vector<std::string> Items(WindowHandle list, TextBudget& budget) {
     const std::int32_t count =
-        std::clamp<std::int32_t>(win.SendMessageA(list, LB_GETCOUNT, 0, 0), 0,
-                                 static_cast<std::int32_t>(FakeClient::kMostSnapshotEntries));
+        std::clamp<std::int32_t>(AolAutomation::Win().SendMessageA(list, AolAutomation::LB_GETCOUNT, 0, 0), 0,
+                                 static_cast<std::int32_t>(AolAutomation::FakeClient::kMostSnapshotEntries));
     std::vector<std::string> items;
-    for (std::int32_t i = 0; i < count; ++i) {
-        const auto index = static_cast<std::uint32_t>(i);
-        const std::int32_t length = win.SendMessageA(list, LB_GETTEXTLEN, index, 0);
-        if (length < 0 || length > kLongestListItem) {
-            items.emplace_back();
-            continue;
-        }
-        items.push_back(Bounded(length, [&](std::span<char> buffer) {
-            return win.SendMessageBufferA(list, LB_GETTEXT, index, buffer);
-        }));
-    }
+    for (std::int32_t i = 0; i < count; ++i)
+        items.push_back(ListItemText(list, i, budget));
     return items;
 }
 
@@ -113,36 +87,45 @@ class Capture {
     Capture(const ProcessNames& names, std::uint32_t clientProcess, WindowHandle memberList)
         : names_(names), clientProcess_(clientProcess), memberList_(memberList) {}
 
-    SnapshotWindow Window(WindowHandle window) {
+    // The window with everything below it; nothing when it has gone.
+    std::optional<SnapshotWindow> Window(WindowHandle window) {
         AolAutomation::WindowSystem& win = AolAutomation::Win();
-        seen_.insert(window);
-        ++windows_;
         SnapshotWindow w;
         w.handle = window;
         w.className = ClassOf(window);
-        w.caption = Bounded(win.GetWindowTextLengthA(window),
-                            [&](std::span<char> buffer) { return win.GetWindowTextA(window, buffer); });
+        if (w.className.empty()) return std::nullopt;
+        seen_.insert(window);
+        ++windows_;
+        w.caption = CaptionOf(window, budget_);
         w.visible = win.IsWindowVisible(window);
         win.GetWindowThreadProcessId(window, &w.process);
         w.client = w.process == clientProcess_;
         w.processName = ProcessName(w.process);
         if (IsTextClass(w.className)) {
-            w.text = Bounded(
-                win.SendMessageA(window, AolAutomation::WM_GETTEXTLENGTH, 0, 0), [&](std::span<char> buffer) {
+            w.text = BoundedText(
+                win.SendMessageA(window, AolAutomation::WM_GETTEXTLENGTH, 0, 0),
+                [&](std::span<char> buffer) {
                     return win.SendMessageBufferA(window, AolAutomation::WM_GETTEXT,
                                                   static_cast<std::uint32_t>(buffer.size()), buffer);
-                });
+                },
+                budget_);
         }
-        if (IsListClass(w.className)) w.items = Items(window);
+        if (IsListClass(w.className)) w.items = Items(window, budget_);
         if (window == memberList_ && w.items) w.members = MemberNames(window, w.items->size());
-        for (WindowHandle child = win.FindWindowExA(window, 0, std::nullopt, std::nullopt);
-             child != 0 && windows_ < AolAutomation::FakeClient::kMostSnapshotWindows;
-             child = win.FindWindowExA(window, child, std::nullopt, std::nullopt)) {
-            if (seen_.count(child) != 0) break;
-            w.children.push_back(Window(child));
+        const std::size_t room = AolAutomation::FakeClient::kMostSnapshotWindows - windows_;
+        for (const WindowHandle child : ChildrenOf(window, seen_, room, changed_)) {
+            if (windows_ == AolAutomation::FakeClient::kMostSnapshotWindows) break;
+            if (auto c = Window(child)) {
+                w.children.push_back(std::move(*c));
+            } else {
+                changed_ = true;
+            }
         }
         return w;
     }
+
+    bool Changed() const { return changed_; }
+    const TextBudget& Budget() const { return budget_; }
 
   private:
     std::string ProcessName(std::uint32_t process) {
@@ -157,6 +140,8 @@ class Capture {
     WindowHandle memberList_;
     std::set<WindowHandle> seen_;
     std::size_t windows_ = 0;
+    TextBudget budget_;
+    bool changed_ = false;
     std::map<std::uint32_t, std::string> processNames_;
 };
 
@@ -184,25 +169,60 @@ std::vector<SnapshotMenuItem> Menu(AolAutomation::MenuHandle menu, int depth) {
     return items;
 }
 
+// Leaves out the windows below `window` that have gone since they were read, with theirs; whether any had.
+bool LeaveOutGone(SnapshotWindow& window) {
+    bool gone = false;
+    std::erase_if(window.children, [&gone](const SnapshotWindow& child) {
+        const bool there = StillThere(child.handle);
+        gone = gone || !there;
+        return !there;
+    });
+    for (SnapshotWindow& child : window.children)
+        gone = LeaveOutGone(child) || gone;
+    return gone;
+}
+
 }  // namespace
 
-ClientSnapshot CaptureClient(const ProcessNames& processNames) {
+ClientCapture CaptureClientTree(const ProcessNames& processNames) {
     AolAutomation::WindowSystem& win = AolAutomation::Win();
-    ClientSnapshot snapshot;
+    ClientCapture capture;
+    ClientSnapshot& snapshot = capture.snapshot;
     const WindowHandle frame = win.FindWindowA(CN::kFrame, std::nullopt);
-    if (frame == 0) return snapshot;
+    if (frame == 0) return capture;
     std::uint32_t clientProcess = 0;
     win.GetWindowThreadProcessId(frame, &clientProcess);
     const WindowHandle room = AolAutomation::FindChatRoom();
     const WindowHandle memberList = room == 0 ? 0 : win.FindWindowExA(room, 0, CN::kListBox, std::nullopt);
-    Capture capture(processNames, clientProcess, memberList);
-    snapshot.frame = capture.Window(frame);
+    Capture walk(processNames, clientProcess, memberList);
+    snapshot.frame = walk.Window(frame);
     for (const char* dialogClass : {CN::kDialog, CN::kModal}) {
-        if (const WindowHandle dialog = win.FindWindowA(dialogClass, std::nullopt))
-            snapshot.dialogs.push_back(capture.Window(dialog));
+        if (const WindowHandle dialog = win.FindWindowA(dialogClass, std::nullopt)) {
+            if (auto captured = walk.Window(dialog)) snapshot.dialogs.push_back(std::move(*captured));
+        }
     }
     if (const AolAutomation::MenuHandle bar = win.GetMenu(frame)) snapshot.menuBar = Menu(bar, 0);
-    return snapshot;
+    // A window read and gone by the end is left out too, so what is saved is what is there.
+    bool gone = false;
+    if (snapshot.frame && !StillThere(snapshot.frame->handle)) {
+        snapshot.frame.reset();
+        gone = true;
+    }
+    if (snapshot.frame) gone = LeaveOutGone(*snapshot.frame) || gone;
+    std::erase_if(snapshot.dialogs, [&gone](const SnapshotWindow& dialog) {
+        const bool there = StillThere(dialog.handle);
+        gone = gone || !there;
+        return !there;
+    });
+    for (SnapshotWindow& dialog : snapshot.dialogs)
+        gone = LeaveOutGone(dialog) || gone;
+    capture.changed = walk.Changed() || gone;
+    capture.budget = walk.Budget();
+    return capture;
+}
+
+ClientSnapshot CaptureClient(const ProcessNames& processNames) {
+    return CaptureClientTree(processNames).snapshot;
 }
 
 }  // namespace AolInspect

@@ -6,7 +6,6 @@
 
 #include "apps/aolinspect/locators.h"
 #include "apps/aolinspect/text_out.h"
-#include "apps/aolinspect/window_tree.h"
 
 namespace AolInspect {
 
@@ -153,7 +152,8 @@ std::string JsonDocument(const std::vector<TreeWindow>& shown, const std::string
 }  // namespace
 
 Inspection Inspect(const InspectOptions& options, const ProcessNames& processNames) {
-    std::vector<TreeWindow> tree = ReadClientTree();
+    ClientTree read = ReadClientTree();
+    std::vector<TreeWindow>& tree = read.windows;
     if (processNames) {
         std::map<std::uint32_t, std::string> named;
         for (TreeWindow& window : tree) {
@@ -162,6 +162,13 @@ Inspection Inspect(const InspectOptions& options, const ProcessNames& processNam
             window.processName = it->second;
         }
     }
+    Inspection result = InspectTree(options, tree);
+    result.changed = read.changed;
+    result.textsCut = read.budget.cut;
+    return result;
+}
+
+Inspection InspectTree(const InspectOptions& options, const std::vector<TreeWindow>& tree) {
     const std::vector<TreeWindow> shown = NarrowTree(tree, options.depth, options.underClass);
     const std::vector<LocatorCheck> checks = CheckLocators(LibraryLocators(), tree);
 

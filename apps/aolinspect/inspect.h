@@ -7,6 +7,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "apps/aolinspect/window_tree.h"
 
 namespace AolInspect {
 
@@ -27,8 +30,14 @@ struct Inspection {
     std::int32_t hold = 0, notOpen = 0, broken = 0;
     // The frame is there but no window of `underClass` is.
     bool underClassMissing = false;
+    // A window went away while the tree was read (it is left out); a text was cut for the texts' budget.
+    bool changed = false;
+    bool textsCut = false;
 };
 
 Inspection Inspect(const InspectOptions& options, const ProcessNames& processNames = {});
+
+// The same for a tree read already (a capture's), its processes named as they should print.
+Inspection InspectTree(const InspectOptions& options, const std::vector<TreeWindow>& tree);
 
 }  // namespace AolInspect

@@ -25,22 +25,24 @@ bool IsListClass(std::string_view className) {
     return lower == Lower(kListBox) || lower == Lower(kTree) || lower == "listbox";
 }
 
-ListItems ReadListItems(AolAutomation::WindowHandle list) {
+std::string ListItemText(AolAutomation::WindowHandle list, std::int32_t index, TextBudget& budget) {
     AolAutomation::WindowSystem& win = AolAutomation::Win();
+    const auto entry = static_cast<std::uint32_t>(index);
+    const std::int32_t length = win.SendMessageA(list, AolAutomation::LB_GETTEXTLEN, entry, 0);
+    if (length < 0 || length > kLongestListItem) return {};
+    return BoundedText(
+        length,
+        [&](std::span<char> buffer) {
+            return win.SendMessageBufferA(list, AolAutomation::LB_GETTEXT, entry, buffer);
+        },
+        budget);
+}
+
+ListItems ReadListItems(AolAutomation::WindowHandle list, TextBudget& budget) {
     ListItems items;
-    items.count = std::max(win.SendMessageA(list, AolAutomation::LB_GETCOUNT, 0, 0), 0);
-    for (std::int32_t i = 0; i < std::min(items.count, kMostListItems); ++i) {
-        const auto index = static_cast<std::uint32_t>(i);
-        const std::int32_t length = win.SendMessageA(list, AolAutomation::LB_GETTEXTLEN, index, 0);
-        if (length < 0 || length > kLongestListItem) {
-            items.texts.emplace_back();
-            continue;
-        }
-        std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
-        const std::int32_t copied = win.SendMessageBufferA(list, AolAutomation::LB_GETTEXT, index, buffer);
-        buffer.resize(static_cast<std::size_t>(std::clamp(copied, 0, length)));
-        items.texts.push_back(std::move(buffer));
-    }
+    items.count = std::max(AolAutomation::Win().SendMessageA(list, AolAutomation::LB_GETCOUNT, 0, 0), 0);
+    for (std::int32_t i = 0; i < std::min(items.count, kMostListItems); ++i)
+        items.texts.push_back(ListItemText(list, i, budget));
     return items;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/aolinspect/window_reads.h"
 #include "client/window_handle.h"
 
 namespace AolInspect {
@@ -28,6 +29,11 @@ struct ListItems {
     std::vector<std::string> texts;
 };
 
-ListItems ReadListItems(AolAutomation::WindowHandle list);
+// The list's entries, their texts taken from `budget`.
+ListItems ReadListItems(AolAutomation::WindowHandle list, TextBudget& budget);
+
+// The text of the entry at `index`, taken from `budget`: empty for an entry whose length is below 0 or above
+// kLongestListItem.
+std::string ListItemText(AolAutomation::WindowHandle list, std::int32_t index, TextBudget& budget);
 
 }  // namespace AolInspect

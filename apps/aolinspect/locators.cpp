@@ -69,25 +69,23 @@ std::string ClassOf(AolAutomation::WindowSystem& win, WindowHandle window) {
     return std::string(className.data(), static_cast<std::size_t>(n));
 }
 
-std::string CaptionOf(AolAutomation::WindowSystem& win, WindowHandle window) {
-    // A length that lies is only a size to ask for; the copy is bounded by what comes back.
-    const std::int32_t length = std::clamp<std::int32_t>(win.GetWindowTextLengthA(window), 0, 65535);
-    std::string caption(static_cast<std::size_t>(length) + 1, '\0');
-    const std::int32_t copied = win.GetWindowTextA(window, caption);
-    caption.resize(static_cast<std::size_t>(std::clamp<std::int32_t>(copied, 0, length)));
-    return caption;
+// Bounded as the tree's captions are.
+std::string CaptionOf(AolAutomation::WindowSystem& win, WindowHandle window, TextBudget& budget) {
+    return BoundedText(
+        win.GetWindowTextLengthA(window),
+        [&](std::span<char> buffer) { return win.GetWindowTextA(window, buffer); }, budget);
 }
 
 // A window the tree does not hold (a top-level window of the client beside its frame) and its direct
 // children, named as the tree names the frame and the windows below it: by class, a class that occurs more
 // than once among siblings with its position. Read from `win`, beneath the trace, so the reads are not
-// taken for a locator's lookups.
-void NameOutside(AolAutomation::WindowSystem& win, WindowHandle window,
-                 std::map<WindowHandle, TreeWindow>& named) {
+// taken for a locator's lookups. Gives the windows it named.
+std::vector<WindowHandle> NameOutside(AolAutomation::WindowSystem& win, WindowHandle window,
+                                      std::map<WindowHandle, TreeWindow>& named, TextBudget& budget) {
     TreeWindow top;
     top.handle = window;
     top.path = ClassOf(win, window);
-    top.caption = CaptionOf(win, window);
+    top.caption = CaptionOf(win, window, budget);
     named[window] = top;
     std::vector<WindowHandle> children;
     for (WindowHandle child = win.FindWindowExA(window, 0, std::nullopt, std::nullopt);
@@ -99,6 +97,7 @@ void NameOutside(AolAutomation::WindowSystem& win, WindowHandle window,
     std::map<std::string, std::int32_t> ofClass, seen;
     for (const WindowHandle child : children)
         ++ofClass[LowerCase(ClassOf(win, child))];
+    std::vector<WindowHandle> added{window};
     for (const WindowHandle child : children) {
         TreeWindow part;
         part.handle = child;
@@ -106,9 +105,10 @@ void NameOutside(AolAutomation::WindowSystem& win, WindowHandle window,
         const std::int32_t position = ++seen[LowerCase(className)];
         part.path = top.path + " > " + className +
                     (ofClass[LowerCase(className)] > 1 ? "#" + std::to_string(position) : std::string());
-        part.caption = CaptionOf(win, child);
-        named.try_emplace(child, part);
+        part.caption = CaptionOf(win, child, budget);
+        if (named.try_emplace(child, part).second) added.push_back(child);
     }
+    return added;
 }
 
 std::string Unquoted(const std::string& text) {
@@ -145,8 +145,12 @@ std::vector<LocatorCheck> CheckLocators(const std::vector<Locator>& locators,
     AolAutomation::WindowSystem& beneath = AolAutomation::Win();
     AolAutomation::TracingWindowSystem trace(beneath);
     trace.SetRecordClockAndDelivery(false);
+    // Only the lookups tell where a path broke; the texts read are not formatted, so a client of many
+    // long captions costs the check no more than the lookups.
+    trace.SetLookupsOnly(true);
     // The tree's windows, and those beside it that a locator finds (the client's dialogs and modal windows).
     std::map<WindowHandle, TreeWindow> named;
+    TextBudget outsideTexts;
     for (const TreeWindow& window : tree) {
         trace.NameHandle(window.handle, window.path);
         named[window.handle] = window;
@@ -167,9 +171,8 @@ std::vector<LocatorCheck> CheckLocators(const std::vector<Locator>& locators,
         if (check.found != 0) {
             check.state = LocatorState::Holds;
             if (!named.contains(check.found)) {
-                NameOutside(beneath, check.found, named);
-                for (const auto& [handle, window] : named)
-                    trace.NameHandle(handle, window.path);
+                for (const WindowHandle handle : NameOutside(beneath, check.found, named, outsideTexts))
+                    trace.NameHandle(handle, named[handle].path);
             }
             check.path = named[check.found].path;
             check.caption = named[check.found].caption;

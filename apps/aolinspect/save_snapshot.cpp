@@ -10,8 +10,11 @@
 
 namespace AolInspect {
 
-std::optional<std::string> SaveSnapshot(const std::string& path, const ProcessNames& processNames) {
-    const std::string json = AolAutomation::FakeClient::SnapshotJson(CaptureClient(processNames));
+namespace {
+
+std::optional<std::string> WriteSnapshot(const std::string& path,
+                                         const AolAutomation::FakeClient::ClientSnapshot& snapshot) {
+    const std::string json = AolAutomation::FakeClient::SnapshotJson(snapshot);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot write the snapshot " + path;
     out.write(json.data(), static_cast<std::streamsize>(json.size()));
@@ -20,16 +23,35 @@ std::optional<std::string> SaveSnapshot(const std::string& path, const ProcessNa
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> SaveSnapshot(const std::string& path, const ProcessNames& processNames) {
+    return WriteSnapshot(path, CaptureClient(processNames));
+}
+
 int SaveInspectAndReport(const CommandLine& line, const ProcessNames& processNames) {
-    bool saved = true;
-    if (line.save) {
-        if (const auto error = SaveSnapshot(*line.save, processNames)) {
-            std::fprintf(stderr, "aolinspect: %s\n", error->c_str());
-            saved = false;
-        }
+    if (!line.save) return WriteReport(line, Inspect(line.inspect, processNames));
+    // One walk for both: the tree shown is the tree saved, so a window that goes away meanwhile is left
+    // out of both.
+    const ClientCapture capture = CaptureClientTree(processNames);
+    const auto error = WriteSnapshot(*line.save, capture.snapshot);
+    if (error) std::fprintf(stderr, "aolinspect: %s\n", error->c_str());
+    int status = WriteReport(line, InspectTree(line.inspect, TreeOfSnapshot(capture.snapshot)));
+    if (capture.budget.cut) {
+        std::fprintf(
+            stderr,
+            "aolinspect: the client's texts come to more than %zu bytes; those past them are saved and "
+            "shown empty\n",
+            kMostTextBytes);
     }
-    const int status = WriteReport(line, Inspect(line.inspect, processNames));
-    return saved ? status : 1;
+    if (capture.changed) {
+        std::fprintf(stderr,
+                     "aolinspect: the client changed during the capture: the windows that went away are left "
+                     "out of the snapshot and of the tree shown%s\n",
+                     line.acceptChanges ? "" : " (--accept-changes takes such a capture)");
+        if (!line.acceptChanges) status = 1;
+    }
+    return error ? 1 : status;
 }
 
 }  // namespace AolInspect

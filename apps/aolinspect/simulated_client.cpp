@@ -32,6 +32,11 @@ int InspectSimulatedClient(const CommandLine& line) {
     std::optional<FakeClient::ClientModel> client;
     if (snapshot) {
         played.emplace(host, *snapshot);
+        if (played->Unplayed() > 0) {
+            std::fprintf(stderr, "aolinspect: %s: %zu of its windows could not be made as captured\n",
+                         line.snapshot->c_str(), played->Unplayed());
+            return 2;
+        }
     } else {
         client.emplace(host);
         client->ShowWelcome("Idler");

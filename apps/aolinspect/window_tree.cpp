@@ -23,70 +23,106 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string ClassOf(WindowHandle window) {
-    std::array<char, 257> buffer{};
-    const std::int32_t n = AolAutomation::Win().GetClassNameA(window, buffer);
-    return std::string(buffer.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, 256)));
-}
-
-std::string CaptionOf(WindowHandle window) {
-    AolAutomation::WindowSystem& win = AolAutomation::Win();
-    // A length that lies is only a size to ask for; the copy is bounded by what comes back.
-    const std::int32_t length = std::clamp<std::int32_t>(win.GetWindowTextLengthA(window), 0, 65535);
-    std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
-    const std::int32_t n = win.GetWindowTextA(window, buffer);
-    buffer.resize(static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, length)));
-    return buffer;
-}
-
-TreeWindow Describe(WindowHandle window, std::int32_t depth) {
+// The window as it is now; nothing when it has gone (it has no class).
+std::optional<TreeWindow> Describe(WindowHandle window, std::int32_t depth, TextBudget& budget) {
     AolAutomation::WindowSystem& win = AolAutomation::Win();
     TreeWindow node;
     node.handle = window;
     node.className = ClassOf(window);
-    node.caption = CaptionOf(window);
+    if (node.className.empty()) return std::nullopt;
+    node.caption = CaptionOf(window, budget);
     win.GetWindowThreadProcessId(window, &node.process);
     node.visible = win.IsWindowVisible(window);
     node.depth = depth;
-    if (IsListClass(node.className)) node.items = ReadListItems(window);
+    if (IsListClass(node.className)) node.items = ReadListItems(window, budget);
     return node;
 }
 
-void ReadChildren(const TreeWindow& parent, std::vector<TreeWindow>& tree, std::set<WindowHandle>& seen) {
-    AolAutomation::WindowSystem& win = AolAutomation::Win();
-    std::vector<TreeWindow> children;
+// Each sibling's place among those of its class and its path below the frame.
+void Name(std::int32_t parentDepth, const std::string& parentPath, std::vector<TreeWindow>& children) {
     std::map<std::string, std::int32_t> ofClass;
-    for (WindowHandle child = win.FindWindowExA(parent.handle, 0, std::nullopt, std::nullopt);
-         child != 0 && tree.size() + children.size() < kMostWindows;
-         child = win.FindWindowExA(parent.handle, child, std::nullopt, std::nullopt)) {
-        if (!seen.insert(child).second) break;
-        TreeWindow node = Describe(child, parent.depth + 1);
-        node.position = ++ofClass[Lower(node.className)];
-        children.push_back(std::move(node));
-    }
+    for (TreeWindow& child : children)
+        child.position = ++ofClass[Lower(child.className)];
     for (TreeWindow& child : children) {
         const bool several = ofClass[Lower(child.className)] > 1;
         const std::string name = child.className + (several ? "#" + std::to_string(child.position) : "");
-        child.path = parent.depth == 0 ? name : parent.path + " > " + name;
+        child.path = parentDepth == 0 ? name : parentPath + " > " + name;
     }
+}
+
+// The children of the window at `depth` with `path`, each followed by its own, in the window system's order.
+// The path is a copy: the tree it comes from grows meanwhile.
+void ReadChildren(WindowHandle parent, std::int32_t depth, std::string path, std::vector<TreeWindow>& tree,
+                  std::set<WindowHandle>& seen, TextBudget& budget, bool& changed) {
+    std::vector<TreeWindow> children;
+    for (const WindowHandle child : ChildrenOf(parent, seen, kMostWindows - tree.size(), changed)) {
+        if (auto node = Describe(child, depth + 1, budget)) {
+            children.push_back(std::move(*node));
+        } else {
+            changed = true;
+        }
+    }
+    Name(depth, path, children);
     for (TreeWindow& child : children) {
-        tree.push_back(child);
-        ReadChildren(child, tree, seen);
+        if (tree.size() == kMostWindows) return;
+        tree.push_back(std::move(child));
+        ReadChildren(tree.back().handle, depth + 1, tree.back().path, tree, seen, budget, changed);
+    }
+}
+
+TreeWindow Node(const AolAutomation::FakeClient::SnapshotWindow& window, std::int32_t depth) {
+    TreeWindow node;
+    node.handle = window.handle;
+    node.className = window.className;
+    node.caption = window.caption;
+    node.process = window.process;
+    node.processName = window.processName;
+    node.visible = window.visible;
+    node.depth = depth;
+    if (window.items) {
+        ListItems items;
+        items.count = static_cast<std::int32_t>(window.items->size());
+        const std::size_t shown = std::min(window.items->size(), static_cast<std::size_t>(kMostListItems));
+        items.texts.assign(window.items->begin(), window.items->begin() + static_cast<std::ptrdiff_t>(shown));
+        node.items = std::move(items);
+    }
+    return node;
+}
+
+void FromSnapshot(const AolAutomation::FakeClient::SnapshotWindow& window, std::int32_t depth,
+                  std::string path, std::vector<TreeWindow>& tree) {
+    std::vector<TreeWindow> children;
+    for (const auto& child : window.children)
+        children.push_back(Node(child, depth + 1));
+    Name(depth, path, children);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        tree.push_back(std::move(children[i]));
+        FromSnapshot(window.children[i], depth + 1, tree.back().path, tree);
     }
 }
 
 }  // namespace
 
-std::vector<TreeWindow> ReadClientTree() {
-    std::vector<TreeWindow> tree;
+ClientTree ReadClientTree() {
+    ClientTree tree;
     const WindowHandle frame =
         AolAutomation::Win().FindWindowA(AolAutomation::ClientNames::kFrame, std::nullopt);
     if (frame == 0) return tree;
-    TreeWindow root = Describe(frame, 0);
-    root.path = root.className;
-    tree.push_back(root);
+    std::optional<TreeWindow> root = Describe(frame, 0, tree.budget);
+    if (!root) return tree;
+    root->path = root->className;
+    tree.windows.push_back(*root);
     std::set<WindowHandle> seen{frame};
-    ReadChildren(root, tree, seen);
+    ReadChildren(frame, 0, root->path, tree.windows, seen, tree.budget, tree.changed);
+    return tree;
+}
+
+std::vector<TreeWindow> TreeOfSnapshot(const AolAutomation::FakeClient::ClientSnapshot& snapshot) {
+    std::vector<TreeWindow> tree;
+    if (!snapshot.frame) return tree;
+    tree.push_back(Node(*snapshot.frame, 0));
+    tree.back().path = tree.back().className;
+    FromSnapshot(*snapshot.frame, 0, tree.back().path, tree);
     return tree;
 }
 

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "apps/aolinspect/list_items.h"
+#include "apps/aolinspect/window_reads.h"
 #include "client/window_handle.h"
+#include "fakeclient/model/client_snapshot.h"
 
 namespace AolInspect {
 
@@ -32,10 +34,22 @@ struct TreeWindow {
     std::optional<ListItems> items;
 };
 
-// Every window under the client's frame, the frame first, each parent before its children, siblings in
-// the window system's order. Empty when the client is not running. A tree that changes while it is read
-// is read as far as it holds together; a window seen twice is not followed again.
-std::vector<TreeWindow> ReadClientTree();
+struct ClientTree {
+    // Every window under the client's frame, the frame first, each parent before its children, siblings
+    // in the window system's order. Empty when the client is not running.
+    std::vector<TreeWindow> windows;
+    // Whether a window went away while the tree was read: it is left out, and the rest is read all the
+    // same (a window seen twice is not followed again).
+    bool changed = false;
+    // What the texts read took of their budget, and whether one was cut for want of it.
+    TextBudget budget;
+};
+
+ClientTree ReadClientTree();
+
+// The tree of a captured client's frame, as ReadClientTree gives it for that client: a list's count is
+// the number of entries captured.
+std::vector<TreeWindow> TreeOfSnapshot(const AolAutomation::FakeClient::ClientSnapshot& snapshot);
 
 // The windows to show: those at most `maxDepth` below the first window of class `underClass` (letter case
 // ignored; the whole tree without one), or below the frame.

@@ -50,6 +50,9 @@ class ClientHost {
     virtual void SetWindowText(WindowHandle window, const std::string& text) = 0;
     // Puts the window in front of its siblings, as activating an MDI child does.
     virtual void BringToTop(WindowHandle window) = 0;
+    // Whether children stand among their siblings in the order they were made, every new one below the
+    // others (on real windows a new MDI child comes to the front instead).
+    virtual bool ChildrenStandAsMade() const { return false; }
     // Shows or hides the window; a new window is shown.
     virtual void SetVisible(WindowHandle window, bool visible) = 0;
     // Runs `reaction` on the client's side after `seconds`.

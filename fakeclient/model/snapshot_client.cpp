@@ -22,7 +22,14 @@ struct Node {
     const SnapshotWindow* window = nullptr;
     std::size_t parent = 0;  // index of the parent; the node's own index for a top-level window
     WindowHandle played = 0;
+    std::size_t made = 0;  // when it was made among all: a new child goes below those made before it
+    bool tried = false;
 };
+
+// The longest caption a window is made with: a real window system may refuse a longer one there (Wine
+// refuses from about 64,000 characters and cuts one of more than 65,535), where setting it afterwards
+// takes it whole.
+constexpr std::size_t kLongestCaptionMade = 32767;
 
 void Flatten(const SnapshotWindow& window, std::size_t parent, std::vector<Node>& nodes) {
     const std::size_t self = nodes.size();
@@ -55,11 +62,17 @@ SnapshotClient::SnapshotClient(ClientHost& host, const ClientSnapshot& snapshot)
     std::optional<WindowHandle> next;  // the handle the host gives next, while it gives them in order
     bool inOrder = true;
     std::uint32_t skipped = 0;
+    std::size_t made = 0;
     const std::function<void(std::size_t)> make = [&](std::size_t i) {
         Node& node = nodes[i];
-        if (node.played != 0) return;
+        if (node.tried) return;
+        node.tried = true;
         const bool top = node.parent == i;
         if (!top) make(node.parent);
+        if (!top && nodes[node.parent].played == 0) {
+            ++unplayed_;  // under a window that could not be made
+            return;
+        }
         const std::uint32_t wanted = node.window->handle;
         while (inOrder && next && wanted > *next && skipped < kMostSkippedHandles) {
             const WindowHandle gap = host_.CreateWindow("AolSnapshotGap", "", 0);
@@ -69,24 +82,38 @@ SnapshotClient::SnapshotClient(ClientHost& host, const ClientSnapshot& snapshot)
             next = gap + 1;
         }
         node.played = Create(*node.window, top ? 0 : nodes[node.parent].played);
+        node.made = made++;
+        if (node.played == 0) {
+            ++unplayed_;
+            inOrder = false;
+            return;
+        }
         if (node.played != wanted) inOrder = false;
         next = node.played + 1;
     };
     for (const std::size_t i : order)
         make(i);
 
-    // The captured sibling order, topmost first: each parent's children brought to the top from the last
-    // up (nodes are in preorder, so each parent's children come in their captured order).
-    std::vector<std::vector<WindowHandle>> children(nodes.size());
+    // The captured sibling order, topmost first (nodes are in preorder, so each parent's children come in
+    // their captured order): the children brought to the top from the last up. Where children stand in the
+    // order they were made, those after the last one out of that order stand as captured already and only
+    // the ones before it are moved, so siblings captured in the order they were made cost no moves.
+    std::vector<std::vector<std::size_t>> children(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i].parent != i) children[nodes[i].parent].push_back(nodes[i].played);
+        if (nodes[i].parent != i) children[nodes[i].parent].push_back(i);
     }
-    for (const std::vector<WindowHandle>& siblings : children) {
-        for (auto it = siblings.rbegin(); it != siblings.rend(); ++it)
-            host_.BringToTop(*it);
+    for (std::vector<std::size_t>& siblings : children) {
+        std::erase_if(siblings, [&nodes](std::size_t k) { return nodes[k].played == 0; });
+        std::size_t inOrderFrom = siblings.size();
+        if (host_.ChildrenStandAsMade() && inOrderFrom > 0) --inOrderFrom;
+        while (host_.ChildrenStandAsMade() && inOrderFrom > 0 &&
+               nodes[siblings[inOrderFrom - 1]].made < nodes[siblings[inOrderFrom]].made)
+            --inOrderFrom;
+        for (std::size_t k = inOrderFrom; k-- > 0;)
+            host_.BringToTop(nodes[siblings[k]].played);
     }
     for (const Node& node : nodes) {
-        if (!node.window->visible) host_.SetVisible(node.played, false);
+        if (node.played != 0 && !node.window->visible) host_.SetVisible(node.played, false);
     }
     if (!nodes.empty() && snapshot.frame) frame_ = nodes.front().played;
     if (frame_ != 0 && !snapshot.menuBar.empty()) host_.SetMenu(frame_, BuildMenu(snapshot.menuBar, false));
@@ -95,7 +122,15 @@ SnapshotClient::SnapshotClient(ClientHost& host, const ClientSnapshot& snapshot)
 SnapshotClient::~SnapshotClient() = default;
 
 WindowHandle SnapshotClient::Create(const SnapshotWindow& window, WindowHandle parent) {
-    const WindowHandle played = host_.CreateWindow(window.className, window.caption, parent);
+    const bool longCaption = window.caption.size() > kLongestCaptionMade;
+    const WindowHandle played =
+        host_.CreateWindow(window.className, longCaption ? "" : window.caption, parent);
+    if (played == 0) return 0;
+    if (longCaption) host_.SetWindowText(played, window.caption);
+    if (host_.WindowText(played) != window.caption) {
+        host_.DestroyWindow(played);  // not as captured: not played at all, and said
+        return 0;
+    }
     if (window.handle != 0) played_.emplace(window.handle, played);
     Answer(played, window);
     return played;

@@ -34,6 +34,9 @@ class SnapshotClient {
     WindowHandle Played(std::uint32_t capturedHandle) const;
     // The text a window answers WM_GETTEXT with now; empty for one that keeps none.
     std::string Text(WindowHandle window) const;
+    // How many of the snapshot's windows the host could not make as captured (their caption whole), with
+    // the windows below them: a player that wants every window refuses the snapshot when this is not 0.
+    std::size_t Unplayed() const { return unplayed_; }
 
   private:
     WindowHandle Create(const SnapshotWindow& window, WindowHandle parent);
@@ -45,6 +48,7 @@ class SnapshotClient {
     std::map<std::uint32_t, WindowHandle> played_;
     std::map<WindowHandle, std::string> texts_;
     std::map<WindowHandle, std::unique_ptr<ListBoxModel>> lists_;
+    std::size_t unplayed_ = 0;
 };
 
 }  // namespace AolAutomation::FakeClient

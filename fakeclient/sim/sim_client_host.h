@@ -34,6 +34,7 @@ class SimClientHost final : public ClientHost {
     }
     // Puts the window in front of its siblings on the desktop.
     void BringToTop(WindowHandle window) override { desktop_.BringToTop(window); }
+    bool ChildrenStandAsMade() const override { return true; }
     // Shows or hides the window on the desktop, as ShowWindow does.
     void SetVisible(WindowHandle window, bool visible) override;
     // Runs `reaction` after `seconds` of the desktop's clock.

@@ -43,6 +43,12 @@ int RunSnapshotClient(const std::string& path) {
         std::fprintf(stderr, "fakeclient: the client's windows could not be made\n");
         return 1;
     }
+    if (client.Unplayed() > 0) {
+        // Played short it would show another client than the one captured.
+        std::fprintf(stderr, "fakeclient: %s: %zu of its windows could not be made as captured; not played\n",
+                     path.c_str(), client.Unplayed());
+        return 2;
+    }
     std::printf("fakeclient: playing the snapshot %s; it reacts to nothing; close the window to end\n",
                 path.c_str());
     std::fflush(stdout);

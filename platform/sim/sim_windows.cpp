@@ -29,9 +29,9 @@ std::vector<WindowHandle>& SimWindows::SiblingsOf(const Window& window) {
     return Find(window.parent)->children;
 }
 
-void SimWindows::PlaceInOrder(Window& window, bool front) {
+void SimWindows::PlaceInOrder(Window& window, bool front, bool placed) {
     auto& siblings = SiblingsOf(window);
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), window.handle), siblings.end());
+    if (placed) siblings.erase(std::remove(siblings.begin(), siblings.end(), window.handle), siblings.end());
     if (!front) {
         siblings.push_back(window.handle);
         return;
@@ -58,7 +58,7 @@ WindowHandle SimWindows::CreateWindow(const WindowSpec& spec) {
     Window& placed = *window;
     windows_[placed.handle] = std::move(window);
     received_[placed.handle];
-    PlaceInOrder(placed, spec.parent == 0);
+    PlaceInOrder(placed, spec.parent == 0, false);  // a new window is not among its siblings yet
     ReportChange(placed);
     return placed.handle;
 }

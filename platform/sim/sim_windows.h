@@ -110,7 +110,8 @@ class SimWindows {
     Window* Find(WindowHandle window);
     const Window* Find(WindowHandle window) const;
     std::vector<WindowHandle>& SiblingsOf(const Window& window);
-    void PlaceInOrder(Window& window, bool front);
+    // Puts the window in front of its siblings or behind them; `placed`: it stands among them already.
+    void PlaceInOrder(Window& window, bool front, bool placed = true);
     std::int32_t Deliver(WindowHandle window, const Message& message);
     // A change to the window that a watching program hears of: one of another process.
     void ReportChange(const Window& window);

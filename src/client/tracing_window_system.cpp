@@ -113,18 +113,17 @@ std::string QuoteBytes(std::string_view bytes) {
 TracingWindowSystem::TracingWindowSystem(WindowSystem& inner) : inner_(&inner) {}
 
 void TracingWindowSystem::NameHandle(WindowHandle window, std::string name) {
-    names_.emplace_back(window, std::move(name));
+    names_.insert_or_assign(window, std::move(name));
 }
 
 std::string TracingWindowSystem::Handle(WindowHandle window) const {
     if (window == 0) return "0";
-    for (auto it = names_.rbegin(); it != names_.rend(); ++it) {
-        if (it->first == window) return it->second;
-    }
-    return Hex(window);
+    const auto it = names_.find(window);
+    return it == names_.end() ? Hex(window) : it->second;
 }
 
 void TracingWindowSystem::Record(std::string line) {
+    if (lookupsOnly_ && !line.starts_with("FindWindow")) return;
     if (sink_) sink_(line);
     calls_.push_back(std::move(line));
 }
@@ -150,6 +149,7 @@ std::int32_t TracingWindowSystem::GetWindowTextLengthA(WindowHandle window) {
 }
 
 std::int32_t TracingWindowSystem::GetWindowTextA(WindowHandle window, std::span<char> buffer) {
+    if (lookupsOnly_) return inner_->GetWindowTextA(window, buffer);
     const std::int32_t result = inner_->GetWindowTextA(window, buffer);
     Record("GetWindowTextA(" + Handle(window) + ", " + Num(static_cast<std::int64_t>(buffer.size())) +
            ") = " + Num(result) + " " + QuoteBytes(Filled(buffer)));
@@ -157,6 +157,7 @@ std::int32_t TracingWindowSystem::GetWindowTextA(WindowHandle window, std::span<
 }
 
 std::int32_t TracingWindowSystem::GetClassNameA(WindowHandle window, std::span<char> buffer) {
+    if (lookupsOnly_) return inner_->GetClassNameA(window, buffer);
     const std::int32_t result = inner_->GetClassNameA(window, buffer);
     Record("GetClassNameA(" + Handle(window) + ", " + Num(static_cast<std::int64_t>(buffer.size())) +
            ") = " + Num(result) + " " + QuoteBytes(Filled(buffer)));
@@ -187,6 +188,7 @@ std::int32_t TracingWindowSystem::SendMessageA(WindowHandle window, std::uint32_
 
 std::int32_t TracingWindowSystem::SendMessageTextA(WindowHandle window, std::uint32_t message,
                                                    std::uint32_t wParam, const std::string& text) {
+    if (lookupsOnly_) return inner_->SendMessageTextA(window, message, wParam, text);
     const std::int32_t result = inner_->SendMessageTextA(window, message, wParam, text);
     Record("SendMessageA(" + Handle(window) + ", " + MessageName(message) + ", " + WParam(message, wParam) +
            ", " + QuoteBytes(text) + ") = " + Num(result));
@@ -195,6 +197,7 @@ std::int32_t TracingWindowSystem::SendMessageTextA(WindowHandle window, std::uin
 
 std::int32_t TracingWindowSystem::SendMessageBufferA(WindowHandle window, std::uint32_t message,
                                                      std::uint32_t wParam, std::span<char> buffer) {
+    if (lookupsOnly_) return inner_->SendMessageBufferA(window, message, wParam, buffer);
     const std::int32_t result = inner_->SendMessageBufferA(window, message, wParam, buffer);
     Record("SendMessageA(" + Handle(window) + ", " + MessageName(message) + ", " + WParam(message, wParam) +
            ", buffer[" + Num(static_cast<std::int64_t>(buffer.size())) + "]) = " + Num(result) + " " +
@@ -237,6 +240,7 @@ std::uint32_t TracingWindowSystem::GetMenuItemID(MenuHandle menu, std::int32_t p
 
 std::int32_t TracingWindowSystem::GetMenuStringA(MenuHandle menu, std::uint32_t item, std::span<char> buffer,
                                                  std::uint32_t flags) {
+    if (lookupsOnly_) return inner_->GetMenuStringA(menu, item, buffer, flags);
     const std::int32_t result = inner_->GetMenuStringA(menu, item, buffer, flags);
     Record("GetMenuStringA(" + Hex(menu) + ", " + Num(item) + ", buffer[" +
            Num(static_cast<std::int64_t>(buffer.size())) + "], " + Num(flags) + ") = " + Num(result) + " " +

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "client/window_system.h"
@@ -25,6 +26,10 @@ class TracingWindowSystem final : public WindowSystem {
     void NameHandle(WindowHandle window, std::string name);
     // Also hands every line to `sink` as it is recorded (a user watching what the program does).
     void SetSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+    // With true, records only the window lookups (FindWindowA, FindWindowExA) and passes every other call
+    // on unrecorded, its texts not even formatted: a check that needs only where a lookup came back empty
+    // then costs no more over many long texts. False by default.
+    void SetLookupsOnly(bool lookupsOnly) { lookupsOnly_ = lookupsOnly; }
     // With false, leaves clock reads, waits for a message, the watch on window changes and message delivery
     // out of the record (and the sink); with true (the default), records them.
     void SetRecordClockAndDelivery(bool record) { recordClockAndDelivery_ = record; }
@@ -76,9 +81,12 @@ class TracingWindowSystem final : public WindowSystem {
 
     WindowSystem* inner_;
     std::vector<std::string> calls_;
-    std::vector<std::pair<WindowHandle, std::string>> names_;
+    // Each handle's latest name; looked up for every handle of every line, so a trace over thousands of
+    // named windows costs each line the same.
+    std::unordered_map<WindowHandle, std::string> names_;
     std::function<void(const std::string&)> sink_;
     bool recordClockAndDelivery_ = true;
+    bool lookupsOnly_ = false;
 };
 
 // A message number as the record writes it: its WM_, BM_, LB_ or CB_ name, or hex (0x...) for one it

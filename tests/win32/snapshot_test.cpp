@@ -122,6 +122,67 @@ TEST(SnapshotOnWindows, TheRoomWithAnInstantMessageCapturesAsTheSnapshotKeptInTh
     EXPECT_EQ(Normalised(json), Normalised(keptText.str()));
 }
 
+// The windows' classes and caption lengths, nested as they stand: what a played snapshot must keep.
+std::string Shape(const FakeClient::SnapshotWindow& w) {
+    std::string out = w.className + "(" + std::to_string(w.caption.size()) + ")";
+    if (w.children.empty()) return out;
+    out += "{";
+    for (const FakeClient::SnapshotWindow& child : w.children)
+        out += Shape(child) + (&child == &w.children.back() ? "" : ", ");
+    return out + "}";
+}
+
+TEST(SnapshotOnWindows, FakeclientPlaysEveryWindowItLoadsLongCaptionsAndTheirChildrenIncluded) {
+    // Captions about the lengths a window system may refuse or cut when a window is made with them, on MDI
+    // children and on a child of the frame, each with a child of its own.
+    FakeClient::SnapshotWindow mdi;
+    mdi.className = "MDIClient";
+    for (const std::size_t length :
+         {std::size_t{65535}, std::size_t{65000}, std::size_t{64999}, std::size_t{40000}, std::size_t{5}}) {
+        FakeClient::SnapshotWindow child;
+        child.className = "AOL Child";
+        child.caption = std::string(length - 1, 'c') + "!";
+        FakeClient::SnapshotWindow icon;
+        icon.className = "_AOL_Icon";
+        child.children.push_back(icon);
+        mdi.children.push_back(std::move(child));
+    }
+    FakeClient::SnapshotWindow bar;
+    bar.className = "AOL Toolbar";
+    bar.caption = std::string(65535, 't');
+    FakeClient::SnapshotWindow icon;
+    icon.className = "_AOL_Icon";
+    bar.children.push_back(icon);
+    FakeClient::ClientSnapshot snapshot;
+    snapshot.frame.emplace();
+    snapshot.frame->className = "AOL Frame25";
+    snapshot.frame->caption = "America Online";
+    snapshot.frame->children = {bar, mdi};
+
+    Win32::Win32WindowSystem windows;
+    ScopedWindowSystem guard(windows);
+    ASSERT_TRUE(WaitForFrame(windows, false));
+    const std::string path = TempFile("snapshot_long_captions");
+    std::ofstream(path, std::ios::binary) << FakeClient::SnapshotJson(snapshot);
+    Testing::OutputPipe out, err;
+    Testing::ChildProgram played("fakeclient.exe", "--snapshot \"" + path + "\"", &out, &err);
+    ASSERT_TRUE(played.Started());
+    for (int i = 0; i < 1000 && out.Drain().find("playing the snapshot") == std::string::npos; ++i)
+        ::Sleep(20);
+    ASSERT_NE(out.Drain().find("playing the snapshot"), std::string::npos) << err.Drain();
+    const FakeClient::ClientSnapshot captured = AolInspect::CaptureClient();
+    ASSERT_TRUE(captured.frame);
+    EXPECT_EQ(Shape(*captured.frame), Shape(*snapshot.frame));
+    const auto& playedChildren = captured.frame->children.back().children;
+    for (std::size_t i = 0; i < playedChildren.size() && i < mdi.children.size(); ++i)
+        EXPECT_TRUE(playedChildren[i].caption == mdi.children[i].caption) << "MDI child " << i;
+    ::PostMessageA(reinterpret_cast<HWND>(
+                       static_cast<std::uintptr_t>(windows.FindWindowA(ClientNames::kFrame, std::nullopt))),
+                   WM_CLOSE, 0, 0);
+    EXPECT_EQ(played.WaitForEnd(20000), 0u);
+    std::remove(path.c_str());
+}
+
 TEST(SnapshotOnWindows, AFileThatIsNoSnapshotIsRefusedWithItsPlace) {
     const std::string path = TempFile("snapshot_cut");
     std::ofstream(path, std::ios::binary) << "{\"format\": \"aol-client-snapshot\",\n \"version\": [1";
