@@ -23,6 +23,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "apps/aolctl/client_state.h"
@@ -51,9 +52,20 @@ constexpr double kMarginSeconds = 1.5;
 // Past its allowance by this much a routine is stopped.
 constexpr double kStopAfterSeconds = 30;
 // The real time a routine may take, whatever the client says; past it by this much more it is stopped. A
-// bound against stalls, far above what any routine takes here (the slowest take some tenths of a second
-// in the sanitizer build), so a loaded machine does not trip it.
+// bound against stalls, well above what any routine takes here, so a loaded machine does not trip it: the
+// slowest, the popup-menu wait, which delivers nothing and so moves the virtual clock by its clock reads
+// only, took 0.9 s in the debug build and 2 s under the sanitizers, which get three times the budget.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kRealSecondsBudget = 15;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double kRealSecondsBudget = 15;
+#else
 constexpr double kRealSecondsBudget = 5;
+#endif
+#else
+constexpr double kRealSecondsBudget = 5;
+#endif
 constexpr double kStopAfterRealSeconds = 10;
 // What a routine may hold at once beyond what was live before it: the longest text a read believes
 // (2^20 characters) in both encodings, and a mail list's characters of one call (2^22) as the program's
@@ -350,7 +362,7 @@ TEST(HostileClientTest, EveryRoutineEndsWhenEveryNextLookupGivesTheSameWindowAga
 }
 
 // The harness itself: a routine that never ends is stopped at its deadline, one that takes memory without
-// end is stopped at the bound, and both are told apart from one that ends.
+// end is stopped at the bound, and both are told apart from one that ends; real time is measured apart.
 TEST(HostileClientTest, TheHarnessStopsWhatWouldNotEndAndWhatWouldTakeAllMemory) {
     LiePlan honest;
     HostileGround ground(honest, 1);
@@ -372,6 +384,14 @@ TEST(HostileClientTest, TheHarnessStopsWhatWouldNotEndAndWhatWouldTakeAllMemory)
         3);
     EXPECT_EQ(greedy.stopped, "out of memory");
     EXPECT_GT(greedy.peakBytes, kMemoryBound);
+
+    // Real time is measured apart from the virtual clock: a routine held up outside the window system
+    // shows on the one and not on the other.
+    const RunRecord held =
+        ground.Measure([] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }, kMarginSeconds);
+    EXPECT_EQ(held.stopped, "");
+    EXPECT_GE(held.realSeconds, 0.2);
+    EXPECT_LT(held.seconds, 0.01);
 
     const RunRecord waits =
         ground.Measure([] { WaitUntil([] { return false; }); }, kWaitLimit + kMarginSeconds);
