@@ -134,8 +134,9 @@ void ChatModel::OpenMemberWindow(WindowHandle room, std::size_t index) {
     client_.MakeWindow(CN::kIcon, "", window);
     client_.MakeWindow(CN::kIcon, "", window);
     // The box shows the member's state and turns it over on a click.
+    WindowPress pressed(Press::Click);
     client_.HandleWindow(
-        box, [this, room, index](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
+        box, [this, room, index, pressed](WindowHandle, const HostMessage& m) -> std::optional<std::int32_t> {
             Member* ticked = FindMember(room, index);
             if (ticked == nullptr) return std::nullopt;
             if (m.message == BM_GETCHECK) return ticked->ticked ? 1 : 0;
@@ -143,7 +144,7 @@ void ChatModel::OpenMemberWindow(WindowHandle room, std::size_t index) {
                 ticked->ticked = m.wParam != 0;
                 return 0;
             }
-            const std::optional<bool> clicked = client_.Pressed(w, m, Press::Click);
+            const std::optional<bool> clicked = pressed.Take(m);
             if (!clicked) return std::nullopt;
             if (*clicked && !checkBoxesStuck_) ticked->ticked = !ticked->ticked;
             return 0;

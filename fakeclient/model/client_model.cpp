@@ -63,23 +63,22 @@ void ClientModel::HandleWindow(WindowHandle window, MessageHandler reaction) {
                      });
 }
 
-std::optional<bool> ClientModel::Pressed(WindowHandle window, const HostMessage& m, Press press) {
-    const bool mouse = press == Press::Click;
+std::optional<bool> WindowPress::Take(const HostMessage& m) const {
+    const bool mouse = press_ == Press::Click;
     const std::uint32_t down = mouse ? WM_LBUTTONDOWN : WM_KEYDOWN;
     const std::uint32_t up = mouse ? WM_LBUTTONUP : WM_KEYUP;
     if (m.message != down && m.message != up) return std::nullopt;
-    if (!mouse && m.wParam != (press == Press::Space ? VK_SPACE : VK_RETURN)) return std::nullopt;
-    if (m.message == down) {
-        pressed_.insert(window);
-        return false;
-    }
-    return pressed_.erase(window) > 0;
+    if (!mouse && m.wParam != (press_ == Press::Space ? VK_SPACE : VK_RETURN)) return std::nullopt;
+    const bool wasDown = *down_;
+    *down_ = m.message == down;
+    return m.message == up && wasDown;
 }
 
 void ClientModel::OnPress(WindowHandle window, Press press, std::function<void()> action) {
+    WindowPress pressed(press);
     HandleWindow(window,
-                 [this, press, action](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-                     const std::optional<bool> ended = Pressed(w, m, press);
+                 [pressed, action](WindowHandle, const HostMessage& m) -> std::optional<std::int32_t> {
+                     const std::optional<bool> ended = pressed.Take(m);
                      if (!ended) return std::nullopt;
                      if (*ended) action();
                      return 0;

@@ -28,6 +28,22 @@ inline constexpr int kToolbarIcons = 12;
 // the window and then up.
 enum class Press { Click, Space, Return };
 
+// The press of one window under way: whether the key or mouse button of the press went down on it. A
+// handler keeps it in its reaction, so the state goes when the window does (its handler with it) and a
+// window that later gets the same handle starts with nothing down. Copies share the state, as the host may
+// copy a handler to call it.
+class WindowPress {
+  public:
+    explicit WindowPress(Press press) : press_(press), down_(std::make_shared<bool>(false)) {}
+    // Whether `message` is part of the press: nothing when it is not; false for the key or button going
+    // down, and for one going up that did not go down on the window; true for the press ended.
+    std::optional<bool> Take(const HostMessage& message) const;
+
+  private:
+    Press press_;
+    std::shared_ptr<bool> down_;
+};
+
 // The client double itself: builds the client's window tree on a host, reacts to the messages its
 // windows get, and answers the scenario interface from what it keeps. The frame with its toolbar, keyword
 // box and MDI area, the dialogs and the record of what each window received are its own; the chat rooms,
@@ -108,9 +124,6 @@ class ClientModel final : public Scenario {
     void HandleWindow(WindowHandle window, MessageHandler reaction);
     // A new MDI child with the caption, on top of the others.
     WindowHandle OpenMdiWindow(const std::string& caption);
-    // Whether `message` is part of a press of `window`: nothing when it is not; false for the key or button
-    // going down, and for one going up that did not go down on the window; true for the press ended.
-    std::optional<bool> Pressed(WindowHandle window, const HostMessage& message, Press press);
     // Gives a window of the model `action` for each press of it ended; it answers the press's messages.
     void OnPress(WindowHandle window, Press press, std::function<void()> action);
     // As OnPress, for a click: the mouse button down, then up on the window, sent or posted.
@@ -152,7 +165,6 @@ class ClientModel final : public Scenario {
     std::map<WindowHandle, std::vector<Received>> received_;
     std::vector<std::string> keywords_;
     bool dialogsStayOpen_ = false;
-    std::set<WindowHandle> pressed_;  // windows with the key or mouse button of a press down on them
     std::set<WindowHandle> endingDialogs_;
     std::string screenName_;
 

@@ -48,14 +48,15 @@ void AccountWindows::OpenMailPreferences() {
     for (std::size_t i = 0; i < initial.size(); ++i) {
         const WindowHandle box = model_.MakeWindow(CN::kCheckBox, "", modal);
         // The box answers and takes its state, and turns it over on a click.
+        WindowPress pressed(Press::Click);
         model_.HandleWindow(
-            box, [this, states, i](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
+            box, [states, i, pressed](WindowHandle, const HostMessage& m) -> std::optional<std::int32_t> {
                 if (m.message == BM_GETCHECK) return (*states)[i] ? 1 : 0;
                 if (m.message == BM_SETCHECK) {
                     (*states)[i] = m.wParam != 0;
                     return 0;
                 }
-                const std::optional<bool> clicked = model_.Pressed(w, m, Press::Click);
+                const std::optional<bool> clicked = pressed.Take(m);
                 if (!clicked) return std::nullopt;
                 if (*clicked) (*states)[i] = !(*states)[i];
                 return 0;

@@ -1,5 +1,7 @@
 #include "client/backend.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "client/null_window_system.h"
@@ -48,8 +50,10 @@ void SetWaitLimitSeconds(double seconds) {
         TheSlot().waitLimitSeconds = kDefaultWaitLimitSeconds;
     } else if (seconds < 0) {
         TheSlot().waitLimitSeconds = 0;
-    } else if (seconds <= kLongestWaitLimitSeconds) {
-        TheSlot().waitLimitSeconds = seconds;
+    } else {
+        // Past a day, infinity too, "as long as it takes" gets the longest limit: never one that is
+        // unbounded, nor the old one, which may be 0.
+        TheSlot().waitLimitSeconds = std::min(seconds, kLongestWaitLimitSeconds);
     }
 }
 

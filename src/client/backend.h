@@ -36,8 +36,9 @@ inline constexpr double kLongestWaitLimitSeconds = 86400.0;
 // result.
 double WaitLimitSeconds();
 // Sets the wait limit, in seconds. A negative value, minus infinity too, counts as 0; NaN, which names no
-// time, sets the default. A value past kLongestWaitLimitSeconds, infinity among them, is refused: the limit
-// stays as it was, so no call can leave a wait without an end.
+// time, sets the default. A value past kLongestWaitLimitSeconds, infinity among them, sets that longest
+// limit, so no call leaves a wait without an end, and a caller asking for "as long as it takes" never keeps
+// a shorter limit set before.
 void SetWaitLimitSeconds(double seconds);
 
 }  // namespace AolAutomation

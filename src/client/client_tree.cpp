@@ -26,7 +26,10 @@ WindowHandle FindMdiChild(const std::function<bool(WindowHandle)>& test) {
     for (std::int32_t lookups = 1; candidate != 0; ++lookups) {
         if (test(candidate)) return candidate;
         if (lookups >= kMostWalkSteps) return 0;
-        candidate = win.FindWindowExA(area, candidate, ClientNames::kChild, std::nullopt);
+        const WindowHandle next = win.FindWindowExA(area, candidate, ClientNames::kChild, std::nullopt);
+        // No window comes after itself: a client that says so would keep the walk on one window.
+        if (next == candidate) return 0;
+        candidate = next;
     }
     return 0;
 }

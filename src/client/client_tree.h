@@ -23,7 +23,8 @@ WindowHandle MdiClientAreaInCapitals();
 inline constexpr std::int32_t kMostWalkSteps = 65536;
 
 // The first "AOL Child" of the MDI area, topmost first, for which `test` holds; 0 if none. A plain walk
-// of next-sibling lookups that ends where they run out, or with 0 after kMostWalkSteps lookups.
+// of next-sibling lookups that ends where they run out, where a lookup gives the window it started after
+// (no window follows itself), or with 0 after kMostWalkSteps lookups.
 WindowHandle FindMdiChild(const std::function<bool(WindowHandle)>& test);
 
 // The toolbar inside the frame's "AOL Toolbar".

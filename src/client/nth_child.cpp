@@ -16,7 +16,9 @@ WindowHandle NthChild(WindowHandle window, std::string_view className, std::int3
 
 WindowHandle NextChild(WindowHandle window, WindowHandle previous, std::string_view className) {
     if (previous == 0) return 0;
-    return Win().FindWindowExA(window, previous, className, std::nullopt);
+    const WindowHandle next = Win().FindWindowExA(window, previous, className, std::nullopt);
+    // No window follows itself: a client that says so would keep a chain on one window.
+    return next == previous ? 0 : next;
 }
 
 }  // namespace AolAutomation

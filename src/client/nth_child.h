@@ -15,7 +15,8 @@ namespace AolAutomation {
 WindowHandle NthChild(WindowHandle window, std::string_view className, std::int32_t n);
 
 // The next direct child of `window` with class `className` after `previous`, one link of that chain. 0
-// without a lookup when `previous` is 0, since a lookup after no child would start again at the first.
+// without a lookup when `previous` is 0, since a lookup after no child would start again at the first, and
+// 0 when the lookup gives `previous` itself, which no window system does.
 WindowHandle NextChild(WindowHandle window, WindowHandle previous, std::string_view className);
 
 }  // namespace AolAutomation

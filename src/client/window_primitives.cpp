@@ -14,13 +14,11 @@ namespace AolAutomation {
 
 namespace {
 
-// A length the other side reports is outside input: one beyond this is not believed.
-constexpr std::int32_t kMaxReportedLength = 1 << 24;
-
 // Reads a text of the reported length n through a fill call given a buffer of n + 1 bytes. A negative
-// length (no such entry) or an unbelievable one reads nothing.
-std::u16string ReadReported(std::int32_t n, const std::function<void(std::span<char>)>& fill) {
-    if (n < 0 || n > kMaxReportedLength) return {};
+// length (no such entry) or one past `most` (the client's word only) reads nothing.
+std::u16string ReadReported(std::int32_t n, std::int32_t most,
+                            const std::function<void(std::span<char>)>& fill) {
+    if (n < 0 || n > most) return {};
     std::vector<char> buffer(static_cast<std::size_t>(n) + 1, '\0');
     fill(std::span<char>(buffer));
     return FromAnsi(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
@@ -75,7 +73,7 @@ void DragForm(WindowHandle programWindow) {
 std::u16string GetText(WindowHandle window) {
     WindowSystem& win = Win();
     const std::int32_t n = win.SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
-    return ReadReported(n, [&](std::span<char> buffer) {
+    return ReadReported(n, kMostWindowText, [&](std::span<char> buffer) {
         win.SendMessageBufferA(window, WM_GETTEXT, static_cast<std::uint32_t>(buffer.size()), buffer);
     });
 }
@@ -83,14 +81,16 @@ std::u16string GetText(WindowHandle window) {
 std::u16string GetCaption(WindowHandle window) {
     WindowSystem& win = Win();
     const std::int32_t n = win.GetWindowTextLengthA(window);
-    return ReadReported(n, [&](std::span<char> buffer) { win.GetWindowTextA(window, buffer); });
+    return ReadReported(n, kMostCaptionText,
+                        [&](std::span<char> buffer) { win.GetWindowTextA(window, buffer); });
 }
 
 std::u16string GetListText(WindowHandle listWindow) {
     WindowSystem& win = Win();
     const std::int32_t n = win.SendMessageA(listWindow, LB_GETTEXTLEN, 0, 0);
-    return ReadReported(
-        n, [&](std::span<char> buffer) { win.SendMessageBufferA(listWindow, LB_GETTEXT, 0, buffer); });
+    return ReadReported(n, kMostCaptionText, [&](std::span<char> buffer) {
+        win.SendMessageBufferA(listWindow, LB_GETTEXT, 0, buffer);
+    });
 }
 
 }  // namespace AolAutomation

@@ -1,6 +1,7 @@
 #pragma once
 // The smallest operations on one window. None looks for a window, tests a result or reports a failure.
 
+#include <cstdint>
 #include <string>
 
 #include "client/window_handle.h"
@@ -30,12 +31,23 @@ void NotOnTop(WindowHandle programWindow);
 // Lets the mouse drag one of the program's own windows until the button is released.
 void DragForm(WindowHandle programWindow);
 
+// The longest caption or list entry one read believes, in characters: no client window's title or list
+// entry comes near it, and a walk that reads a caption at each of its kMostWalkSteps steps stays within
+// seconds however long the texts it is told.
+inline constexpr std::int32_t kMostCaptionText = 1 << 16;
+// The longest text of a window (an edit field, a conversation or a room's transcript) one read believes,
+// in characters: 1 Mi, some thirty times a rich-edit control's default limit of 32,767.
+inline constexpr std::int32_t kMostWindowText = 1 << 20;
+
 // The window's text (WM_GETTEXTLENGTH, WM_GETTEXT), as many characters as it reported: when it copied
-// fewer, NUL characters remain at the end. Empty for window 0 or a length below 0.
+// fewer, NUL characters remain at the end. Empty for window 0, a length below 0 or a length past
+// kMostWindowText, which is the client's word only: nothing is asked for then.
 std::u16string GetText(WindowHandle window);
-// The window's caption (GetWindowTextLengthA, GetWindowTextA), read the same way.
+// The window's caption (GetWindowTextLengthA, GetWindowTextA), read the same way; a length past
+// kMostCaptionText reads nothing.
 std::u16string GetCaption(WindowHandle window);
-// The text of the list's entry at position 0 (LB_GETTEXTLEN, LB_GETTEXT); empty when there is none.
+// The text of the list's entry at position 0 (LB_GETTEXTLEN, LB_GETTEXT); empty when there is none or its
+// length is past kMostCaptionText.
 std::u16string GetListText(WindowHandle listWindow);
 
 }  // namespace AolAutomation

@@ -28,9 +28,9 @@ const LimitCase kCases[] = {
     {"minus infinity counts as 0", -kInfinity, 0},
     {"NaN names no time: the default", std::numeric_limits<double>::quiet_NaN(), kDefaultWaitLimitSeconds},
     {"the longest limit itself", kLongestWaitLimitSeconds, kLongestWaitLimitSeconds},
-    {"past the longest limit is refused", kLongestWaitLimitSeconds + 0.5, kBefore},
-    {"a value no clock reaches is refused", 1e300, kBefore},
-    {"infinity is refused", kInfinity, kBefore},
+    {"past the longest limit gives the longest", kLongestWaitLimitSeconds + 0.5, kLongestWaitLimitSeconds},
+    {"a value no clock reaches gives the longest", 1e300, kLongestWaitLimitSeconds},
+    {"infinity gives the longest", kInfinity, kLongestWaitLimitSeconds},
 };
 
 TEST(WaitLimitTest, EveryValueSetLeavesAFiniteLimit) {
@@ -47,7 +47,7 @@ TEST(WaitLimitTest, EveryValueSetLeavesAFiniteLimit) {
 // A wait for what never comes ends at the limit the setter left; a pass cap stands for "never" on the old
 // code, so a wait that would not end fails the test instead of hanging it.
 TEST(WaitLimitTest, AWaitForWhatNeverComesEndsAtTheLimitLeftWhateverWasAsked) {
-    for (const double asked : {std::numeric_limits<double>::quiet_NaN(), kInfinity, -kInfinity}) {
+    for (const double asked : {std::numeric_limits<double>::quiet_NaN(), -kInfinity}) {
         SCOPED_TRACE(asked);
         Sim::SimWindowSystem desktop;
         ScopedWindowSystem guard(desktop);
@@ -63,6 +63,25 @@ TEST(WaitLimitTest, AWaitForWhatNeverComesEndsAtTheLimitLeftWhateverWasAsked) {
         });
         EXPECT_FALSE(came);
         EXPECT_NEAR(desktop.SteadyNow() - start, expected, 0.011);
+    }
+}
+
+// After a limit of 0, a caller asking for as long as it takes gets waits that last, not the 0 it left.
+TEST(WaitLimitTest, AfterALimitOfZeroALongLimitAskedWaitsForWhatComesLate) {
+    for (const double asked : {1e6, kInfinity, kLongestWaitLimitSeconds + 1}) {
+        SCOPED_TRACE(asked);
+        Sim::SimWindowSystem desktop;
+        ScopedWindowSystem guard(desktop);
+        SetWaitLimitSeconds(0);
+        SetWaitLimitSeconds(asked);
+        const double start = desktop.SteadyNow();
+        // What is waited for comes two minutes on, a second a pass.
+        const bool came = WaitUntil([&] {
+            desktop.Advance(1);
+            return desktop.SteadyNow() - start >= 120;
+        });
+        EXPECT_TRUE(came);
+        EXPECT_NEAR(desktop.SteadyNow() - start, 120, 0.3);
     }
 }
 

@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "client/backend.h"
 #include "client/nth_child.h"
+#include "client/text_buffer.h"
 #include "client/tracing_window_system.h"
 #include "client/win_constants.h"
 #include "platform/sim/sim_window_system.h"
 #include "support/expect_sequence.h"
+#include "support/forwarding_window_system.h"
 
 namespace AolAutomation {
 namespace {
@@ -153,6 +158,71 @@ TEST_F(PrimitivesTest, ReadersBelieveLengthsOnlyWithinReason) {
         const WindowHandle liar = Liar(desktop, c.claimed, c.copied);
         EXPECT_EQ(GetText(liar), c.text) << "claimed " << c.claimed;
         EXPECT_EQ(GetListText(liar), c.text) << "claimed " << c.claimed;
+    }
+}
+
+// A window system whose every window claims one length for its text, caption and list entry, and fills
+// any buffer it is given with 'x' up to the claim; it keeps the sizes of the buffers it was asked to fill.
+class ClaimingWindowSystem final : public Testing::ForwardingWindowSystem {
+  public:
+    ClaimingWindowSystem(WindowSystem& inner, std::int32_t claimed)
+        : ForwardingWindowSystem(inner), claimed_(claimed) {}
+    std::vector<std::size_t> filled;
+
+    std::int32_t GetWindowTextLengthA(WindowHandle) override { return claimed_; }
+    std::int32_t GetWindowTextA(WindowHandle, std::span<char> buffer) override { return Fill(buffer); }
+    std::int32_t SendMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                              std::int32_t lParam) override {
+        if (message == WM_GETTEXTLENGTH || message == LB_GETTEXTLEN) return claimed_;
+        return ForwardingWindowSystem::SendMessageA(window, message, wParam, lParam);
+    }
+    std::int32_t SendMessageBufferA(WindowHandle, std::uint32_t, std::uint32_t,
+                                    std::span<char> buffer) override {
+        return Fill(buffer);
+    }
+
+  private:
+    std::int32_t Fill(std::span<char> buffer) {
+        filled.push_back(buffer.size());
+        const std::string text(static_cast<std::size_t>(std::max(claimed_, 0)), 'x');
+        return CopyToBuffer(text, buffer, buffer.size());
+    }
+    std::int32_t claimed_;
+};
+
+// One read believes a length up to its bound and reads it whole; past the bound it asks for no text at all,
+// so a client telling 2^24 costs no buffer of that size. Captions and list entries have the lower bound, a
+// window's text the higher.
+TEST(TextBoundTest, EachReaderReadsUpToItsBoundAndAsksForNothingPastIt) {
+    struct Case {
+        const char* what;
+        std::u16string (*read)(WindowHandle);
+        std::int32_t most;
+    };
+    const Case cases[] = {
+        {"GetCaption", GetCaption, kMostCaptionText},
+        {"GetListText", GetListText, kMostCaptionText},
+        {"GetText", GetText, kMostWindowText},
+    };
+    EXPECT_EQ(kMostCaptionText, 65536);
+    EXPECT_EQ(kMostWindowText, 1 << 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::int32_t claimed : {c.most - 1, c.most, c.most + 1, std::int32_t{1} << 24}) {
+            SCOPED_TRACE(claimed);
+            Sim::SimWindowSystem desktop;
+            ClaimingWindowSystem claiming(desktop, claimed);
+            ScopedWindowSystem guard(claiming);
+            const WindowHandle window = desktop.CreateWindow(Sim::Spec("Thing", "Caption"));
+
+            const std::u16string text = c.read(window);
+
+            const bool believed = claimed <= c.most;
+            EXPECT_EQ(text, believed ? std::u16string(static_cast<std::size_t>(claimed), u'x') : u"");
+            EXPECT_EQ(claiming.filled, believed
+                                           ? std::vector<std::size_t>{static_cast<std::size_t>(claimed) + 1}
+                                           : std::vector<std::size_t>{});
+        }
     }
 }
 

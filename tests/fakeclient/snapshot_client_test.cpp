@@ -122,13 +122,11 @@ TEST_F(SnapshotClientTest, ListsAndTextsAnswerAsCapturedAndTheMemberNamesAreRead
     EXPECT_EQ(std::string(buffer.data()), "Gone");
     EXPECT_EQ(desktop.SendMessageA(0x1022, LB_GETITEMDATA, 4, 0), 0);
 
-    // The library passes over the entries whose records it cannot read, as it did when captured.
+    // The entries whose records cannot be read, as when captured, and the one that came after the names
+    // were read give the empty name, each in its place.
     MemoryList names;
     MemberNamesToList(names, true);
-    ASSERT_EQ(names.ItemCount(), 3);
-    EXPECT_EQ(names.ItemText(0), u"Idler");
-    EXPECT_EQ(names.ItemText(1), u"Ann");
-    EXPECT_EQ(names.ItemText(2), u"SixteenCharsLong");
+    EXPECT_EQ(names.Items(), (std::vector<std::u16string>{u"Idler", u"", u"Ann", u"SixteenCharsLong", u""}));
 
     EXPECT_EQ(GetText(0x1020), u"Ann:\thi");
     EXPECT_EQ(GetIMText(), u"Bob:\tare you there?");

@@ -4,19 +4,26 @@
 // the virtual clock and keep what it allocates within a bound; a routine that does not is stopped and
 // reported with the seed that repeats it.
 //
-// The default run takes a fixed set of seeds. By hand: AOL_HOSTILE_SEEDS=N runs N seeds,
-// AOL_HOSTILE_FIRST_SEED=S starts at S, AOL_HOSTILE_ROUTINE=Name runs one routine only,
-// AOL_HOSTILE_VERBOSE=1 names each routine as it starts, AOL_HOSTILE_LONG_TEXTS=1 lets lengths claim 2^24,
-// AOL_HOSTILE_HUGE_MAIL_COUNTS=1 lets mail lists claim 10^9 entries.
+// Each routine must also end within a budget of real time, however long the texts the client claims: a
+// read believes no caption or list entry past 65,536 characters and no text past 1 Mi, so no walk of the
+// client's windows can be stretched into minutes. The default run takes a fixed set of seeds, some of them
+// with long texts, and every routine once more against a client whose every next lookup answers the same
+// window again. By hand: AOL_HOSTILE_SEEDS=N runs N seeds, AOL_HOSTILE_FIRST_SEED=S starts at S,
+// AOL_HOSTILE_ROUTINE=Name runs one routine only, AOL_HOSTILE_VERBOSE=1 names each routine as it starts,
+// AOL_HOSTILE_LONG_TEXTS=1 gives every seed long texts, AOL_HOSTILE_HUGE_MAIL_COUNTS=1 lets mail lists
+// claim 10^9 entries.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "apps/aolctl/client_state.h"
@@ -44,10 +51,29 @@ constexpr double kWaitLimit = 0.5;
 constexpr double kMarginSeconds = 1.5;
 // Past its allowance by this much a routine is stopped.
 constexpr double kStopAfterSeconds = 30;
-// What a routine may hold at once beyond what was live before it: the longest text a window may report
-// (2^24 bytes) in both encodings, with room to spare.
-constexpr std::size_t kMemoryBound = std::size_t{128} << 20;
-constexpr std::uint64_t kDefaultSeeds = 6;
+// The real time a routine may take, whatever the client says; past it by this much more it is stopped. A
+// bound against stalls, well above what any routine takes here, so a loaded machine does not trip it: the
+// slowest, the popup-menu wait, which delivers nothing and so moves the virtual clock by its clock reads
+// only, took 0.9 s in the debug build and 2 s under the sanitizers, which get three times the budget.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kRealSecondsBudget = 15;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double kRealSecondsBudget = 15;
+#else
+constexpr double kRealSecondsBudget = 5;
+#endif
+#else
+constexpr double kRealSecondsBudget = 5;
+#endif
+constexpr double kStopAfterRealSeconds = 10;
+// What a routine may hold at once beyond what was live before it: the longest text a read believes
+// (2^20 characters) in both encodings, and a mail list's characters of one call (2^22) as the program's
+// list holds them, with room to spare.
+constexpr std::size_t kMemoryBound = std::size_t{32} << 20;
+constexpr std::uint64_t kDefaultSeeds = 8;
+// Of the default seeds, the first so many tell long texts.
+constexpr std::uint64_t kDefaultLongTextSeeds = 2;
 
 // Routines that wait for more than one thing in a row, each wait up to the limit, or whose own arguments
 // are time: how many wait limits and how many more seconds they may take.
@@ -154,6 +180,7 @@ std::string Word(AolCtl::ArgKind kind, std::string_view name, std::mt19937_64& r
 // What one run of one routine did.
 struct RunRecord {
     double seconds = 0;
+    double realSeconds = 0;
     std::size_t peakBytes = 0;
     std::string stopped;  // why it was stopped; empty when it ended by itself
     std::uint64_t calls = 0;
@@ -179,7 +206,9 @@ class HostileGround {
     RunRecord Measure(const std::function<void()>& call, double allowedSeconds) {
         RunRecord run;
         const double start = desktop_.SteadyNow();
-        hostile_.SetDeadline(start + allowedSeconds + kStopAfterSeconds);
+        const auto realStart = std::chrono::steady_clock::now();
+        hostile_.SetDeadline(start + allowedSeconds + kStopAfterSeconds,
+                             kRealSecondsBudget + kStopAfterRealSeconds);
         const std::size_t before = Meter::LiveBytes();
         Meter::Reset(before + 2 * kMemoryBound);
         try {
@@ -192,6 +221,7 @@ class HostileGround {
         run.peakBytes = Meter::PeakBytes() - before;
         Meter::Reset(0);
         hostile_.SetDeadline(1e300);
+        run.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
         run.seconds = desktop_.SteadyNow() - start;
         run.calls = hostile_.Calls();
         run.lies = hostile_.Lies();
@@ -229,34 +259,49 @@ std::string Quoted(const std::vector<std::string>& words) {
     return text;
 }
 
-TEST(HostileClientTest, EveryRoutineEndsWithinItsWaitsAndItsMemoryBoundWhateverTheClientSays) {
-    const std::uint64_t first = FromEnvironment("AOL_HOSTILE_FIRST_SEED", 1);
-    const std::uint64_t seeds = FromEnvironment("AOL_HOSTILE_SEEDS", kDefaultSeeds);
+// How a set of runs draws its plans and arguments.
+struct RunOptions {
+    std::uint64_t firstSeed = 1;
+    std::uint64_t seeds = kDefaultSeeds;
+    // Seeds below this one tell long texts.
+    std::uint64_t longTextsBelow = 1 + kDefaultLongTextSeeds;
+    bool hugeMailCounts = false;
+    // An honest client but for the lookups after a window, which answer that window again; every number
+    // argument but time is 2147483647 in the first seed's runs (the longest chain of lookups asked for).
+    bool sameWindowAgain = false;
+};
+
+// The slowest run seen, in real time, for the report at the end.
+struct Slowest {
+    double realSeconds = 0;
+    std::string what;
+};
+
+// Runs every routine of aolctl's table (or the one named) once per seed and checks each run's time on
+// both clocks and its memory; gives how many lies were told.
+std::uint64_t RunRoutines(const RunOptions& options, Slowest& slowest) {
     const char* only = std::getenv("AOL_HOSTILE_ROUTINE");
     const bool verbose = std::getenv("AOL_HOSTILE_VERBOSE") != nullptr;
-    // Lengths of 2^24 make the walks over windows read 65,536 captions of 16 MiB each, which no run can
-    // wait for (left open, see LiePlan::longTexts); the default run claims 4096 bytes at most.
-    const bool longTexts = std::getenv("AOL_HOSTILE_LONG_TEXTS") != nullptr;
-    // The mail lists read up to their bound of 65,536 entries, each at the cost of a delivery, which the
-    // virtual clock counts as 10 ms: a list that claims 10^9 ends, but some 11 virtual minutes later, past
-    // what this run allows a routine. So the default run gives mail routines counts of 64 at most, and the
-    // bound itself is tested in tests/mail/hostile_mail_test.cpp.
-    const bool hugeMailCounts = std::getenv("AOL_HOSTILE_HUGE_MAIL_COUNTS") != nullptr;
     const std::vector<AolCtl::Routine> routines = AolCtl::Routines();
     std::uint64_t lies = 0;
-    for (std::uint64_t seed = first; seed < first + seeds; ++seed) {
+    for (std::uint64_t seed = options.firstSeed; seed < options.firstSeed + options.seeds; ++seed) {
         for (std::size_t index = 0; index < routines.size(); ++index) {
             const AolCtl::Routine& routine = routines[index];
             if (only != nullptr && routine.name != only) continue;
             const std::uint64_t runSeed = seed * 1000 + index;
-            LiePlan plan = Testing::DrawPlan(runSeed);
-            plan.longTexts = longTexts;
-            plan.hugeCounts = hugeMailCounts || routine.group != "mail";
+            LiePlan plan = options.sameWindowAgain ? LiePlan{} : Testing::DrawPlan(runSeed);
+            plan.longTexts = !options.sameWindowAgain && seed < options.longTextsBelow;
+            plan.hugeCounts = options.hugeMailCounts || routine.group != "mail";
+            plan.sameWindowAgain = options.sameWindowAgain;
             HostileGround ground(plan, runSeed);
             std::mt19937_64 random(runSeed);
             std::vector<std::string> words;
-            for (const AolCtl::Param& param : routine.params)
-                words.push_back(Word(param.kind, param.name, random, ground.Windows()));
+            for (const AolCtl::Param& param : routine.params) {
+                const bool longest = options.sameWindowAgain && seed == options.firstSeed &&
+                                     param.kind == AolCtl::ArgKind::Number && param.name != "seconds";
+                words.push_back(longest ? "2147483647"
+                                        : Word(param.kind, param.name, random, ground.Windows()));
+            }
             if (verbose)
                 std::fprintf(stderr, "%s seed %llu\n", std::string(routine.name).c_str(),
                              static_cast<unsigned long long>(seed));
@@ -269,18 +314,55 @@ TEST(HostileClientTest, EveryRoutineEndsWithinItsWaitsAndItsMemoryBoundWhateverT
                 "AOL_HOSTILE_FIRST_SEED=" + std::to_string(seed) +
                 " AOL_HOSTILE_SEEDS=1 AOL_HOSTILE_ROUTINE=" + std::string(routine.name) + " (" +
                 plan.Describe() + ";" + Quoted(words) + ")";
+            if (run.realSeconds > slowest.realSeconds) slowest = {run.realSeconds, repeat};
             EXPECT_FALSE(outcome.badArgument.has_value()) << repeat << ": " << outcome.why;
             EXPECT_EQ(run.stopped, "") << repeat;
             EXPECT_LE(run.seconds, allowed) << repeat;
+            EXPECT_LE(run.realSeconds, kRealSecondsBudget) << repeat;
             EXPECT_LE(run.peakBytes, kMemoryBound) << repeat;
         }
     }
+    return lies;
+}
+
+void Report(const Slowest& slowest) {
+    std::printf("slowest in real time: %.3f s, %s\n", slowest.realSeconds, slowest.what.c_str());
+}
+
+TEST(HostileClientTest, EveryRoutineEndsWithinItsWaitsAndItsMemoryBoundWhateverTheClientSays) {
+    RunOptions options;
+    options.firstSeed = FromEnvironment("AOL_HOSTILE_FIRST_SEED", 1);
+    options.seeds = FromEnvironment("AOL_HOSTILE_SEEDS", kDefaultSeeds);
+    // Long texts make a walk over windows read captions of 65,536 characters at each of its steps; the
+    // default run gives them to its first seeds, the others claim 4096 at most.
+    options.longTextsBelow = std::getenv("AOL_HOSTILE_LONG_TEXTS") != nullptr
+                                 ? options.firstSeed + options.seeds
+                                 : std::max<std::uint64_t>(options.firstSeed, 1 + kDefaultLongTextSeeds);
+    // The mail lists read up to their bound of 65,536 entries, each at the cost of a delivery, which the
+    // virtual clock counts as 10 ms: a list that claims 10^9 ends, but some 11 virtual minutes later, past
+    // what this run allows a routine. So the default run gives mail routines counts of 64 at most, and the
+    // bound itself is tested in tests/mail/hostile_mail_test.cpp.
+    options.hugeMailCounts = std::getenv("AOL_HOSTILE_HUGE_MAIL_COUNTS") != nullptr;
+    Slowest slowest;
+    const std::uint64_t lies = RunRoutines(options, slowest);
+    Report(slowest);
     // The client did lie.
     EXPECT_GT(lies, 0u);
 }
 
+// Every loop over the client's answers has a bound of its own: with every next lookup answering the window
+// it started after, no walk, chain of lookups or page walk goes on, whatever position or page is asked for.
+TEST(HostileClientTest, EveryRoutineEndsWhenEveryNextLookupGivesTheSameWindowAgain) {
+    RunOptions options;
+    options.seeds = 2;
+    options.sameWindowAgain = true;
+    Slowest slowest;
+    RunRoutines(options, slowest);
+    Report(slowest);
+}
+
 // The harness itself: a routine that never ends is stopped at its deadline, one that takes memory without
-// end is stopped at the bound, and both are told apart from one that ends.
+// end is stopped at the bound, and both are told apart from one that ends; real time is measured apart.
 TEST(HostileClientTest, TheHarnessStopsWhatWouldNotEndAndWhatWouldTakeAllMemory) {
     LiePlan honest;
     HostileGround ground(honest, 1);
@@ -302,6 +384,14 @@ TEST(HostileClientTest, TheHarnessStopsWhatWouldNotEndAndWhatWouldTakeAllMemory)
         3);
     EXPECT_EQ(greedy.stopped, "out of memory");
     EXPECT_GT(greedy.peakBytes, kMemoryBound);
+
+    // Real time is measured apart from the virtual clock: a routine held up outside the window system
+    // shows on the one and not on the other.
+    const RunRecord held =
+        ground.Measure([] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }, kMarginSeconds);
+    EXPECT_EQ(held.stopped, "");
+    EXPECT_GE(held.realSeconds, 0.2);
+    EXPECT_LT(held.seconds, 0.01);
 
     const RunRecord waits =
         ground.Measure([] { WaitUntil([] { return false; }); }, kWaitLimit + kMarginSeconds);

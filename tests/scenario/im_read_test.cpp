@@ -203,19 +203,21 @@ TEST_F(IMReadTest, TheClientsConversationGrowsAndEveryReaderReadsTheTopmostWindo
     EXPECT_EQ(client().IMConversation(bob), (std::vector<std::string>{"Bob:\t hello", "Bob:\t how are you"}));
 }
 
-TEST_F(IMReadTest, CaptionsAndConversationsOfAnyLengthAndAnyBytesAreReadWhole) {
+// Up to the bounds of one read (a caption of 65,536 characters, a text of 1 Mi), any bytes.
+TEST_F(IMReadTest, LongCaptionsAndConversationsOfAnyBytesAreReadWhole) {
     std::string bytes;
     for (int i = 0; i < 70000; ++i)
         bytes.push_back(static_cast<char>(1 + i % 255));
     const std::string prefix = "Instant Message From: ";
     const std::string conversation = bytes + "\t " + bytes + "!";
-    const WindowHandle window = BareIMWindow(prefix + bytes, conversation);
-    // The caption as the window system keeps it: Wine keeps the first 4486 characters of this one.
+    // A caption Wine keeps whole: it keeps a caption's length in 16 bits (70,022 characters came back
+    // as 4,486, 60,022 as none).
+    const std::string sender = bytes.substr(0, 30000);
+    const WindowHandle window = BareIMWindow(prefix + sender, conversation);
     WindowSystem& plain = tier->Plain();
     std::string caption(static_cast<std::size_t>(plain.GetWindowTextLengthA(window)) + 1, '\0');
     caption.resize(static_cast<std::size_t>(plain.GetWindowTextA(window, caption)));
-    ASSERT_GT(caption.size(), prefix.size() + 255);
-    ASSERT_EQ(caption, (prefix + bytes).substr(0, caption.size()));
+    ASSERT_EQ(caption, prefix + sender);
 
     // Compared as their lengths and first difference: a dump of 70000 characters shows nothing.
     auto same = [](const std::u16string& actual,

@@ -209,5 +209,39 @@ TEST_F(SendMailTest, WithoutAnOpenMailForwardMailDoesNothing) {
     EXPECT_EQ(FindMailToSend(), 0u);
 }
 
+// A mail open for reading whose forward icon is not there (fewer than seven icons), beside the Write Mail
+// window the user is filling in: nothing is clicked, set or waited for, and the user's draft stays as typed.
+TEST_F(SendMailTest, WithoutAForwardIconForwardMailEndsAtOnceAndLeavesTheUsersDraft) {
+    for (const int icons : {0, 1, 6}) {
+        SCOPED_TRACE(icons);
+        Fresh();
+        client().SetKnownScreenNames({"Ann", "Bob Smith"});
+        ClickWin(ChildOf(ChildOf(ChildOf(client().Frame(), "AOL Toolbar"), "_AOL_Toolbar"), "_AOL_Icon", 2));
+        ASSERT_TRUE(SettleUntil([&] { return ChildOf(Child("Write Mail"), "_AOL_Icon", 14) != 0; }));
+        const WindowHandle draft = Child("Write Mail");
+        Show(ChildOf(draft, "_AOL_Edit"), "Ann");
+        Show(ChildOf(draft, "RICHCNTL"), "my own draft");
+        std::vector<std::string> classes = {"RICHCNTL"};
+        classes.insert(classes.end(), static_cast<std::size_t>(icons), "_AOL_Icon");
+        const WindowHandle open = client().OpenChild("Short mail", classes);
+        ASSERT_EQ(FindOpenMail(), open);
+        trace().SetRecordClockAndDelivery(true);
+        trace().Clear();
+
+        ForwardMail(u"Bob Smith", u"taken over", false);
+        const auto calls = Calls();
+        tier->Settle();
+
+        EXPECT_TRUE(Acts().empty());
+        EXPECT_TRUE(Testing::CallsStartingWith(calls, {"WaitForMessage", "DeliverPendingMessages", "Steady"})
+                        .empty());
+        EXPECT_EQ(GetText(ChildOf(draft, "_AOL_Edit")), u"Ann");
+        EXPECT_EQ(GetText(ChildOf(draft, "RICHCNTL")), u"my own draft");
+        EXPECT_EQ(Child("Write Mail"), draft);
+        EXPECT_TRUE(client().MailsSent().empty());
+        trace().SetRecordClockAndDelivery(false);
+    }
+}
+
 }  // namespace
 }  // namespace AolAutomation

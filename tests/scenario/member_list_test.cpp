@@ -155,39 +155,64 @@ TEST_F(MemberListTest, EachEntryIsOneItemValueAndTwoReadsThroughAHandleOpenedToR
     EXPECT_EQ(copied.Items(), std::vector<std::u16string>{u"Ann"});
 }
 
-TEST_F(MemberListTest, AHostileListGivesOnlyTheNamesThatCanBeReadAndAtMostSixteenCharacters) {
+// Entries whose memory cannot be read are added as the empty name where they stand, so the caller's
+// positions match the client's list; a name is 16 characters at most. The user's own entry is left out
+// only when the user is known (a Welcome window) and not asked for.
+TEST_F(MemberListTest, AnUnreadableEntryIsAddedAsTheEmptyNameInItsPlace) {
     const std::vector<Member> members = {
         {"Ann"},
         {"Ghost", MemberRecord::RecordUnreadable},
         {"SixteenCharsName", MemberRecord::NameWithoutNul},
         {"Zero", MemberRecord::ZeroItemValue},
+        {"Idler"},
         {"Phantom", MemberRecord::NameUnreadable},
         {"TwentyCharacterName!", MemberRecord::NameWithoutNul},
         {"SeventeenLetters!"},
         {"Nobody", MemberRecord::EmptyName},
         {"Bob"},
     };
-    client().OpenRoom("Lobby", members);
+    const std::vector<std::u16string> all = {u"Ann",   u"",   u"SixteenCharsName", u"",
+                                             u"Idler", u"",   u"TwentyCharacterN", u"SeventeenLetters",
+                                             u"",      u"Bob"};
+    std::vector<std::u16string> others = all;
+    others.erase(others.begin() + 4);
+    struct Case {
+        const char* what;
+        bool welcome;  // whether the user is known, as "Idler"
+        bool includeSelf;
+        std::vector<std::u16string> names;
+    };
+    const Case cases[] = {
+        {"everyone asked for", true, true, all},
+        {"the user left out, the unreadable entries kept", true, false, others},
+        {"an unknown user leaves nobody out", false, false, all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        if (c.welcome) client().ShowWelcome("Idler");
+        client().OpenRoom("Lobby", members);
 
-    MemoryList list;
-    MemberNamesToList(list, true);
-    MemoryCombo combo({}, u"typed");
-    MemberNamesToCombo(combo, true);
+        MemoryList list({u"kept"});
+        MemberNamesToList(list, c.includeSelf);
+        MemoryCombo combo({}, u"typed");
+        MemberNamesToCombo(combo, c.includeSelf);
 
-    const std::vector<std::u16string> readable = {u"Ann", u"SixteenCharsName", u"TwentyCharacterN",
-                                                  u"SeventeenLetters", u"Bob"};
-    EXPECT_EQ(list.Items(), readable);
-    EXPECT_EQ(combo.Items(), readable);
-    EXPECT_EQ(combo.Text(), u"Ann");
-    // Every entry costs two reads, readable or not, and the one handle is closed each time.
-    const auto calls = Testing::CallsStartingWith(trace().Calls(), {"ReadProcessMemory"});
-    EXPECT_EQ(calls.size(), 2 * 2 * members.size());
-    const auto handles = Testing::CallsStartingWith(trace().Calls(), {"OpenProcess", "CloseHandle"});
-    ASSERT_EQ(handles.size(), 4u);
-    for (std::size_t i = 0; i < handles.size(); i += 2) {
-        const std::string opened = handles[i].substr(handles[i].rfind(" = ") + 3);
-        EXPECT_NE(opened, "0x0");
-        EXPECT_EQ(handles[i + 1], "CloseHandle(" + opened + ") = 1");
+        std::vector<std::u16string> listed = c.names;
+        listed.insert(listed.begin(), u"kept");
+        EXPECT_EQ(list.Items(), listed);
+        EXPECT_EQ(combo.Items(), c.names);
+        EXPECT_EQ(combo.Text(), u"Ann");
+        // Every entry costs two reads, readable or not, and the one handle is closed each time.
+        const auto calls = Testing::CallsStartingWith(trace().Calls(), {"ReadProcessMemory"});
+        EXPECT_EQ(calls.size(), 2 * 2 * members.size());
+        const auto handles = Testing::CallsStartingWith(trace().Calls(), {"OpenProcess", "CloseHandle"});
+        ASSERT_EQ(handles.size(), 4u);
+        for (std::size_t i = 0; i < handles.size(); i += 2) {
+            const std::string opened = handles[i].substr(handles[i].rfind(" = ") + 3);
+            EXPECT_NE(opened, "0x0");
+            EXPECT_EQ(handles[i + 1], "CloseHandle(" + opened + ") = 1");
+        }
     }
 }
 

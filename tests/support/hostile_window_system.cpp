@@ -17,6 +17,9 @@ constexpr std::uint64_t kMostCalls = 16000000;
 constexpr std::uint32_t kNeverMade = 0x7FFF0000;
 // How many gone windows a lookup steps over before it gives up and answers 0.
 constexpr int kMostSkips = 64;
+// The real clock is read once in so many calls: often enough to stop a stalled routine within a moment,
+// seldom enough to cost nothing beside the calls.
+constexpr std::uint64_t kCallsPerRealClockRead = 256;
 
 const char* const kLieNames[kLieKinds] = {"handles", "order",  "vanish",  "lengths", "counts",
                                           "texts",   "memory", "metrics", "results"};
@@ -47,6 +50,7 @@ std::string LiePlan::Describe() const {
         if (rules[i].sticky) text += " always #" + std::to_string(rules[i].stickyPick);
     }
     if (longTexts) text += text.empty() ? "long texts" : ", long texts";
+    if (sameWindowAgain) text += text.empty() ? "the same window again" : ", the same window again";
     if (!hugeCounts) text += text.empty() ? "no huge counts" : ", no huge counts";
     return text.empty() ? "honest" : text;
 }
@@ -89,6 +93,7 @@ void HostileWindowSystem::Stop() {
 
 void HostileWindowSystem::Enter() {
     if (++calls_ > kMostCalls) Stop();
+    if (calls_ % kCallsPerRealClockRead == 0 && std::chrono::steady_clock::now() > realDeadline_) Stop();
     std::int64_t pick = 0;
     if (!seen_.empty() && Lies(Lie::Vanish, pick))
         gone_.insert(seen_[static_cast<std::size_t>(Draw(static_cast<std::int64_t>(seen_.size())))]);
@@ -100,9 +105,12 @@ WindowHandle HostileWindowSystem::Seen(WindowHandle window) {
 }
 
 std::int32_t HostileWindowSystem::LyingLength(std::int32_t honest, std::int64_t pick) {
-    const std::int64_t longest = plan_.longTexts ? 1 << 24 : 4096;
-    const std::int64_t values[] = {-1,          kLeast, kMost,        1000000000,   longest,
-                                   longest + 1, 0,      honest + 1ll, honest - 1ll, honest * 2ll + 5};
+    // Long texts: the longest caption and text a read believes, and past them.
+    const std::int64_t longest = plan_.longTexts ? 1 << 16 : 4096;
+    const std::int64_t longer = plan_.longTexts ? 1 << 20 : 4097;
+    const std::int64_t past = plan_.longTexts ? 1 << 24 : 4096;
+    const std::int64_t values[] = {-1, kLeast, kMost,        1000000000,   longest,         longer,
+                                   0,  past,   honest + 1ll, honest - 1ll, honest * 2ll + 5};
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(PickFrom(values, pick), kLeast, kMost));
 }
 
@@ -114,11 +122,17 @@ std::int32_t HostileWindowSystem::LyingCount(std::int32_t honest, std::int64_t p
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(PickFrom(values, pick), kLeast, kMost));
 }
 
-// Writes any bytes into the buffer, never past its end, and tells any count.
+// Writes any bytes into the buffer, never past its end, and tells any count. The bytes come from one draw
+// stretched by a cheap generator, so a buffer of a megabyte costs the harness little beside the routine.
 std::int32_t HostileWindowSystem::LyingCopy(std::span<char> buffer, std::int32_t honest, std::int64_t pick) {
     const std::size_t written = static_cast<std::size_t>(Draw(static_cast<std::int64_t>(buffer.size()) + 1));
-    for (std::size_t i = 0; i < written; ++i)
-        buffer[i] = static_cast<char>(1 + Draw(255));
+    std::uint32_t state = static_cast<std::uint32_t>(random_()) | 1u;
+    for (std::size_t i = 0; i < written; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        buffer[i] = static_cast<char>(1 + state % 255);
+    }
     const std::int64_t size = static_cast<std::int64_t>(buffer.size());
     const std::int64_t values[] = {-1,    size, size + 100, kMost, 0, static_cast<std::int64_t>(written),
                                    honest};
@@ -142,6 +156,7 @@ WindowHandle HostileWindowSystem::FindWindowExA(WindowHandle parent, WindowHandl
                                                 MatchText caption) {
     Enter();
     if (Gone(parent)) return 0;
+    if (plan_.sameWindowAgain && after != 0) return after;
     std::int64_t pick = 0;
     if (Lies(Lie::Handles, pick)) {
         const WindowHandle lies[] = {

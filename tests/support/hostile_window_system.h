@@ -9,6 +9,8 @@
 // Past a deadline on the steady clock, or past a number of calls no routine needs, the next call throws
 // HostileDeadline, so a routine that would not end is stopped; the calls made as it unwinds then pass.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -50,12 +52,14 @@ struct LieRule {
 // The rules of a run, drawn from its seed.
 struct LiePlan {
     LieRule rules[kLieKinds];
-    // Whether lengths may claim the longest text a window may report (2^24 bytes); otherwise they claim
-    // 4096 at most beyond the truth. A caption read costs what its length claims, so a walk of 65,536
-    // windows that each claim 2^24 does not end in any time a test can wait.
+    // Whether lengths may claim long texts: the longest caption and the longest text a read believes
+    // (2^16 and 2^20 characters) and 2^24 past both; otherwise they claim 4096 at most beyond the truth.
     bool longTexts = false;
     // Whether counts may claim 10^9, 2^31 - 1 and 65,537 items; otherwise 64 at most.
     bool hugeCounts = true;
+    // Whether every lookup that starts after a window answers that same window again, as if it were its
+    // own next sibling: a walk or a chain of lookups that trusts it never moves on.
+    bool sameWindowAgain = false;
     std::string Describe() const;
 };
 LiePlan DrawPlan(std::uint64_t seed);
@@ -64,9 +68,13 @@ class HostileWindowSystem final : public ForwardingWindowSystem {
   public:
     HostileWindowSystem(WindowSystem& inner, const LiePlan& plan, std::uint64_t seed);
 
-    // Calls after `steadySeconds` on the steady clock throw HostileDeadline.
-    void SetDeadline(double steadySeconds) {
+    // Calls after `steadySeconds` on the steady clock, or after `realSeconds` of real time from now, throw
+    // HostileDeadline.
+    void SetDeadline(double steadySeconds, double realSeconds = 1e9) {
         deadline_ = steadySeconds;
+        realDeadline_ = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(std::min(realSeconds, 1e9)));
         stopped_ = false;
     }
     // How many calls came and how many of them lied.
@@ -125,6 +133,7 @@ class HostileWindowSystem final : public ForwardingWindowSystem {
     LiePlan plan_;
     std::mt19937_64 random_;
     double deadline_ = 1e300;
+    std::chrono::steady_clock::time_point realDeadline_ = std::chrono::steady_clock::time_point::max();
     bool stopped_ = false;
     std::uint64_t calls_ = 0;
     std::uint64_t lies_ = 0;

@@ -19,7 +19,8 @@ using FakeClient::MemberRecord;
 
 class ChatAcrossProcessesTest : public Testing::ClientTest {};
 
-TEST_P(ChatAcrossProcessesTest, AHostileMemberListGivesOnlyTheReadableNames) {
+// Entries whose memory cannot be read, in the client's process too, give the empty name in their place.
+TEST_P(ChatAcrossProcessesTest, AHostileMemberListGivesTheEmptyNameForAnEntryThatCannotBeRead) {
     client().ShowWelcome("Idler");
     client().OpenRoom("Lobby", {{"Ann"},
                                 {"Ghost", MemberRecord::RecordUnreadable},
@@ -33,7 +34,8 @@ TEST_P(ChatAcrossProcessesTest, AHostileMemberListGivesOnlyTheReadableNames) {
     Testing::MemoryList list;
     MemberNamesToList(list, false);
 
-    EXPECT_EQ(list.Items(), (std::vector<std::u16string>{u"Ann", u"SixteenCharsName", u"SeventeenLetters"}));
+    EXPECT_EQ(list.Items(), (std::vector<std::u16string>{u"Ann", u"", u"SixteenCharsName", u"", u"", u"",
+                                                         u"SeventeenLetters"}));
     EXPECT_EQ(RoomMemberCount(), 8);
 }
 

@@ -19,7 +19,8 @@ bool SendMailClicked(const std::u16string& to, const std::u16string& subject, co
 // characters of the proposed subject when asked (all of a shorter one), sets recipients and text, and
 // clicks the forward window's 12th icon about once a second until it has gone (the open mail is then
 // closed) or an Error window is open (both stay). Every wait ends at the library's wait limit, leaving the
-// windows as they are.
+// windows as they are. Without an open mail, or when it has no 7th icon, it ends at once: nothing is
+// clicked, set or waited for, so a mail the user is writing is never filled or sent.
 void ForwardMail(const std::u16string& to, const std::u16string& message, bool dropSubjectPrefix);
 
 }  // namespace AolAutomation
