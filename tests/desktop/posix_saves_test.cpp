@@ -17,6 +17,7 @@
 #include "desktop/file_attributes.h"
 #include "desktop/settings_files.h"
 #include "desktop/text_box_files.h"
+#include "platform/posix/posix_file_lock.h"
 #include "support/memory_desktop_controls.h"
 #include "support/posix_fixture.h"
 
@@ -142,7 +143,9 @@ TEST(PosixSavesTest, EveryHardLinkOfASavedFileSeesTheNewContent) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_nlink, 2u);
     EXPECT_EQ(after.st_mode & 07777, 0640u);
-    EXPECT_EQ(NamesIn(f.temp.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+    // In-place writers lock the file they write, through a lock file beside it.
+    EXPECT_EQ(NamesIn(f.temp.Path()),
+              (std::vector<std::string>{".a.txt.lock", ".b.txt.lock", "a.txt", "b.txt"}));
 }
 
 // Runs `body` in a child process as user 65534; true when it exited with 0.
@@ -178,7 +181,9 @@ TEST(PosixSavesTest, AUserWhoCannotKeepTheOwnerWritesInPlaceAndNeverHandsOutASet
         EXPECT_EQ(after.st_uid, 65533u);
         EXPECT_EQ(after.st_gid, 65533u);
         EXPECT_EQ(after.st_mode & 07777, row.mode);
-        EXPECT_EQ(NamesIn(f.temp.Path()), std::vector<std::string>{"shared.txt"});
+        EXPECT_EQ(NamesIn(f.temp.Path()), row.saved
+                                              ? (std::vector<std::string>{".shared.txt.lock", "shared.txt"})
+                                              : std::vector<std::string>{"shared.txt"});
     }
 }
 
@@ -230,7 +235,9 @@ TEST(PosixSavesTest, AnyNameTheFileSystemTakesCanBeSaved) {
         EXPECT_EQ(back.Text(), u"text\r\n");
         WriteIni(u"S", u"k", u"v", f.Wide(name));
         EXPECT_EQ(ReadIni(u"S", u"k", f.Wide(name)), u"v");
-        EXPECT_EQ(NamesIn(f.temp.Path()), std::vector<std::string>{name});
+        // The settings write leaves its lock file, a short name standing for a long one.
+        EXPECT_EQ(NamesIn(f.temp.Path()), (std::vector<std::string>{Posix::LockFileName(name), name}));
+        EXPECT_LE(Posix::LockFileName(name).size(), 255u);
     }
 }
 
