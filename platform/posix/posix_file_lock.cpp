@@ -76,43 +76,27 @@ std::string LockFileName(const std::string& name) {
     return "." + name.substr(0, 200) + digest + ".lock";
 }
 
-FileLock::FileLock(const ResolvedPath& target, std::chrono::milliseconds bound) {
-    bool refused = false;
-    fd_ = UniqueFd(OpenLockFile(target, refused));
-    if (refused) return;
-    if (!fd_.Valid() && target.exists) {
-        // No lock file can be made here: the file itself stands for it.
-        fd_ = UniqueFd(::openat(target.folder.Get(), target.name.c_str(),
-                                O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!fd_.Valid())
-            fd_ = UniqueFd(::openat(target.folder.Get(), target.name.c_str(),
-                                    O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    }
-    if (!fd_.Valid()) return;
-    const auto until = std::chrono::steady_clock::now() + bound;
+namespace {
+
+// Takes the kernel's lock on `fd`, waiting until `until` at most: asleep in poll() on an inotify watch of
+// the file, woken when a holder closes it (as every writer lets it go); the lock is tried once more after
+// the watch is set, so a release in between is not missed.
+bool LockBefore(int fd, std::chrono::steady_clock::time_point until) {
     UniqueFd watch;
     for (;;) {
-        if (::flock(fd_.Get(), LOCK_EX | LOCK_NB) == 0) {
-            held_ = true;
-            return;
-        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
         // A file system without locks (some network ones) is written unlocked.
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            held_ = true;
-            return;
-        }
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;
         if (!watch.Valid()) {
-            // Woken when a holder closes the file, which is how every writer lets it go; the lock is tried
-            // once more after the watch is set, so a release in between is not missed.
             watch = UniqueFd(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
-            if (watch.Valid() && ::inotify_add_watch(watch.Get(), ProcPath(fd_.Get()).c_str(),
+            if (watch.Valid() && ::inotify_add_watch(watch.Get(), ProcPath(fd).c_str(),
                                                      IN_CLOSE_WRITE | IN_CLOSE_NOWRITE) >= 0)
                 continue;
             watch = UniqueFd();
         }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return;
+        if (left.count() <= 0) return false;
         if (watch.Valid()) {
             pollfd wanted{watch.Get(), POLLIN, 0};
             if (::poll(&wanted, 1, static_cast<int>(left.count()) + 1) > 0) {
@@ -125,6 +109,35 @@ FileLock::FileLock(const ResolvedPath& target, std::chrono::milliseconds bound) 
             std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(10)));
         }
     }
+}
+
+UniqueFd OpenTarget(const ResolvedPath& target) {
+    UniqueFd fd(::openat(target.folder.Get(), target.name.c_str(),
+                         O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.Valid())
+        fd = UniqueFd(::openat(target.folder.Get(), target.name.c_str(),
+                               O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    return fd;
+}
+
+}  // namespace
+
+FileLock::FileLock(const ResolvedPath& target, std::chrono::milliseconds bound) {
+    bool refused = false;
+    fd_ = UniqueFd(OpenLockFile(target, refused));
+    if (refused) return;
+    const bool severalLinks = target.exists && target.info.st_nlink > 1;
+    // No lock file can be made here: the file itself stands for it. A file of several links, reached by
+    // several names with a lock file each, is locked itself as well, so writers through any name meet.
+    if (!fd_.Valid() && target.exists) {
+        fd_ = OpenTarget(target);
+    } else if (fd_.Valid() && severalLinks) {
+        file_ = OpenTarget(target);
+        if (!file_.Valid()) return;
+    }
+    if (!fd_.Valid()) return;
+    const auto until = std::chrono::steady_clock::now() + bound;
+    held_ = LockBefore(fd_.Get(), until) && (!file_.Valid() || LockBefore(file_.Get(), until));
 }
 
 }  // namespace AolAutomation::Posix

@@ -6,7 +6,9 @@
 // the lock file gives read and write to the classes (owner, group, others) that may write the file and
 // nothing to the others, with the file's owner and group, so no reader and no stranger can open it, let
 // alone block a writer. Where no lock file can be made (a folder the writer may not write) the file itself
-// is locked. A writer that dies lets the lock go.
+// is locked, and so is a file of several links as well (its names have a lock file each); a reader can
+// hold such a file's own lock, which then ends the wait only at its bound. A writer that dies lets the
+// lock go.
 //
 // The wait is a blocking one, with an absolute bound: the waiter sleeps in poll() on an inotify watch of
 // the lock file, woken when a holder closes it, and gives up at the bound whatever happens meanwhile. At
@@ -36,6 +38,7 @@ class FileLock {
 
   private:
     UniqueFd fd_;
+    UniqueFd file_;  // the file itself, for a file of several links
     bool held_ = false;
 };
 
