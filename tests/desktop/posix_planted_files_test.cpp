@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/file_attributes.h"
 #include "desktop/settings_files.h"
 #include "desktop/text_box_files.h"
 #include "platform/posix/profile_text.h"
@@ -144,7 +145,9 @@ TEST(PosixPlantedFilesTest, LinksAndFilesPlantedByAnotherUserAreNeverWrittenThro
                 SaveTextBox(box, FromAnsi(path));
                 WriteIni(u"S", u"k", u"v", FromAnsi(path));
                 LoadTextBox(back, FromAnsi(path));
-                return ToAnsi(back.Text() + u"|" + ReadIni(u"S", u"k", FromAnsi(path)));
+                const std::u16string value = ReadIni(u"S", u"k", FromAnsi(path));
+                MakeFileReadOnly(FromAnsi(path));
+                return ToAnsi(back.Text() + u"|" + value);
             });
             EXPECT_EQ(loaded, row.loaded);
             struct stat info {};
@@ -152,6 +155,11 @@ TEST(PosixPlantedFilesTest, LinksAndFilesPlantedByAnotherUserAreNeverWrittenThro
             EXPECT_EQ(there, row.reachedAfter.has_value());
             if (there && row.reachedAfter) {
                 EXPECT_EQ(Slurp(g.Path(row.reached)), *row.reachedAfter);
+            }
+            // The attribute calls reach what the writes reach, and nothing else.
+            if (there) {
+                EXPECT_EQ((info.st_mode & 0222) == 0, row.reachedAfter == written)
+                    << std::oct << info.st_mode;
             }
             // A link stays a link, and what the attacker owns stays the attacker's.
             struct stat entry {};
