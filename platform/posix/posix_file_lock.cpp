@@ -63,6 +63,14 @@ int OpenLockFile(const ResolvedPath& target, bool& refused) {
         refused = true;
         return -1;
     }
+    // The file's mode or owner may have changed since the lock file was made: whoever may change the lock
+    // file follows them, so a writer the file has gained can open it too.
+    if (target.exists && (info.st_uid == ::geteuid() || ::geteuid() == 0)) {
+        if (::geteuid() == 0 && (info.st_uid != target.info.st_uid || info.st_gid != target.info.st_gid))
+            (void)!::fchown(fd, target.info.st_uid, target.info.st_gid);
+        const mode_t wanted = LockMode(target.info.st_mode);
+        if ((info.st_mode & 07777) != wanted) (void)!::fchmod(fd, wanted);
+    }
     return fd;
 }
 
