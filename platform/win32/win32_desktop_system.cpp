@@ -299,7 +299,7 @@ bool Win32DesktopSystem::WriteWholeFile(const std::string& path, const std::stri
 
 std::uint32_t Win32DesktopSystem::ReadProfileValue(const std::string& section, const std::string& key,
                                                    const std::string& defaultValue, std::span<char> buffer,
-                                                   const std::string& fileName) {
+                                                   const std::string& fileName) try {
     if (buffer.empty()) return 0;
     buffer[0] = '\0';
     if (api_->GetPrivateProfileStringA == nullptr) return 0;
@@ -315,10 +315,13 @@ std::uint32_t Win32DesktopSystem::ReadProfileValue(const std::string& section, c
         api_->GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(), buffer.data(),
                                        static_cast<DWORD>(buffer.size()), fileName.c_str());
     return std::min<std::uint32_t>(placed, static_cast<std::uint32_t>(buffer.size() - 1));
+} catch (...) {
+    if (!buffer.empty()) buffer[0] = '\0';
+    return 0;
 }
 
 bool Win32DesktopSystem::WriteProfileValue(const std::string& section, const std::string& key,
-                                           const std::string& value, const std::string& fileName) {
+                                           const std::string& value, const std::string& fileName) try {
     if (api_->WritePrivateProfileStringA == nullptr) return false;
     // No write makes the file larger than a read accepts: the new line, with a new section's header, at
     // most "[section]", "key=value" and two line ends more.
@@ -326,6 +329,8 @@ bool Win32DesktopSystem::WriteProfileValue(const std::string& section, const std
     if (!size || *size + section.size() + key.size() + value.size() + 8 > kLargestReadFile) return false;
     return api_->WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), fileName.c_str()) !=
            0;
+} catch (...) {
+    return false;
 }
 
 void Win32DesktopSystem::PlayWaveSound(const std::string& path, std::uint32_t flags) {
