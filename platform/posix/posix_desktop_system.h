@@ -9,15 +9,20 @@
 //   attribute reads as archived. Where the file system keeps no extended attributes, read-only and the dot
 //   rule still hold, and the other bits are not kept.
 // - Only regular files are read or written; a pipe, device or socket names nothing, and is never opened
-//   for reading. A file larger than kLargestReadFile is refused.
+//   for reading. A file larger than kLargestReadFile is refused, and nothing larger is written.
+// - Paths are walked as the kernel's protections walk them, whatever the machine's settings (see
+//   posix_safe_paths.h): in a shared sticky folder a link is followed only when the caller or the folder's
+//   owner made it, and another owner's file there is not written. A dangling link leads every writer to
+//   the file it names, made there.
 // - Whole files and settings files are written to a temporary file beside the target (unnamed until it is
 //   whole, where the file system allows) and renamed over it, so a failed save leaves the old file whole;
-//   the replacement keeps the old file's owner, group, mode and every extended attribute (its ACL too).
-//   A file with more than one link, or one a new file could not stand for (another owner's, saved by a
-//   user other than root), is written in place instead; a set-id file of another owner is refused. The
-//   file and its folder are flushed before a save reports success.
-// - Settings writes hold a lock on the file's folder from read to rename, so writers in several
-//   processes keep each other's keys.
+//   the replacement keeps the old file's owner, group, mode, inode flags and every extended attribute (its
+//   ACL too). A file with more than one link, one a new file could not stand for (another owner's, saved
+//   by a user other than root), or one in a folder the caller may not write is written in place instead,
+//   under the file's lock; a set-id file of another owner is refused. The file and its folder are flushed
+//   before a save reports success.
+// - Settings writes hold the file's lock (posix_file_lock.h) from read to rename, so writers in several
+//   processes keep each other's keys; the wait for it is bounded (settingsLockWait).
 // - Settings files named without a folder live in the settings folder ($XDG_CONFIG_HOME, else ~/.config,
 //   then "mossydrumz-idle"), made on the first write.
 // - Sound: a wave file goes to the first of paplay and aplay found on the search path, media to ffplay or
@@ -42,6 +47,8 @@ struct PosixOptions {
     std::string settingsFolder;
     // The search path for the players; empty: $PATH.
     std::string searchPath;
+    // The longest a write waits for another writer of the same file.
+    std::chrono::milliseconds settingsLockWait{5000};
 };
 
 class PosixDesktopSystem final : public DesktopSystem {
@@ -86,6 +93,7 @@ class PosixDesktopSystem final : public DesktopSystem {
 
     std::string settingsFolder_;
     std::string searchPath_;
+    std::chrono::milliseconds lockWait_;
     std::vector<pid_t> players_;
     // The players told to end and not yet reaped.
     std::vector<Ending> ending_;

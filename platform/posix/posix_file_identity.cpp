@@ -1,5 +1,8 @@
 #include "platform/posix/posix_file_identity.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -56,6 +59,21 @@ std::optional<std::string> AttributeValue(const std::string& path, const std::st
 std::string ArchivedDosAttribute(const std::string& value) {
     const std::optional<std::uint32_t> bits = DosBits(value);
     return bits ? DosAttributeWithBits(value, *bits | kAttributeArchive) : value;
+}
+
+void CarryInodeFlags(int fd, const std::string& target) {
+    constexpr int kKept = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL | FS_COMPR_FL | FS_NOCOW_FL;
+    const int old = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (old < 0) return;
+    int flags = 0;
+    if (::ioctl(old, FS_IOC_GETFLAGS, &flags) == 0 && (flags & kKept) != 0) {
+        int mine = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &mine) == 0) {
+            mine = (mine & ~kKept) | (flags & kKept);
+            (void)::ioctl(fd, FS_IOC_SETFLAGS, &mine);
+        }
+    }
+    ::close(old);
 }
 
 bool CarryIdentity(int fd, const std::string& target, const struct stat& old) {

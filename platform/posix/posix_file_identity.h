@@ -14,6 +14,12 @@ namespace AolAutomation::Posix {
 // could not be kept, as when a user other than root saves a file of another owner.
 bool CarryIdentity(int fd, const std::string& target, const struct stat& old);
 
+// Gives the new, still empty file open at `fd` the inode flags (chattr) of the file at `target` that a
+// caller may set without privilege: no-dump, no-atime, synchronous, compression and no-copy-on-write. A
+// flag the file system or the caller cannot set is left off; immutable and append-only files are never
+// written at all.
+void CarryInodeFlags(int fd, const std::string& target);
+
 // The file's DOS attributes marked archived, the rest of the value kept; the value as it was when it holds
 // no bits this layer reads.
 std::string ArchivedDosAttribute(const std::string& value);

@@ -8,6 +8,7 @@
 
 #include "platform/posix/posix_file_identity.h"
 #include "platform/posix/posix_paths.h"
+#include "platform/posix/posix_safe_paths.h"
 
 namespace AolAutomation::Posix {
 
@@ -23,8 +24,8 @@ bool WriteAllFromStart(int fd, const std::string& bytes) {
     return true;
 }
 
-bool WriteInPlace(const std::string& target, const struct stat& old, const std::string& bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+bool WriteInPlace(int folder, const std::string& name, const struct stat& old, const std::string& bytes) {
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat now {};
     bool ok = ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_ino == old.st_ino &&
@@ -35,7 +36,7 @@ bool WriteInPlace(const std::string& target, const struct stat& old, const std::
         ok = errno == EOPNOTSUPP || errno == ENOSYS;
     ok = ok && WriteAllFromStart(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
     if (ok) {
-        const std::optional<std::string> dos = DosAttributeValue(target);
+        const std::optional<std::string> dos = DosAttributeValue(ProcPath(fd));
         if (dos) {
             const std::string archived = ArchivedDosAttribute(*dos);
             if (archived != *dos) ::fsetxattr(fd, kDosAttributeName, archived.data(), archived.size(), 0);

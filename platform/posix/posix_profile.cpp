@@ -5,8 +5,9 @@
 
 #include "desktop/profile_buffer.h"
 #include "platform/posix/posix_desktop_system.h"
-#include "platform/posix/posix_folder_lock.h"
+#include "platform/posix/posix_file_lock.h"
 #include "platform/posix/posix_paths.h"
+#include "platform/posix/posix_whole_files.h"
 #include "platform/posix/profile_text.h"
 
 namespace AolAutomation::Posix {
@@ -47,13 +48,20 @@ bool PosixDesktopSystem::WriteProfileValue(const std::string& section, const std
     if (fileName.empty()) return false;
     const std::string path = SettingsPath(fileName);
     if (fileName.find('/') == std::string::npos && !MakeFolders(settingsFolder_)) return false;
-    // From the read to the rename, so two programs writing one file keep each other's keys.
-    const FolderLock lock(FolderOf(path));
-    if (!lock.Held()) return false;
-    const std::optional<std::string> old = ReadFileAt(path);
+    std::optional<ResolvedPath> at = ResolvePath(path, Access::Write);
+    // A read-only file or a folder is refused before any lock file is made beside it.
+    if (!at || (at->exists && (!S_ISREG(at->info.st_mode) || (at->info.st_mode & S_IWUSR) == 0)))
+        return false;
+    // From the read to the rename, on the file really written, so two programs writing one file keep each
+    // other's keys; the file is looked at again once the lock is held, as another writer may have
+    // replaced it meanwhile.
+    const FileLock lock(*at, lockWait_);
+    if (!lock.Held() || !Refresh(*at)) return false;
+    const std::optional<std::string> old = ReadResolved(*at);
     // A file that is there but cannot be read is not replaced by one that has lost its other keys.
-    if (!old && ExistingPath(path)) return false;
-    return WriteFileAt(path, Profile::WriteValue(old.value_or(std::string()), section, key, value));
+    if (!old && at->exists) return false;
+    return WriteResolved(*at, Profile::WriteValue(old.value_or(std::string()), section, key, value), true,
+                         lockWait_);
 }
 
 }  // namespace AolAutomation::Posix

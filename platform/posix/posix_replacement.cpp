@@ -32,14 +32,15 @@ bool CanLinkUnnamedFiles() {
 
 }  // namespace
 
-Replacement::Replacement(std::string folder) : folder_(std::move(folder)) {
-    if (CanLinkUnnamedFiles()) fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+Replacement::Replacement(int folder) : folder_(folder) {
+    if (CanLinkUnnamedFiles()) fd_ = ::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd_ < 0) {
         // No unnamed files here: a named one, held locked from the start so no other save takes it for a
         // leftover (one that looks in the instant between the two calls makes this save fail, never lose).
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
             name_ = RandomName();
-            fd_ = ::open((folder_ + "/" + name_).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+            fd_ =
+                ::openat(folder_, name_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd_ < 0 && errno != EEXIST) break;
         }
         if (fd_ < 0) name_.clear();
@@ -49,7 +50,7 @@ Replacement::Replacement(std::string folder) : folder_(std::move(folder)) {
 }
 
 Replacement::~Replacement() {
-    if (!published_ && !name_.empty()) ::unlink((folder_ + "/" + name_).c_str());
+    if (!published_ && !name_.empty()) ::unlinkat(folder_, name_.c_str(), 0);
     if (fd_ >= 0) ::close(fd_);
 }
 
@@ -61,8 +62,7 @@ bool Replacement::Publish(const std::string& target) {
         const std::string self = "/proc/self/fd/" + std::to_string(fd_);
         for (int attempt = 0; attempt < 100 && name_.empty(); ++attempt) {
             const std::string name = RandomName();
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, (folder_ + "/" + name).c_str(),
-                         AT_SYMLINK_FOLLOW) == 0) {
+            if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
                 name_ = name;
             } else if (errno != EEXIST) {
                 return false;
@@ -70,35 +70,45 @@ bool Replacement::Publish(const std::string& target) {
         }
         if (name_.empty()) return false;
     }
-    if (::rename((folder_ + "/" + name_).c_str(), target.c_str()) != 0) return false;
+    if (::renameat(folder_, name_.c_str(), folder_, target.c_str()) != 0) return false;
     published_ = true;
-    return SyncFolder(folder_);
+    return SyncFolder(folder_, fd_);
 }
 
-void ClearLeftovers(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return;
+void ClearLeftovers(int folder) {
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return;
+    DIR* dir = ::fdopendir(listing);
+    if (dir == nullptr) {
+        ::close(listing);
+        return;
+    }
     const std::size_t prefix = std::strlen(kLeftoverPrefix);
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name.size() != prefix + kNameTail || name.compare(0, prefix, kLeftoverPrefix) != 0) continue;
-        const std::string path = folder + "/" + name;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        struct stat named {};
+        if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+            named.st_uid != ::geteuid())
+            continue;
+        const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat held {
-        }, named{};
+        }, again{};
         // A save that is still running holds its file; one that was killed holds nothing.
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
-            ::unlink(path.c_str());
+        if (::fstat(fd, &held) == 0 && held.st_ino == named.st_ino && held.st_dev == named.st_dev &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(folder, name.c_str(), &again, AT_SYMLINK_NOFOLLOW) == 0 &&
+            again.st_ino == held.st_ino && again.st_dev == held.st_dev)
+            ::unlinkat(folder, name.c_str(), 0);
         ::close(fd);
     }
     ::closedir(dir);
 }
 
-bool SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
+bool SyncFolder(int folder, int anyFile) {
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno == EACCES && anyFile >= 0 && ::syncfs(anyFile) == 0;
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return synced;

@@ -60,7 +60,9 @@ bool Reaped(pid_t pid) {
 }  // namespace
 
 PosixDesktopSystem::PosixDesktopSystem(PosixOptions options)
-    : settingsFolder_(std::move(options.settingsFolder)), searchPath_(std::move(options.searchPath)) {
+    : settingsFolder_(std::move(options.settingsFolder)),
+      searchPath_(std::move(options.searchPath)),
+      lockWait_(options.settingsLockWait) {
     if (settingsFolder_.empty()) {
         const char* config = std::getenv("XDG_CONFIG_HOME");
         const char* home = std::getenv("HOME");

@@ -5,8 +5,12 @@
 // too. A whole-file write goes to a new temporary file of a unique short name in the target's folder, which
 // then replaces the target (ReplaceFileA, keeping its attributes and access rights) or, for a new file, is
 // renamed to it; so a failed save leaves the old file whole, and a leftover file of an earlier save is never
-// in the way. A read-only file is not replaced. The attribute read gives 0 for a file with no attributes
-// (the platform says "normal").
+// in the way; the next save in that folder removes such files that a killed save left, since a running
+// save holds its own open without sharing. A read-only file is not replaced. The attribute read gives 0
+// for a file with no attributes (the platform says "normal").
+// Only files on disk are read (GetFileType): a device name (CON, AUX, NUL, COM1, LPT1, com1.txt) or a
+// "\\.\" path is refused before anything is opened. No file past kLargestReadFile is read, and no save or
+// settings write makes one; no exception leaves a call (a file that cannot be held in memory is refused).
 
 #include <memory>
 

@@ -42,6 +42,16 @@ TEST(MemoryDesktopSystemTablesTest, SettingsKeysMeetInAnySpelling) {
     Testing::RunProfileSpellings(sim.ground);
 }
 
+TEST(MemoryDesktopSystemTablesTest, NothingIsWrittenPastTheReadBound) {
+    SimGround sim;
+    Testing::RunSizeBoundTable(sim.ground);
+}
+
+TEST(LinuxDesktopTablesTest, NothingIsWrittenPastTheReadBound) {
+    LinuxGround linux;
+    Testing::RunSizeBoundTable(linux.ground);
+}
+
 TEST(LinuxDesktopTablesTest, ExistenceSearchAndAttributes) {
     LinuxGround linux;
     ASSERT_FALSE(linux.temp.Path().empty());

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -13,10 +15,12 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "desktop/file_attributes.h"
 #include "desktop/settings_files.h"
 #include "desktop/text_box_files.h"
+#include "platform/posix/posix_file_lock.h"
 #include "support/memory_desktop_controls.h"
 #include "support/posix_fixture.h"
 
@@ -142,7 +146,9 @@ TEST(PosixSavesTest, EveryHardLinkOfASavedFileSeesTheNewContent) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_nlink, 2u);
     EXPECT_EQ(after.st_mode & 07777, 0640u);
-    EXPECT_EQ(NamesIn(f.temp.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+    // In-place writers lock the file they write, through a lock file beside it.
+    EXPECT_EQ(NamesIn(f.temp.Path()),
+              (std::vector<std::string>{".a.txt.lock", ".b.txt.lock", "a.txt", "b.txt"}));
 }
 
 // Runs `body` in a child process as user 65534; true when it exited with 0.
@@ -178,7 +184,9 @@ TEST(PosixSavesTest, AUserWhoCannotKeepTheOwnerWritesInPlaceAndNeverHandsOutASet
         EXPECT_EQ(after.st_uid, 65533u);
         EXPECT_EQ(after.st_gid, 65533u);
         EXPECT_EQ(after.st_mode & 07777, row.mode);
-        EXPECT_EQ(NamesIn(f.temp.Path()), std::vector<std::string>{"shared.txt"});
+        EXPECT_EQ(NamesIn(f.temp.Path()), row.saved
+                                              ? (std::vector<std::string>{".shared.txt.lock", "shared.txt"})
+                                              : std::vector<std::string>{"shared.txt"});
     }
 }
 
@@ -230,7 +238,9 @@ TEST(PosixSavesTest, AnyNameTheFileSystemTakesCanBeSaved) {
         EXPECT_EQ(back.Text(), u"text\r\n");
         WriteIni(u"S", u"k", u"v", f.Wide(name));
         EXPECT_EQ(ReadIni(u"S", u"k", f.Wide(name)), u"v");
-        EXPECT_EQ(NamesIn(f.temp.Path()), std::vector<std::string>{name});
+        // The settings write leaves its lock file, a short name standing for a long one.
+        EXPECT_EQ(NamesIn(f.temp.Path()), (std::vector<std::string>{Posix::LockFileName(name), name}));
+        EXPECT_LE(Posix::LockFileName(name).size(), 255u);
     }
 }
 
@@ -259,6 +269,88 @@ TEST(PosixSavesTest, DosAttributesOfAnyLengthAreReadFromTheirHexTextAndKeptWhole
     MakeFileNormal(f.Wide("a.txt"));
     ASSERT_TRUE(f.layer.WriteWholeFile(f.Path("a.txt"), "y"));
     EXPECT_EQ(Xattr(f.Path("a.txt"), "user.DOSATTRIB").value_or("<none>"), ServerDosAttribute("0x20"));
+}
+
+}  // namespace
+}  // namespace AolAutomation
+
+namespace AolAutomation {
+namespace {
+
+// A file of several links is written in place under a lock that writers through every name meet: while one
+// writer holds it through one name, a save or a settings write through another waits, here past a short
+// bound, and fails with the content untouched; once it is let go, both go through.
+TEST(PosixSavesTest, WritersOfAFileOfSeveralLinksMeetWhicheverNameTheyTake) {
+    PosixFixture f;
+    Lay(f.Path("a.txt"), "[S]\r\nold=1\r\n");
+    ASSERT_EQ(::link(f.Path("a.txt").c_str(), f.Path("b.txt").c_str()), 0);
+    Posix::PosixDesktopSystem layer(
+        Posix::PosixOptions{f.temp.Path(), "/nonexistent", std::chrono::milliseconds(200)});
+    {
+        const auto through = Posix::ResolvePath(f.Path("b.txt"), Posix::Access::Write);
+        ASSERT_TRUE(through.has_value());
+        const Posix::FileLock held(*through, Posix::kLongestLockWait);
+        ASSERT_TRUE(held.Held());
+        EXPECT_FALSE(layer.WriteWholeFile(f.Path("a.txt"), "mixed"));
+        EXPECT_FALSE(layer.WriteProfileValue("S", "k", "v", f.Path("a.txt")));
+        EXPECT_EQ(Slurp(f.Path("a.txt")), "[S]\r\nold=1\r\n");
+    }
+    EXPECT_TRUE(layer.WriteWholeFile(f.Path("a.txt"), "[S]\r\nold=2\r\n"));
+    EXPECT_TRUE(layer.WriteProfileValue("S", "k", "v", f.Path("b.txt")));
+    EXPECT_EQ(Slurp(f.Path("a.txt")), "[S]\r\nold=2\r\nk=v\r\n");
+}
+
+// A file the writer may write, in a folder it may not, is written in place by every writer, as is a file
+// of several links; a dangling link leads every writer to the file it names; the inode flags a user may set
+// stay on a replaced file.
+TEST(PosixSavesTest, EveryWriterTreatsUnwritableFoldersDanglingLinksAndInodeFlagsAlike) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to lay a folder another user may not write";
+    struct Row {
+        const char* what;
+        bool settings;  // WriteIni, else SaveTextBox
+    };
+    for (const Row& row : {Row{"a save", false}, Row{"a settings write", true}}) {
+        SCOPED_TRACE(row.what);
+        PosixFixture f;
+        ::chmod(f.temp.Path().c_str(), 0755);
+        const std::string mine = f.Path("mine.ini");
+        Lay(mine, "[S]\r\nold=1\r\n");
+        ASSERT_EQ(::chown(mine.c_str(), 65534, 65534), 0);
+        const ino_t before = StatOf(mine).st_ino;
+        ASSERT_TRUE(AsAnotherUser([&] {
+            Posix::PosixDesktopSystem layer(Posix::PosixOptions{f.temp.Path(), "/nonexistent"});
+            return row.settings ? layer.WriteProfileValue("S", "K", "v", mine)
+                                : layer.WriteWholeFile(mine, "[S]\r\nold=1\r\nK=v\r\n");
+        }));
+        EXPECT_EQ(Slurp(mine), "[S]\r\nold=1\r\nK=v\r\n");
+        EXPECT_EQ(StatOf(mine).st_ino, before);
+
+        // A dangling link of the writer's own: its target is made, the link stays.
+        ASSERT_EQ(::symlink("made.ini", f.Path("link.ini").c_str()), 0);
+        EXPECT_TRUE(row.settings ? f.layer.WriteProfileValue("S", "K", "v", f.Path("link.ini"))
+                                 : f.layer.WriteWholeFile(f.Path("link.ini"), "[S]\r\nK=v\r\n"));
+        EXPECT_EQ(Slurp(f.Path("made.ini")), "[S]\r\nK=v\r\n");
+        struct stat link {};
+        ASSERT_EQ(::lstat(f.Path("link.ini").c_str(), &link), 0);
+        EXPECT_TRUE(S_ISLNK(link.st_mode));
+
+        // No-dump, where the file system keeps it, stays on the file that replaces this one.
+        const int fd = ::open(f.Path("made.ini").c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        const bool kept = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                          (flags |= FS_NODUMP_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+        ::close(fd);
+        if (!kept) continue;
+        const ino_t old = StatOf(f.Path("made.ini")).st_ino;
+        EXPECT_TRUE(row.settings ? f.layer.WriteProfileValue("S", "K", "w", f.Path("made.ini"))
+                                 : f.layer.WriteWholeFile(f.Path("made.ini"), "[S]\r\nK=w\r\n"));
+        EXPECT_NE(StatOf(f.Path("made.ini")).st_ino, old);
+        const int again = ::open(f.Path("made.ini").c_str(), O_RDONLY | O_CLOEXEC);
+        int now = 0;
+        EXPECT_EQ(::ioctl(again, FS_IOC_GETFLAGS, &now), 0);
+        EXPECT_NE(now & FS_NODUMP_FL, 0);
+        ::close(again);
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/posix_folder_lock.h"
+#include "platform/posix/posix_file_lock.h"
 #include "platform/posix/profile_text.h"
 #include "support/posix_fixture.h"
 
@@ -55,7 +55,8 @@ TEST(PosixSettingsLockTest, AWriterKilledWhileHoldingTheLockDoesNotStopTheNext) 
     PosixFixture f;
     const pid_t child = ::fork();
     if (child == 0) {
-        const Posix::FolderLock lock(f.temp.Path());
+        const auto at = Posix::ResolvePath(f.Path("a.ini"), Posix::Access::Write);
+        const Posix::FileLock lock(*at, Posix::kLongestLockWait);
         ::raise(SIGKILL);
     }
     int status = 0;
@@ -65,35 +66,51 @@ TEST(PosixSettingsLockTest, AWriterKilledWhileHoldingTheLockDoesNotStopTheNext) 
     EXPECT_EQ(Slurp(f.Path("a.ini")), "[S]\r\nk=v\r\n");
 }
 
-// A holder that keeps writes landing in the folder is a writer at work and is waited for past the bound; one
-// that lands nothing is given up on at it. Each holder keeps the lock for longer than the bound.
-TEST(PosixSettingsLockTest, AWriterWaitsWhileWritesLandAndGivesUpOnAHolderThatWritesNothing) {
-    for (const bool writing : {true, false}) {
-        SCOPED_TRACE(writing ? "writes landing" : "nothing written");
+// The wait has an absolute bound: a holder that keeps writes landing in the folder no longer stretches it,
+// and one that lets go within it is waited for. Each row's holder keeps the lock for `holdMs`.
+TEST(PosixSettingsLockTest, TheWaitEndsAtItsBoundWhateverTheHolderDoesAndNotBefore) {
+    struct Row {
+        const char* name;
+        bool touching;
+        int holdMs;
+        bool written;
+    };
+    const Row rows[] = {
+        {"holder landing writes past the bound", true, 3000, false},
+        {"holder idle past the bound", false, 3000, false},
+        {"holder letting go within the bound", false, 100, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         PosixFixture f;
+        Posix::PosixDesktopSystem layer(Posix::PosixOptions{
+            f.temp.Path(), "/nonexistent", std::chrono::milliseconds(row.holdMs > 1000 ? 300 : 5000)});
+        Testing::Lay(f.Path("a.ini"), "[S]\r\nold=1\r\n");
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         if (child == 0) {
-            const Posix::FolderLock lock(f.temp.Path());
+            const auto at = Posix::ResolvePath(f.Path("a.ini"), Posix::Access::Write);
+            const Posix::FileLock lock(*at, Posix::kLongestLockWait);
             const char held = lock.Held() ? 'y' : 'n';
             (void)!::write(ready[1], &held, 1);
-            for (int i = 0; i < 30; ++i) {
-                if (writing) {
+            for (int waited = 0; waited < row.holdMs; waited += 50) {
+                if (row.touching) {
                     const std::string made = f.Path("made.tmp");
                     ::close(::open(made.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
                     ::rename(made.c_str(), f.Path("landed.ini").c_str());
                 }
-                ::usleep(100000);
+                ::usleep(50000);
             }
             ::_exit(0);
         }
         char held = 0;
         ASSERT_EQ(::read(ready[0], &held, 1), 1);
         ASSERT_EQ(held, 'y');
-        EXPECT_EQ(f.layer.WriteProfileValue("S", "k", "v", f.Path("a.ini")), writing);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        EXPECT_EQ(layer.WriteProfileValue("S", "k", "v", f.Path("a.ini")), row.written);
+        EXPECT_EQ(Slurp(f.Path("a.ini")), row.written ? "[S]\r\nold=1\r\nk=v\r\n" : "[S]\r\nold=1\r\n");
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
         ::close(ready[0]);
         ::close(ready[1]);
     }

@@ -322,4 +322,43 @@ inline void RunProfileSpellings(const DesktopGround& ground) {
     EXPECT_EQ(ReadIni(u"Elsewhere", u"Name", file), u"");
 }
 
+// No layer writes a file that its reads would refuse: a save or a settings write that would take the file
+// past kLargestReadFile fails and leaves the old file whole; one that stays within it is made.
+inline void RunSizeBoundTable(const DesktopGround& ground) {
+    const std::string head = "[S]\r\nold=1\r\n;";
+    // A settings file 17 bytes short of the bound: a new key of any use does not fit, a changed digit does.
+    const std::string nearlyFull = head + std::string(kLargestReadFile - 17 - head.size(), 'x') + "\r\n";
+    struct Row {
+        const char* what;
+        std::string before;
+        std::function<bool()> write;
+        bool written;
+        std::size_t sizeAfter;
+    };
+    const std::string file = ground.Path("bound.ini");
+    const Row rows[] = {
+        {"a save one byte past the bound", "old",
+         [&] { return ground.layer.WriteWholeFile(file, std::string(kLargestReadFile + 1, 'n')); }, false, 3},
+        {"a save of the bound itself", "old",
+         [&] { return ground.layer.WriteWholeFile(file, std::string(kLargestReadFile, 'n')); }, true,
+         kLargestReadFile},
+        {"a new key that would take the file past the bound", nearlyFull,
+         [&] { return ground.layer.WriteProfileValue("S", "NEWKEY", std::string(40, 'v'), file); }, false,
+         nearlyFull.size()},
+        {"a changed value that keeps the file within it", nearlyFull,
+         [&] { return ground.layer.WriteProfileValue("S", "old", "2", file); }, true, nearlyFull.size()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(ground.layer.WriteWholeFile(file, row.before));
+        EXPECT_EQ(row.write(), row.written);
+        const std::optional<std::string> after = ground.layer.ReadWholeFile(file);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(after->size(), row.sizeAfter);
+        if (!row.written) {
+            EXPECT_EQ(after->substr(0, 64), row.before.substr(0, 64));
+        }
+    }
+}
+
 }  // namespace AolAutomation::Testing

@@ -103,7 +103,9 @@ std::optional<std::string> MemoryDesktopSystem::ReadWholeFile(const std::string&
 
 bool MemoryDesktopSystem::WriteWholeFile(const std::string& path, const std::string& bytes) {
     const std::string key = Key(path);
-    if (failWrites_.contains(key) || !FolderExists(FolderOf(path))) return false;
+    // As the platforms' layers: nothing is written that a read would refuse.
+    if (bytes.size() > kLargestReadFile || failWrites_.contains(key) || !FolderExists(FolderOf(path)))
+        return false;
     const auto found = entries_.find(key);
     if (found == entries_.end()) {
         entries_[key] = Entry{path, bytes, kAttributeArchive};

@@ -8,6 +8,7 @@
 #endif
 #include <windows.h>
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -92,6 +93,11 @@ TEST(Win32DesktopTablesTest, SettingsKeysMeetInAnySpelling) {
     Testing::RunProfileSpellings(win.ground);
 }
 
+TEST(Win32DesktopTablesTest, NothingIsWrittenPastTheReadBound) {
+    WinGround win;
+    Testing::RunSizeBoundTable(win.ground);
+}
+
 // The names of the files in `folder`.
 std::set<std::string> NamesIn(const std::string& folder) {
     std::set<std::string> names;
@@ -145,6 +151,71 @@ TEST(Win32DesktopSaveTest, AReplacedFileKeepsItsHiddenAndSystemBits) {
     EXPECT_EQ(win.layer.ReadWholeFile(path).value_or("<none>"), "new");
     EXPECT_EQ(win.layer.ReadAttributes(path), kAttributeHidden | kAttributeSystem | kAttributeArchive);
     EXPECT_EQ(NamesIn(win.temp.Path()), (std::set<std::string>{"kept.txt"}));
+}
+
+// Device names and device paths are refused before anything is opened (opening COM1 may wait for ever), as
+// is a file too large to read; each call returns its natural empty result.
+TEST(Win32DesktopSaveTest, DevicesAndHugeFilesAreRefusedAtOnce) {
+    WinGround win;
+    const std::string folder = win.temp.Path();
+    for (const std::string name : {"COM1", "aux", "NUL", "CON", "LPT1", "com1.txt", "Con .ini", "lpt2.log"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder + "\\" + name;
+        EXPECT_FALSE(win.layer.ReadWholeFile(path).has_value());
+        EXPECT_FALSE(win.layer.WriteWholeFile(path, "x"));
+        EXPECT_FALSE(win.layer.FindFile(path).has_value());
+        std::array<char, 16> buffer{};
+        EXPECT_EQ(win.layer.ReadProfileValue("S", "k", "d", buffer, path), 1u);
+        EXPECT_EQ(std::string(buffer.data()), "d");
+        EXPECT_FALSE(win.layer.WriteProfileValue("S", "k", "v", path));
+    }
+    for (const char* path : {"\\\\.\\COM1", "\\\\.\\PhysicalDrive0", "//./nul"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(win.layer.ReadWholeFile(path).has_value());
+        EXPECT_FALSE(win.layer.WriteWholeFile(path, "x"));
+    }
+    // A name that only begins like a device is a file.
+    EXPECT_TRUE(win.layer.WriteWholeFile(folder + "\\console.txt", "x"));
+    EXPECT_EQ(win.layer.ReadWholeFile(folder + "\\console.txt").value_or("<none>"), "x");
+    // A sparse file far past the bound (and past what a 32-bit program can hold) reads as unreadable.
+    const std::string huge = folder + "\\huge.txt";
+    const HANDLE file =
+        ::CreateFileA(huge.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER size{};
+    size.QuadPart = 3ll << 30;
+    ASSERT_TRUE(::SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
+    ASSERT_TRUE(::SetEndOfFile(file));
+    ::CloseHandle(file);
+    EXPECT_FALSE(win.layer.ReadWholeFile(huge).has_value());
+    std::array<char, 16> buffer{};
+    EXPECT_EQ(win.layer.ReadProfileValue("S", "k", "", buffer, huge), 0u);
+}
+
+// A save killed while writing leaves its temporary file; the next save in that folder removes it, but not
+// the file of a save still running, which holds it open.
+TEST(Win32DesktopSaveTest, TheNextSaveRemovesATemporaryFileAKilledSaveLeft) {
+    WinGround win;
+    const std::string folder = win.temp.Path();
+    // Laid by hand: a save through the layer would clear the ones laid before it.
+    const auto lay = [&](const std::string& name, const std::string& bytes) {
+        const HANDLE file = ::CreateFileA((folder + "\\" + name).c_str(), GENERIC_WRITE, 0, nullptr,
+                                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD done = 0;
+        const bool laid = file != INVALID_HANDLE_VALUE &&
+                          ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
+        ::CloseHandle(file);
+        return laid;
+    };
+    ASSERT_TRUE(lay("~00abcde", std::string(5 << 20, 'k')));  // a killed save's
+    ASSERT_TRUE(lay("~1234567", "live"));
+    ASSERT_TRUE(lay("~notmine", "user's"));
+    const HANDLE live = ::CreateFileA((folder + "\\~1234567").c_str(), GENERIC_WRITE, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(live, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(win.layer.WriteWholeFile(folder + "\\a.txt", "new"));
+    ::CloseHandle(live);
+    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"a.txt", "~1234567", "~notmine"}));
 }
 
 // With no desktop installed, the helpers use Windows' layer: a save reaches a real file and loads back.
