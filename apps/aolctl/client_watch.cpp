@@ -106,7 +106,8 @@ ClientWatch::Look ClientWatch::TakeLook(std::vector<std::string>* changes) {
             said(window, lines, std::min(before->second.lines, lines.size()));
             if (changes != nullptr && before->second.mails != window.mails)
                 changes->push_back("mail list " + Quoted(window.caption) + ": " +
-                                   std::to_string(window.mails) + " entries, was " +
+                                   std::to_string(window.mails) +
+                                   (window.mails == 1 ? " entry, was " : " entries, was ") +
                                    std::to_string(before->second.mails));
         }
         look.windows.emplace(handle, std::move(window));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "apps/aolctl/call_text.h"
+
 namespace AolCtl {
 
 namespace {
@@ -73,6 +75,30 @@ std::string_view KindText(ArgKind kind) {
     return "";
 }
 
+std::string_view KindPhrase(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::Text:
+        case ArgKind::InOutText:
+            return "a text";
+        case ArgKind::Number:
+            return "a whole number";
+        case ArgKind::Bool:
+            return "true or false (also yes/no, on/off, 1/0)";
+        case ArgKind::Handle:
+            return "a window handle, decimal or 0x hex";
+        case ArgKind::Keys:
+            return "virtual-key codes, comma-separated";
+        case ArgKind::List:
+        case ArgKind::Combo:
+            return "items with a line feed between two";
+        case ArgKind::TextBox:
+            return "a text";
+        case ArgKind::Form:
+            return "LEFT,TOP in twips";
+    }
+    return "";
+}
+
 std::string_view ResultText(ResultKind kind) {
     switch (kind) {
         case ResultKind::None:
@@ -101,6 +127,28 @@ std::string ListText(const std::vector<Routine>& table) {
             text += "      " + std::string(routine.help) + "\n";
         }
     }
+    return text;
+}
+
+std::string ListJson(const std::vector<Routine>& table) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Routine& routine = table[i];
+        text += std::string(i ? "," : "") + "\n{\"group\":" + JsonString(GroupTitle(routine.group)) +
+                ",\"name\":" + JsonString(routine.name) + ",\"arguments\":[";
+        for (std::size_t j = 0; j < routine.params.size(); ++j)
+            text += std::string(j ? "," : "") + "{\"name\":" + JsonString(Upper(routine.params[j].name)) +
+                    ",\"kind\":" + JsonString(KindText(routine.params[j].kind)) + "}";
+        text += "],\"result\":" + JsonString(ResultText(routine.result)) +
+                ",\"help\":" + JsonString(routine.help) + "}";
+    }
+    return text + "\n]\n";
+}
+
+std::string NamesText(const std::vector<Routine>& table) {
+    std::string text;
+    for (const Routine& routine : table)
+        text += std::string(routine.name) + "\n";
     return text;
 }
 

@@ -2,6 +2,7 @@
 // Running calls: one from the command line, or a script's, a line each, printing each result as it comes.
 
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,11 @@ struct SessionOptions {
     bool json = false;
     bool failOnEmpty = false;
     bool keepGoing = false;
+    std::optional<double> waitLimit;  // --wait-limit: the library's wait limit for every call
 };
+
+// The longest script line and the longest argument taken, in bytes; a longer one is refused unread.
+inline constexpr std::size_t kLongestLine = 1 << 20;
 
 // Exit statuses.
 inline constexpr int kExitRan = 0;
@@ -54,8 +59,12 @@ class Session {
 
   private:
     enum class Status { Ran, Empty, Bad, OutputFailed };
-    Status RunWords(const std::vector<std::string>& words, const std::string& where);
-    Status Fail(const std::string& where, const std::string& message);
+    // `line`: the script's line, from 1; 0 for the command line.
+    Status RunWords(const std::vector<std::string>& words, std::size_t line);
+    // A usage error: what is wrong, then where to look; under --json also as {"error": ...} on standard
+    // output.
+    Status Fail(std::size_t line, const std::string& message, std::string_view hint = "--help");
+    void Warn(std::size_t line, const std::string& message);
 
     std::vector<Routine> table_;
     SessionOptions options_;

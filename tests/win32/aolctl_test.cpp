@@ -40,20 +40,6 @@ std::wstring Quoted(const std::string& utf8) {
     return quoted + L"\"";
 }
 
-// Standard output written in the code page aolctl.exe writes a pipe in.
-std::string InOutputCodePage(const std::string& utf8) {
-    const std::u16string text = FromUtf8(utf8);
-    const std::wstring wide(text.begin(), text.end());
-    UINT codePage = ::GetConsoleOutputCP();
-    if (codePage == 0) codePage = ::GetACP();
-    if (wide.empty()) return {};
-    std::string bytes(wide.size() * 4, '\0');
-    bytes.resize(static_cast<std::size_t>(
-        ::WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(),
-                              static_cast<int>(bytes.size()), nullptr, nullptr)));
-    return bytes;
-}
-
 // The time a call took differs from run to run.
 std::string WithoutTimes(const std::string& text) {
     return std::regex_replace(text, std::regex("\"milliseconds\":[0-9]+"), "\"milliseconds\":N");
@@ -110,10 +96,40 @@ TEST_P(AolctlOnWindowsTest, PrintsWhatTheRowSays) {
     std::vector<std::string> clientLines = watch.Changes();
     EXPECT_EQ(client.Error(), "");
 
-    EXPECT_EQ(WithoutTimes(out.Drain()), WithoutTimes(InOutputCodePage(row.out)));
+    EXPECT_EQ(WithoutTimes(out.Drain()), WithoutTimes(row.out));
     EXPECT_EQ(clientLines, row.client);
-    EXPECT_EQ(err.Drain(), InOutputCodePage(row.err));
+    EXPECT_EQ(err.Drain(), row.err);
     EXPECT_EQ(status, static_cast<DWORD>(row.status));
+}
+
+// Arguments a Windows command line can carry that are no text: a lone surrogate, either half, anywhere.
+TEST(AolctlOnWindows, RefusesAnArgumentThatIsNotValidUtf16) {
+    const std::vector<std::wstring> words = {L"\xD800", L"a\xDC00b", L"\xDBFF\xDBFF\xDC00"};
+    for (const std::wstring& word : words) {
+        OutputPipe out, err;
+        DWORD status = STILL_ACTIVE;
+        {
+            ChildProgram program("apps\\aolctl\\aolctl.exe", L"ReverseText \"" + word + L"\"", &out, &err);
+            ASSERT_TRUE(program.Started());
+            for (int i = 0; i < 600 && (status = program.WaitForEnd(50)) == STILL_ACTIVE; ++i) {
+            }
+        }
+        EXPECT_EQ(out.Drain(), "");
+        EXPECT_EQ(err.Drain(), "aolctl: argument 2 is not valid UTF-16; try --help\n");
+        EXPECT_EQ(status, 2u);
+    }
+    // A pair, as any character past U+FFFF is written, is text.
+    OutputPipe out, err;
+    DWORD status = STILL_ACTIVE;
+    {
+        ChildProgram program("apps\\aolctl\\aolctl.exe", std::wstring(L"ReplaceText \"a\xD83D\xDE00\" x y"),
+                             &out, &err);
+        ASSERT_TRUE(program.Started());
+        for (int i = 0; i < 600 && (status = program.WaitForEnd(50)) == STILL_ACTIVE; ++i) {
+        }
+    }
+    EXPECT_EQ(out.Drain(), "a\xF0\x9F\x98\x80\n");
+    EXPECT_EQ(status, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AolctlOnWindowsTest, ::testing::ValuesIn(AolctlCases()),
