@@ -104,7 +104,7 @@ TEST_P(AolctlOnWindowsTest, PrintsWhatTheRowSays) {
 
 // Arguments a Windows command line can carry that are no text: a lone surrogate, either half, anywhere.
 TEST(AolctlOnWindows, RefusesAnArgumentThatIsNotValidUtf16) {
-    const std::vector<std::wstring> words = {L"\xD800", L"a\xDC00b", L"\xDBFF\xDBFF\xDC00"};
+    const std::vector<std::wstring> words = {L"\xD800", L"a\xDC00" L"b", L"\xDBFF\xDBFF\xDC00"};
     for (const std::wstring& word : words) {
         OutputPipe out, err;
         DWORD status = STILL_ACTIVE;
