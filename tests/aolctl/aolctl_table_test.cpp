@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -102,6 +103,83 @@ TEST(AolctlTable, HoldsEveryRoutineThePublicHeadersDeclare) {
         EXPECT_EQ(declared.count(name), 1u) << name;
     // The pattern finds declarations at all: the table's own routines are found by it.
     EXPECT_GT(inTable.size(), 150u);
+}
+
+// Each routine's comment in its header, by name: the // lines of the paragraph its declaration is in (a
+// comment such as "The same in `mailbox`" leans on the one above it); several declarations of one name
+// (overloads) give their comments one after the other.
+std::map<std::string, std::string> HeaderComments() {
+    const std::regex declaration(R"(^(?:[A-Za-z_][\w:<>]*(?:&|\*)?\s+)+&?([A-Z]\w*)\()");
+    std::map<std::string, std::string> comments;
+    for (const char* folder : {"src/automation", "src/client", "src/desktop", "src/text"}) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::filesystem::path(AOL_SOURCE_DIR) / folder)) {
+            if (entry.path().extension() != ".h") continue;
+            std::istringstream lines(ReadFile(entry.path()));
+            std::string paragraph, file;  // the paragraph's comment, and the file's at its top
+            bool commented = false;       // the declaration has comment lines right above it
+            bool top = true;
+            for (std::string line; std::getline(lines, line);) {
+                if (line.empty()) paragraph.clear();
+                const bool comment = line.rfind("//", 0) == 0;
+                if (comment) (top ? file : paragraph) += line.substr(2) + " ";
+                if (!comment && line.rfind("#pragma", 0) != 0) top = false;
+                std::smatch match;
+                if (!comment && commented && std::regex_search(line, match, declaration))
+                    comments[match[1]] += file + paragraph;
+                commented = comment || (commented && !line.empty() && line.find(';') == std::string::npos);
+            }
+        }
+    }
+    return comments;
+}
+
+// The whole numbers a text names, each as digits; ordinals and small numbers written out count.
+std::set<std::string> NumbersIn(const std::string& text) {
+    static const std::regex number(R"((?:^|[^\w-])(\d+)(?:st|nd|rd|th)?\b)");
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> words = {
+        {"1", {"one", "first", "once"}}, {"2", {"two", "second", "twice"}}, {"3", {"three", "third"}},
+        {"4", {"four", "fourth"}},       {"5", {"five", "fifth"}},          {"6", {"six", "sixth"}}};
+    std::set<std::string> numbers;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        numbers.insert((*it)[1]);
+    const std::string lower = " " + std::regex_replace(Lower(text), std::regex(R"([^a-z0-9]+)"), " ") + " ";
+    for (const auto& [digits, spelled] : words)
+        for (const std::string& word : spelled)
+            if (lower.find(" " + word + " ") != std::string::npos) numbers.insert(digits);
+    return numbers;
+}
+
+// A row's one line says less than its routine's comment, but nothing else: every number and every quoted
+// text it names is in the comment, and a row that tells what a true or false answer means belongs to a
+// routine that gives one.
+TEST(AolctlTable, EachDescriptionSaysWhatItsRoutinesCommentSays) {
+    const std::map<std::string, std::string> comments = HeaderComments();
+    const std::regex quoted(R"lit("([^"]+)")lit");
+    std::size_t compared = 0;
+    for (const Routine& routine : Routines()) {
+        const std::string help(routine.help);
+        const auto comment = comments.find(std::string(routine.name));
+        if (comment == comments.end()) continue;
+        ++compared;
+        const std::set<std::string> said = NumbersIn(comment->second);
+        // 0 is the empty handle every finder gives for "none": no comment needs to spell it out.
+        for (const std::string& digits : NumbersIn(help))
+            EXPECT_TRUE(digits == "0" || said.count(digits) == 1)
+                << routine.name << ": the row says " << digits
+                << ", its comment does not: " << comment->second;
+        for (auto it = std::sregex_iterator(help.begin(), help.end(), quoted); it != std::sregex_iterator();
+             ++it) {
+            EXPECT_NE(comment->second.find((*it)[1]), std::string::npos)
+                << routine.name << ": the row quotes \"" << (*it)[1]
+                << "\", its comment does not: " << comment->second;
+        }
+        if (help.find("true when") != std::string::npos || help.find("false when") != std::string::npos) {
+            EXPECT_EQ(routine.result, ResultKind::Bool) << routine.name;
+        }
+    }
+    // The comments are found at all: most rows have one.
+    EXPECT_GT(compared, Routines().size() / 2);
 }
 
 TEST(AolctlTable, RowsAreWellFormed) {
