@@ -60,6 +60,27 @@ const std::vector<OptionRow>& OptionRows() {
     return rows;
 }
 
+std::string CallsText() {
+    return "Routine names match ignoring letter case. Arguments: text; whole numbers; true/false; window\n"
+           "handles in decimal or 0x hex; lists as their items with a line feed between two (aolctl help\n"
+           "ROUTINE says what each takes). Every argument is UTF-8. Results: a text, number, true/false or\n"
+           "handle a line (handles as 0x and eight hex digits, in JSON too); a list, combo box or text box\n"
+           "the routine filled follows, an item a line; a text's CR is a line end. Text the client cannot\n"
+           "hold (outside Windows-1252) reaches it as ?, and a warning on standard error says so.\n"
+           "\n"
+           "A script has one call a line, words split as a shell splits them ('single' and \"double\" "
+           "quotes,\n"
+           "backslash escapes; \\n, \\r and \\t inside double quotes), # comments and blank lines; a\n"
+           "byte-order mark at its start is skipped; a line longer than 1 MiB is refused and ends it;\n"
+           "`wait SECONDS` lets time pass while the client goes on; `wait-limit SECONDS` sets the longest\n"
+           "wait from that line on. The first line that fails stops the script with its line number.\n"
+           "\n"
+           "Exit status: 0 when the call ran, even when it answered false or found nothing (see\n"
+           "--fail-on-empty); 1 for an empty result with --fail-on-empty, or output that could not be\n"
+           "written; 2 for a wrong option, an unknown routine, wrong arguments, a script that cannot be\n"
+           "read or a script line that fails.\n";
+}
+
 std::string UsageError(std::string_view what) {
     return "aolctl: " + std::string(what) + "; try --help\n";
 }
@@ -167,25 +188,7 @@ std::string UsageText(bool simulated) {
     } else {
         text += "\nThe calls go to the client that is running, found as every routine finds it.\n";
     }
-    text +=
-        "\n"
-        "Routine names match ignoring letter case. Arguments: text; whole numbers; true/false; window\n"
-        "handles in decimal or 0x hex; lists as their items with a line feed between two (aolctl help\n"
-        "ROUTINE says what each takes). Every argument is UTF-8. Results: a text, number, true/false or\n"
-        "handle a line (handles as 0x and eight hex digits, in JSON too); a list, combo box or text box\n"
-        "the routine filled follows, an item a line; a text's CR is a line end. Text the client cannot\n"
-        "hold (outside Windows-1252) reaches it as ?, and a warning on standard error says so.\n"
-        "\n"
-        "A script has one call a line, words split as a shell splits them ('single' and \"double\" quotes,\n"
-        "backslash escapes; \\n, \\r and \\t inside double quotes), # comments and blank lines; a\n"
-        "byte-order mark at its start is skipped, and a line or a word longer than 1 MiB is refused;\n"
-        "`wait SECONDS` lets time pass while the client goes on; `wait-limit SECONDS` sets the longest\n"
-        "wait from that line on. The first line that fails stops the script with its line number.\n"
-        "\n"
-        "Exit status: 0 when the call ran, even when it answered false or found nothing (see\n"
-        "--fail-on-empty); 1 for an empty result with --fail-on-empty, or output that could not be\n"
-        "written; 2 for a wrong option, an unknown routine, wrong arguments, a script that cannot be\n"
-        "read or a script line that fails.\n";
+    text += "\n" + CallsText();
     return text;
 }
 

@@ -31,6 +31,9 @@ const std::vector<OptionRow>& OptionRows();
 // `simulated`: whether the simulated client's switches are taken (the Linux program).
 CommandLine ParseCommandLine(const std::vector<std::string>& args, bool simulated);
 std::string UsageText(bool simulated);
+// What --help says after the options: arguments and results, scripts, exit statuses (also in the
+// reference page).
+std::string CallsText();
 
 // A usage error as the program says it: one line with what is wrong and where to look.
 std::string UsageError(std::string_view what);

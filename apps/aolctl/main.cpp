@@ -86,7 +86,14 @@ int Run(const AolCtl::CommandLine& line, AolCtl::TextSink& out, AolCtl::TextSink
     desktop.DeliverPendingMessages();
 
     std::optional<AolCtl::ClientWatch> watch;
-    if (line.showClient && client) watch.emplace(desktop, *client);
+    if (line.showClient && client) {
+        watch.emplace(desktop, *client, [&client](WindowHandle room) {
+            std::vector<std::string> speakers;
+            for (const FakeClient::RoomLine& said : client->RoomLines(room))
+                speakers.push_back(said.speaker);
+            return speakers;
+        });
+    }
     TracingWindowSystem tracer(desktop);
     tracer.SetRecordClockAndDelivery(false);
     tracer.SetSink([&err](const std::string& call) { err.Write("[trace] " + call + "\n"); });

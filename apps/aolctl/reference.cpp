@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apps/aolctl/call_text.h"
+#include "apps/aolctl/command_line.h"
 
 namespace AolCtl {
 
@@ -22,6 +23,7 @@ std::string_view GroupTitle(std::string_view group) {
     if (group == "account") return "Account and settings";
     if (group == "mail") return "Mail";
     if (group == "client") return "The client's windows";
+    if (group == "windows") return "Any program's windows";
     if (group == "desktop") return "Desktop helpers";
     if (group == "text") return "Text toolkit";
     return group;
@@ -209,6 +211,19 @@ std::string MarkdownText(const std::vector<Routine>& table) {
         "\n"
         "A list, combo box, text box or form is made in memory for the call and printed after it; an edited\n"
         "text is printed after a call that gives nothing back.\n";
+    text +=
+        "\n## Options\n\n"
+        "| option | what it does | where |\n"
+        "|---|---|---|\n";
+    for (const OptionRow& row : OptionRows()) {
+        std::string help;
+        for (const std::string_view part : row.help)
+            help += (help.empty() ? "" : " ") + std::string(part);
+        text += "| `" + std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value)) +
+                "` | " + help + " | " + (row.simulatedOnly ? "the simulated client (Linux)" : "both") +
+                " |\n";
+    }
+    text += "\n## Calls, scripts and exit statuses\n\n" + CallsText();
     for (const std::string_view group : Groups(table)) {
         text += "\n## " + std::string(GroupTitle(group)) +
                 "\n\n| routine | arguments | gives | what it does |\n"

@@ -1,5 +1,6 @@
 #include "apps/aolctl/routine_table.h"
 
+#include "apps/aolctl/any_window.h"
 #include "apps/aolctl/routine_binding.h"
 #include "automation/account/mail_preferences.h"
 #include "automation/account/member_profile.h"
@@ -290,6 +291,17 @@ std::vector<Routine> MakeTable() {
                            "The dialog's N-th (from 1) Static text."),
         Row<&ClientToolbar>("client", "ClientToolbar", {}, "The client's toolbar."),
         Row<&ToolbarIcon>("client", "ToolbarIcon", {"n"}, "The toolbar's N-th icon (from 1)."),
+        // ---- any program's windows
+        Row<&FindTopWindow>("windows", "FindTopWindow", {"className", "caption"},
+                            "The first top-level window of class CLASSNAME captioned CAPTION (an empty one "
+                            "matches any); 0 if none."),
+        Row<&FindChildWindow>("windows", "FindChildWindow", {"parent", "after", "className", "caption"},
+                              "The first child of PARENT after AFTER (0: from the first) of class CLASSNAME "
+                              "captioned CAPTION (an empty one matches any); 0 if none."),
+        Row<&WindowClass>("windows", "WindowClass", {"window"}, "The window's class name."),
+        Row<&WindowVisible>("windows", "WindowVisible", {"window"}, "Whether the window is visible."),
+        Row<&WindowProcess>("windows", "WindowProcess", {"window"},
+                            "The id of the process that made the window; 0 for no window."),
         Row<&NthChild>("client", "NthChild", {"window", "className", "n"},
                        "The N-th (from 1) direct child of WINDOW with class CLASSNAME."),
         Row<&NextChild>("client", "NextChild", {"window", "previous", "className"},

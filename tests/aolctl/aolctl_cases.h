@@ -38,10 +38,10 @@ inline std::vector<AolctlCase> AolctlCases() {
         // ---- chat
         {.name = "SendsAChatLine",
          .args = {"ChatSend", "hello room"},
-         .client = {"room \"Town Square\": hello room"}},
+         .client = {"room \"Town Square\": Idler: hello room"}},
         {.name = "NamesMatchIgnoringCaseAndTextKeepsItsAccents",
          .args = {"chatSEND", "caf\u00e9 cr\u00e8me"},
-         .client = {"room \"Town Square\": caf\u00e9 cr\u00e8me"}},
+         .client = {"room \"Town Square\": Idler: caf\u00e9 cr\u00e8me"}},
         {.name = "CopiesTheMemberListOneALine",
          .state = {"--member", "Dee"},
          .args = {"MemberNamesToList", "", "false"},
@@ -54,7 +54,7 @@ inline std::vector<AolctlCase> AolctlCases() {
         {.name = "ScrollsLinesEndingAtCarriageReturns",
          .args = {"--script", kScriptFile},
          .script = "ChatScroll \"first line\\rsecond line\\rno\"\n",
-         .client = {"room \"Town Square\": first line", "room \"Town Square\": second line"}},
+         .client = {"room \"Town Square\": Idler: first line", "room \"Town Square\": Idler: second line"}},
 
         // ---- instant messages
         {.name = "ReadsTheOpenInstantMessage",
@@ -172,13 +172,13 @@ inline std::vector<AolctlCase> AolctlCases() {
         {.name = "AFailedScriptLineStopsTheScript",
          .args = {"--script", kScriptFile},
          .script = "ChatSend one\nChatSend 'two\nChatSend three\n",
-         .client = {"room \"Town Square\": one"},
+         .client = {"room \"Town Square\": Idler: one"},
          .err = "aolctl: line 2: a single quote is not closed; try --help\n",
          .status = 2},
         {.name = "KeepGoingRunsTheRestAndStillFails",
          .args = {"--keep-going", "--script", kScriptFile},
          .script = "ChatSend one\nNoSuchRoutine\nChatSend three\n",
-         .client = {"room \"Town Square\": one", "room \"Town Square\": three"},
+         .client = {"room \"Town Square\": Idler: one", "room \"Town Square\": Idler: three"},
          .err = "aolctl: line 2: no routine is called \"NoSuchRoutine\"; the closest: ShowWin, NthChild, "
                 "NextChild; try aolctl --list\n",
          .status = 2},
@@ -255,7 +255,7 @@ inline std::vector<AolctlCase> AolctlCases() {
          .out = "nowhere\n"},
         {.name = "TextOutsideTheCodePageIsSaidToLoseCharacters",
          .args = {"ChatSend", "caf\u00e9 \u4e2d"},
-         .client = {"room \"Town Square\": caf\u00e9 ?"},
+         .client = {"room \"Town Square\": Idler: caf\u00e9 ?"},
          .err = "aolctl: warning: TEXT holds characters outside the client's code page (Windows-1252): each "
                 "reaches it as ?\n"},
         {.name = "HelpShowsOneRoutine",
@@ -267,7 +267,7 @@ inline std::vector<AolctlCase> AolctlCases() {
         {.name = "WaitLetsTheRoomChatter",
          .args = {"--script", "-"},
          .script = "ChatSend back\nwait 40\n",
-         .client = {"room \"Town Square\": back", "room \"Town Square\": k, gotta go eat"},
+         .client = {"room \"Town Square\": Idler: back", "room \"Town Square\": Bob: k, gotta go eat"},
          .windows = false,
          .stdinScript = true},
         {.name = "AScriptLineSetsTheWaitLimitFromThereOn",
@@ -310,6 +310,20 @@ inline std::vector<AolctlCase> AolctlCases() {
          .args = {"--script", "/dev/zero"},
          .err = "aolctl: line 1: the line is longer than 1 MiB; try --help\n",
          .status = 2,
+         .windows = false},
+        // Handles are the simulated client's own; a test on Windows walks fakeclient.exe's the same way.
+        {.name = "FindsAndWalksAnyProgramsWindows",
+         .args = {"--script", kScriptFile},
+         .script = "FindTopWindow 'AOL Frame25' ''\n"
+                   "FindTopWindow '' 'Welcome, Idler!'\n"
+                   "FindChildWindow 0x1011 0 '' 'Town Square'\n"
+                   "FindChildWindow 0x1011 0x1013 'AOL Child' ''\n"
+                   "FindChildWindow 0 0 MDIClient ''\n"
+                   "WindowClass 0x1013\n"
+                   "WindowVisible 0x1013\n"
+                   "WindowClass 0\n"
+                   "WindowProcess 0\n",
+         .out = "0x00001000\n0x00000000\n0x00001013\n0x00001012\n0x00000000\nAOL Child\ntrue\n\n0\n",
          .windows = false},
         {.name = "TraceShowsTheWindowSystemCalls",
          .state = {"--no-room"},

@@ -97,14 +97,55 @@ TEST_P(AolctlOnWindowsTest, PrintsWhatTheRowSays) {
     EXPECT_EQ(client.Error(), "");
 
     EXPECT_EQ(WithoutTimes(out.Drain()), WithoutTimes(row.out));
-    EXPECT_EQ(clientLines, row.client);
+    // The watch here reads the room's lines through the scenario, which does not say who said them.
+    std::vector<std::string> expected;
+    for (const std::string& line : row.client)
+        expected.push_back(
+            std::regex_replace(line, std::regex("^(room \"[^\"]*\": )(Idler|Ann|Bob): "), "$1"));
+    EXPECT_EQ(clientLines, expected);
     EXPECT_EQ(err.Drain(), row.err);
     EXPECT_EQ(status, static_cast<DWORD>(row.status));
 }
 
+// aolctl.exe run with `arguments` to its end: its standard output.
+std::string AolctlOutput(const std::wstring& arguments) {
+    OutputPipe out, err;
+    {
+        ChildProgram program("apps\\aolctl\\aolctl.exe", arguments, &out, &err);
+        if (!program.Started()) return "not started";
+        for (int i = 0; i < 600 && program.WaitForEnd(50) == STILL_ACTIVE; ++i)
+            out.Drain();
+    }
+    return out.Drain();
+}
+
+// The generic routines find another process's windows by class and caption and walk from them.
+TEST(AolctlOnWindows, FindsAndWalksAnotherProgramsWindows) {
+    FakeClient::RemoteClient client;
+    ASSERT_EQ(client.Error(), "");
+    AolCtl::ApplyClientState(client, AolCtl::ClientState{});
+    client.Settle();
+    const std::string frame = AolctlOutput(L"FindTopWindow \"AOL Frame25\" \"\"");
+    ASSERT_EQ(frame.size(), 11u) << frame;
+    ASSERT_NE(frame, "0x00000000\n");
+    const std::wstring handle(frame.begin(), frame.end() - 1);
+    EXPECT_EQ(AolctlOutput(L"WindowClass " + handle), "AOL Frame25\n");
+    EXPECT_EQ(AolctlOutput(L"WindowVisible " + handle), "true\n");
+    const std::string mdi = AolctlOutput(L"FindChildWindow " + handle + L" 0 MDIClient \"\"");
+    ASSERT_EQ(mdi.size(), 11u) << mdi;
+    const std::wstring area(mdi.begin(), mdi.end() - 1);
+    const std::string room = AolctlOutput(L"FindChildWindow " + area + L" 0 \"\" \"Town Square\"");
+    ASSERT_EQ(room.size(), 11u) << room;
+    EXPECT_EQ(AolctlOutput(L"GetCaption " + std::wstring(room.begin(), room.end() - 1)), "Town Square\n");
+    EXPECT_EQ(AolctlOutput(L"FindTopWindow NoSuchClass \"\""), "0x00000000\n");
+}
+
 // Arguments a Windows command line can carry that are no text: a lone surrogate, either half, anywhere.
 TEST(AolctlOnWindows, RefusesAnArgumentThatIsNotValidUtf16) {
-    const std::vector<std::wstring> words = {L"\xD800", L"a\xDC00" L"b", L"\xDBFF\xDBFF\xDC00"};
+    const std::vector<std::wstring> words = {L"\xD800",
+                                             L"a\xDC00"
+                                             L"b",
+                                             L"\xDBFF\xDBFF\xDC00"};
     for (const std::wstring& word : words) {
         OutputPipe out, err;
         DWORD status = STILL_ACTIVE;

@@ -79,7 +79,8 @@ TEST(FakeClientProgramTest, HelpPrintsTheUsageAndArgumentsItCannotUseSayWhyInOne
         FakeClientProgram program(c.arguments);
         ASSERT_TRUE(program.Started());
         EXPECT_EQ(program.WaitForEnd(20000), 2u);
-        EXPECT_EQ(program.Errors(), c.error);
+        // Standard error is a text stream: its line ends in CR LF.
+        EXPECT_EQ(program.Errors(), c.error.substr(0, c.error.size() - 1) + "\r\n");
         EXPECT_EQ(program.Output(), "");
     }
 }
