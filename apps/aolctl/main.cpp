@@ -57,7 +57,7 @@ int Run(const AolCtl::CommandLine& line, AolCtl::TextSink& out, AolCtl::TextSink
     if (!line.snapshot.empty()) {
         auto read = FakeClient::ReadSnapshotFile(line.snapshot);
         if (const std::string* error = std::get_if<std::string>(&read)) {
-            err.Write("aolctl: " + *error + "\n");
+            AolCtl::ReportFailure(out, err, line.session.json, *error);
             return AolCtl::kExitUsage;
         }
         snapshot = std::move(std::get<FakeClient::ClientSnapshot>(read));
@@ -110,8 +110,9 @@ int Run(const AolCtl::CommandLine& line, AolCtl::TextSink& out, AolCtl::TextSink
     std::ifstream script;
     if (errno == 0) script.open(line.script, std::ios::binary);
     if (!script.is_open()) {
-        err.Write("aolctl: cannot read the script " + line.script + ": " +
-                  std::strerror(errno != 0 ? errno : EIO) + "\n");
+        AolCtl::ReportFailure(
+            out, err, line.session.json,
+            "cannot read the script " + line.script + ": " + std::strerror(errno != 0 ? errno : EIO));
         return AolCtl::kExitUsage;
     }
     return session.RunScript(script);

@@ -72,6 +72,11 @@ bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong) {
 
 }  // namespace
 
+void ReportFailure(TextSink& out, TextSink& err, bool json, const std::string& message) {
+    if (json) out.Write("{\"error\":" + JsonString(message) + "}\n");
+    err.Write("aolctl: " + message + "\n");
+}
+
 Session::Session(std::vector<Routine> table, SessionOptions options, CallHost& host, TextSink& out,
                  TextSink& err)
     : table_(std::move(table)), options_(options), host_(host), out_(out), err_(err) {}

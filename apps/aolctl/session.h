@@ -48,6 +48,10 @@ inline constexpr int kExitRan = 0;
 inline constexpr int kExitEmpty = 1;  // --fail-on-empty and an empty result; also output that failed
 inline constexpr int kExitUsage = 2;  // an unknown routine, wrong arguments, a script that cannot be read
 
+// A failure before any call (a file that cannot be read): "aolctl: MESSAGE" on standard error, and under
+// --json also {"error": MESSAGE} on standard output.
+void ReportFailure(TextSink& out, TextSink& err, bool json, const std::string& message);
+
 class Session {
   public:
     Session(std::vector<Routine> table, SessionOptions options, CallHost& host, TextSink& out, TextSink& err);

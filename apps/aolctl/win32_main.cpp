@@ -146,8 +146,9 @@ int wmain(int argc, wchar_t** argv) {
     std::ifstream script;
     if (errno == 0) script.open(path, std::ios::binary);
     if (!script.is_open()) {
-        err.Write("aolctl: cannot read the script " + line.script + ": " +
-                  std::strerror(errno != 0 ? errno : EIO) + "\n");
+        AolCtl::ReportFailure(
+            out, err, line.session.json,
+            "cannot read the script " + line.script + ": " + std::strerror(errno != 0 ? errno : EIO));
         return AolCtl::kExitUsage;
     }
     return session.RunScript(script);

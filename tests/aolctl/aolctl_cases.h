@@ -306,6 +306,13 @@ inline std::vector<AolctlCase> AolctlCases() {
          .err = "aolctl: cannot read the script /nonexistent/script.txt: No such file or directory\n",
          .status = 2,
          .windows = false},
+        {.name = "AFileThatCannotBeReadIsAJsonErrorToo",
+         .args = {"--json", "--snapshot", "/nonexistent/snapshot.json", "UserScreenName"},
+         .out = "{\"error\":\"cannot read the snapshot /nonexistent/snapshot.json: No such file or "
+                "directory\"}\n",
+         .err = "aolctl: cannot read the snapshot /nonexistent/snapshot.json: No such file or directory\n",
+         .status = 2,
+         .windows = false},
         {.name = "AScriptOfEndlessZerosEndsAtOnce",
          .args = {"--script", "/dev/zero"},
          .err = "aolctl: line 1: the line is longer than 1 MiB; try --help\n",
