@@ -140,6 +140,29 @@ TEST(AolctlOnWindows, FindsAndWalksAnotherProgramsWindows) {
     EXPECT_EQ(AolctlOutput(L"FindTopWindow NoSuchClass \"\""), "0x00000000\n");
 }
 
+// The wait limit set by the option or by a script line bounds a wait in real time: a room that never comes
+// is given up on after half a second, not the default minute.
+TEST(AolctlOnWindows, TheWaitLimitBoundsAWaitInRealTime) {
+    FakeClient::RemoteClient client;
+    ASSERT_EQ(client.Error(), "");
+    AolCtl::ApplyClientState(client, AolCtl::ClientState{});
+    client.Settle();
+    char temp[MAX_PATH + 1] = {};
+    const DWORD tempLength = ::GetTempPathA(MAX_PATH, temp);
+    const std::string script = std::string(temp, tempLength) + "aolctl_wait_limit.txt";
+    std::ofstream(script, std::ios::binary) << "wait-limit 0.5\nWaitForRoom Nowhere\n";
+    for (const std::wstring& arguments : {std::wstring(L"--json --wait-limit 0.5 WaitForRoom Nowhere"),
+                                          L"--json --script " + std::wstring(script.begin(), script.end())}) {
+        const std::string out = AolctlOutput(arguments);
+        std::smatch took;
+        ASSERT_TRUE(std::regex_search(out, took, std::regex("WaitForRoom.*\"milliseconds\":([0-9]+)")))
+            << out;
+        EXPECT_GE(std::stoi(took[1]), 400) << out;
+        EXPECT_LT(std::stoi(took[1]), 10000) << out;
+    }
+    ::DeleteFileA(script.c_str());
+}
+
 // Arguments a Windows command line can carry that are no text: a lone surrogate, either half, anywhere.
 TEST(AolctlOnWindows, RefusesAnArgumentThatIsNotValidUtf16) {
     const std::vector<std::wstring> words = {L"\xD800",
