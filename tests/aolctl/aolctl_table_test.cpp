@@ -336,6 +336,23 @@ TEST(AolctlArguments, ReadOnlyWhatTheyAreWritten) {
     EXPECT_EQ(ReadItems(""), std::vector<std::u16string>{});
     EXPECT_EQ(ReadItems("\n"), (std::vector<std::u16string>{u"", u""}));
 
+    // A word that is a whole number too big for its kind is out of range, not "not a number".
+    for (const char* whole : {"99999999999999", "-99999999999", "+4294967296", "0x100000000", "0XFFFFFFFFF"})
+        EXPECT_TRUE(WrittenAsWholeNumber(whole)) << whole;
+    for (const char* other : {"", "-", "0x", "1.5", "12a", " 1", "0x1G", "1e9"})
+        EXPECT_FALSE(WrittenAsWholeNumber(other)) << other;
+
+    EXPECT_EQ(ReadSeconds("2.5"), 2.5);
+    EXPECT_EQ(ReadSeconds("86400"), 86400.0);
+    for (const char* bad : {"", "-1", "86400.5", "1e3", "inf", "nan", "2s", " 2"})
+        EXPECT_EQ(ReadSeconds(bad), std::nullopt) << bad;
+
+    // UTF-8 throughout: a stray byte, a cut sequence, an over-long form, an encoded surrogate, past U+10FFFF.
+    for (const char* text : {"", "plain", "caf\xC3\xA9", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD"})
+        EXPECT_TRUE(IsUtf8(text)) << text;
+    for (const char* text : {"caf\xE9", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\x80" "b"})
+        EXPECT_FALSE(IsUtf8(text)) << text;
+
     EXPECT_EQ(ReadEdges("120,-45.5"), (std::pair<double, double>{120, -45.5}));
     for (const char* bad : {"", "1", "1,2,3", "a,2", " 1,2", "1,2 "})
         EXPECT_EQ(ReadEdges(bad), std::nullopt) << bad;
