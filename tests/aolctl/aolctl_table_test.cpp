@@ -350,7 +350,9 @@ TEST(AolctlArguments, ReadOnlyWhatTheyAreWritten) {
     // UTF-8 throughout: a stray byte, a cut sequence, an over-long form, an encoded surrogate, past U+10FFFF.
     for (const char* text : {"", "plain", "caf\xC3\xA9", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD"})
         EXPECT_TRUE(IsUtf8(text)) << text;
-    for (const char* text : {"caf\xE9", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\x80" "b"})
+    for (const char* text : {"caf\xE9", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                             "a\x80"
+                             "b"})
         EXPECT_FALSE(IsUtf8(text)) << text;
 
     EXPECT_EQ(ReadEdges("120,-45.5"), (std::pair<double, double>{120, -45.5}));
