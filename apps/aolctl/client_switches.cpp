@@ -46,7 +46,7 @@ std::string OptionsText(const std::vector<OptionRow>& rows) {
         std::string head = "  " + std::string(row.name);
         if (!row.value.empty()) head += " " + std::string(row.value);
         for (std::size_t i = 0; i < row.help.size(); ++i) {
-            if (i == 0 && head.size() < kColumn) {
+            if (i == 0 && head.size() + 2 <= kColumn) {
                 text += head + std::string(kColumn - head.size(), ' ');
             } else {
                 if (i == 0) text += head + "\n";
