@@ -91,6 +91,13 @@ Session::Status Session::Fail(std::size_t line, const std::string& message, std:
     return Status::Bad;
 }
 
+std::string Session::NoSuchRoutine(std::string_view name) const {
+    std::string closest;
+    for (const std::string_view near : NearestNames(table_, name))
+        closest += (closest.empty() ? "" : ", ") + std::string(near);
+    return "no routine is called " + Quoted(name) + (closest.empty() ? "" : "; the closest: " + closest);
+}
+
 void Session::Warn(std::size_t line, const std::string& message) {
     err_.Write("aolctl: " + Where(line) + "warning: " + message + "\n");
 }
@@ -108,15 +115,7 @@ Session::Status Session::RunWords(const std::vector<std::string>& words, std::si
     if (Lower(name) == "help") {
         if (arguments.size() != 1) return Fail(line, "help takes the name of one routine", "aolctl --list");
         const Routine* routine = FindRoutine(table_, arguments[0]);
-        if (routine == nullptr) {
-            std::string closest;
-            for (const std::string_view near : NearestNames(table_, arguments[0]))
-                closest += (closest.empty() ? "" : ", ") + std::string(near);
-            return Fail(line,
-                        "no routine is called " + Quoted(arguments[0]) +
-                            (closest.empty() ? "" : "; the closest: " + closest),
-                        "aolctl --list");
-        }
+        if (routine == nullptr) return Fail(line, NoSuchRoutine(arguments[0]), "aolctl --list");
         return out_.Write(HelpText(*routine)) ? Status::Ran : Status::OutputFailed;
     }
     if (Lower(name) == "wait" || Lower(name) == "wait-limit") {
@@ -132,15 +131,7 @@ Session::Status Session::RunWords(const std::vector<std::string>& words, std::si
             host_.Wait(*seconds);
     } else {
         const Routine* routine = FindRoutine(table_, name);
-        if (routine == nullptr) {
-            std::string closest;
-            for (const std::string_view near : NearestNames(table_, name))
-                closest += (closest.empty() ? "" : ", ") + std::string(near);
-            return Fail(
-                line,
-                "no routine is called " + Quoted(name) + (closest.empty() ? "" : "; the closest: " + closest),
-                "aolctl --list");
-        }
+        if (routine == nullptr) return Fail(line, NoSuchRoutine(name), "aolctl --list");
         const std::string hint = "aolctl help " + std::string(routine->name);
         if (arguments.size() != routine->params.size()) {
             const std::size_t n = routine->params.size();

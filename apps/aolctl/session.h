@@ -69,6 +69,8 @@ class Session {
     // output.
     Status Fail(std::size_t line, const std::string& message, std::string_view hint = "--help");
     void Warn(std::size_t line, const std::string& message);
+    // "no routine is called ...", with the names that come closest.
+    std::string NoSuchRoutine(std::string_view name) const;
 
     std::vector<Routine> table_;
     SessionOptions options_;
