@@ -136,7 +136,8 @@ int main(int argc, char** argv) {
     if (line.mode == AolCtl::CommandLine::Mode::List)
         text =
             line.session.json ? AolCtl::ListJson(AolCtl::Routines()) : AolCtl::ListText(AolCtl::Routines());
-    if (line.mode == AolCtl::CommandLine::Mode::Names) text = AolCtl::NamesText(AolCtl::Routines());
+    if (line.mode == AolCtl::CommandLine::Mode::Names)
+        text = AolCtl::NamesText(AolCtl::Routines(), line.session.json);
     if (line.mode == AolCtl::CommandLine::Mode::Markdown) text = AolCtl::MarkdownText(AolCtl::Routines());
     if (text) {
         if (out.Write(*text)) return AolCtl::kExitRan;

@@ -132,26 +132,29 @@ std::string ListText(const std::vector<Routine>& table) {
     return text;
 }
 
+std::string RoutineJson(const Routine& routine) {
+    std::string text = "{\"group\":" + JsonString(GroupTitle(routine.group)) +
+                       ",\"name\":" + JsonString(routine.name) + ",\"arguments\":[";
+    for (std::size_t j = 0; j < routine.params.size(); ++j)
+        text += std::string(j ? "," : "") + "{\"name\":" + JsonString(Upper(routine.params[j].name)) +
+                ",\"kind\":" + JsonString(KindText(routine.params[j].kind)) + "}";
+    return text + "],\"result\":" + JsonString(ResultText(routine.result)) +
+           ",\"help\":" + JsonString(routine.help) + "}";
+}
+
 std::string ListJson(const std::vector<Routine>& table) {
     std::string text = "[";
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const Routine& routine = table[i];
-        text += std::string(i ? "," : "") + "\n{\"group\":" + JsonString(GroupTitle(routine.group)) +
-                ",\"name\":" + JsonString(routine.name) + ",\"arguments\":[";
-        for (std::size_t j = 0; j < routine.params.size(); ++j)
-            text += std::string(j ? "," : "") + "{\"name\":" + JsonString(Upper(routine.params[j].name)) +
-                    ",\"kind\":" + JsonString(KindText(routine.params[j].kind)) + "}";
-        text += "],\"result\":" + JsonString(ResultText(routine.result)) +
-                ",\"help\":" + JsonString(routine.help) + "}";
-    }
+    for (std::size_t i = 0; i < table.size(); ++i)
+        text += std::string(i ? "," : "") + "\n" + RoutineJson(table[i]);
     return text + "\n]\n";
 }
 
-std::string NamesText(const std::vector<Routine>& table) {
-    std::string text;
-    for (const Routine& routine : table)
-        text += std::string(routine.name) + "\n";
-    return text;
+std::string NamesText(const std::vector<Routine>& table, bool json) {
+    std::string text = json ? "[" : "";
+    for (std::size_t i = 0; i < table.size(); ++i)
+        text +=
+            json ? std::string(i ? "," : "") + JsonString(table[i].name) : std::string(table[i].name) + "\n";
+    return json ? text + "]\n" : text;
 }
 
 std::string HelpText(const Routine& routine) {

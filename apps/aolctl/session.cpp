@@ -116,7 +116,8 @@ Session::Status Session::RunWords(const std::vector<std::string>& words, std::si
         if (arguments.size() != 1) return Fail(line, "help takes the name of one routine", "aolctl --list");
         const Routine* routine = FindRoutine(table_, arguments[0]);
         if (routine == nullptr) return Fail(line, NoSuchRoutine(arguments[0]), "aolctl --list");
-        return out_.Write(HelpText(*routine)) ? Status::Ran : Status::OutputFailed;
+        const std::string help = options_.json ? RoutineJson(*routine) + "\n" : HelpText(*routine);
+        return out_.Write(help) ? Status::Ran : Status::OutputFailed;
     }
     if (Lower(name) == "wait" || Lower(name) == "wait-limit") {
         const bool limit = Lower(name) == "wait-limit";

@@ -263,6 +263,13 @@ inline std::vector<AolctlCase> AolctlCases() {
          .out = "usage: aolctl ReplyIM REPLY\n  REPLY  text\n  gives  nothing\n"
                 "Types REPLY into the topmost IM window and sends it.\n"},
 
+        {.name = "JsonHelpGivesTheRoutineAsOneObject",
+         .args = {"--json", "help", "replyim"},
+         .out =
+             "{\"group\":\"Instant messages\",\"name\":\"ReplyIM\",\"arguments\":[{\"name\":\"REPLY\","
+             "\"kind\":\"text\"}],\"result\":\"nothing\",\"help\":\"Types REPLY into the topmost IM window "
+             "and sends it.\"}\n"},
+
         // ---- the simulated client only
         {.name = "WaitLetsTheRoomChatter",
          .args = {"--script", "-"},

@@ -19,6 +19,7 @@
 #include "apps/aolctl/routine_names.h"
 #include "apps/aolctl/routine_table.h"
 #include "apps/aolctl/script_words.h"
+#include "fakeclient/model/json_reader.h"
 
 namespace AolCtl {
 namespace {
@@ -180,6 +181,40 @@ TEST(AolctlTable, EachDescriptionSaysWhatItsRoutinesCommentSays) {
     }
     // The comments are found at all: most rows have one.
     EXPECT_GT(compared, Routines().size() / 2);
+}
+
+// --list --json and --names --json read back as the table: every row, its name, its arguments' names in
+// order, its help; a help with quotes and a bar survives.
+TEST(AolctlTable, TheJsonListsReadBackAsTheTable) {
+    const std::vector<Routine> table = Routines();
+    const auto list = AolAutomation::FakeClient::ReadJson(ListJson(table));
+    ASSERT_TRUE(std::holds_alternative<AolAutomation::FakeClient::JsonValue>(list));
+    const auto* rows = std::get<AolAutomation::FakeClient::JsonValue>(list).Array();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(std::string(table[i].name));
+        const auto& row = (*rows)[i];
+        ASSERT_NE(row.Member("name"), nullptr);
+        EXPECT_EQ(*row.Member("name")->String(), table[i].name);
+        EXPECT_EQ(*row.Member("help")->String(), table[i].help);
+        EXPECT_EQ(*row.Member("result")->String(), ResultText(table[i].result));
+        const auto* arguments = row.Member("arguments")->Array();
+        ASSERT_EQ(arguments->size(), table[i].params.size());
+        for (std::size_t j = 0; j < arguments->size(); ++j)
+            EXPECT_EQ(Lower(*(*arguments)[j].Member("name")->String()),
+                      Lower(std::string(table[i].params[j].name)));
+    }
+    const auto names = AolAutomation::FakeClient::ReadJson(NamesText(table, true));
+    ASSERT_TRUE(std::holds_alternative<AolAutomation::FakeClient::JsonValue>(names));
+    const auto* named = std::get<AolAutomation::FakeClient::JsonValue>(names).Array();
+    ASSERT_EQ(named->size(), table.size());
+    std::string plain;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(*(*named)[i].String(), table[i].name);
+        plain += std::string(table[i].name) + "\n";
+    }
+    EXPECT_EQ(NamesText(table), plain);
 }
 
 TEST(AolctlTable, RowsAreWellFormed) {
