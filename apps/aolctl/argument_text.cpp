@@ -49,6 +49,26 @@ std::optional<double> Twips(std::string_view word) {
 
 }  // namespace
 
+std::optional<double> ReadSeconds(std::string_view word) {
+    if (word.empty() || word.find_first_not_of("0123456789.") != std::string_view::npos) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !(value <= 86400)) return std::nullopt;
+    return value;
+}
+
+bool WrittenAsWholeNumber(std::string_view word) {
+    if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X'))
+        return word.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string_view::npos;
+    if (!word.empty() && (word.front() == '+' || word.front() == '-')) word.remove_prefix(1);
+    return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool IsUtf8(std::string_view bytes) {
+    // Each invalid sequence becomes U+FFFD on the way in, so only valid bytes come back the same.
+    return AolAutomation::ToUtf8(AolAutomation::FromUtf8(bytes)) == bytes;
+}
+
 std::optional<std::int32_t> ReadNumber(std::string_view word) {
     if (!word.empty() && word.front() == '+') word.remove_prefix(1);
     return Whole<std::int32_t>(word, 10);

@@ -21,5 +21,13 @@ std::optional<std::vector<std::uint32_t>> ReadKeys(std::string_view word);
 std::vector<std::u16string> ReadItems(std::string_view word);
 // "LEFT,TOP", each a number of twips (a fraction allowed).
 std::optional<std::pair<double, double>> ReadEdges(std::string_view word);
+// A number of seconds: plain decimal, a fraction allowed, from 0 to a day.
+std::optional<double> ReadSeconds(std::string_view word);
+
+// Whether the word is written as a whole number (a sign, then digits, or 0x and hex digits) whatever its
+// size: a word ReadNumber or ReadHandle refuses that is one is out of range.
+bool WrittenAsWholeNumber(std::string_view word);
+// Whether the bytes are UTF-8 throughout.
+bool IsUtf8(std::string_view bytes);
 
 }  // namespace AolCtl

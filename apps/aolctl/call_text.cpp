@@ -68,7 +68,7 @@ struct JsonResult {
     std::string operator()(const std::u16string& text) const { return JsonText(text); }
     std::string operator()(std::int64_t number) const { return std::to_string(number); }
     std::string operator()(bool value) const { return value ? "true" : "false"; }
-    std::string operator()(HandleValue handle) const { return std::to_string(handle.handle); }
+    std::string operator()(HandleValue handle) const { return "\"" + HandleText(handle.handle) + "\""; }
     std::string operator()(const std::optional<std::u16string>& text) const {
         return text ? JsonText(*text) : "null";
     }
@@ -129,7 +129,9 @@ std::string PlainText(const CallRecord& call) {
 }
 
 std::string JsonLine(const CallRecord& call) {
-    std::string line = "{\"routine\":" + JsonString(call.routine) + ",\"arguments\":[";
+    std::string line = "{";
+    if (call.line != 0) line += "\"line\":" + std::to_string(call.line) + ",";
+    line += "\"routine\":" + JsonString(call.routine) + ",\"arguments\":[";
     for (std::size_t i = 0; i < call.arguments.size(); ++i)
         line += (i ? "," : "") + JsonString(call.arguments[i]);
     line += "],\"result\":" + std::visit(JsonResult{}, call.outcome.result);
@@ -137,6 +139,12 @@ std::string JsonLine(const CallRecord& call) {
         line += ",\"outputs\":[";
         for (std::size_t i = 0; i < call.outcome.outputs.size(); ++i)
             line += (i ? "," : "") + std::visit(JsonOutput{}, call.outcome.outputs[i]);
+        line += "]";
+    }
+    if (!call.outsideCodePage.empty()) {
+        line += ",\"outsideCodePage\":[";
+        for (std::size_t i = 0; i < call.outsideCodePage.size(); ++i)
+            line += (i ? "," : "") + JsonString(call.outsideCodePage[i]);
         line += "]";
     }
     line += ",\"milliseconds\":" + std::to_string(call.milliseconds);

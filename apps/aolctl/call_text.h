@@ -2,6 +2,7 @@
 // A call as the program prints it: plainly, a line per result and per control's item; or as one JSON
 // object a line.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,15 @@ struct CallRecord {
     std::int64_t milliseconds = 0;
     std::vector<std::string> client;
     bool showClient = false;
+    std::size_t line = 0;                      // the script's line, from 1; 0 for the command line
+    std::vector<std::string> outsideCodePage;  // the arguments that reached the client with '?' for some
 };
 
 // The result's line (none for nothing), then each control's content, then the client's lines.
 std::string PlainText(const CallRecord& call);
-// {"routine":...,"arguments":[...],"result":...,"milliseconds":...} with "outputs" and "client" when
-// there are any, and a line feed.
+// {"line":...,"routine":...,"arguments":[...],"result":...,"milliseconds":...} with "line" in a script,
+// "outputs", "outsideCodePage" and "client" when there are any, and a line feed. A handle is a string,
+// "0x" and eight hex digits, as the plain output and aolinspect write it.
 std::string JsonLine(const CallRecord& call);
 // `text` as a JSON string, quotes included; bytes that are not UTF-8 become U+FFFD.
 std::string JsonString(std::string_view utf8);

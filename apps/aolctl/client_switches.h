@@ -17,12 +17,24 @@ struct ClientState {
     std::vector<std::string> known;    // --known NAME: one more screen name the service knows
 };
 
+// One option as --help shows it: its spelling, the value it takes (empty for none) and what it does (a
+// line each, the first beside the option); kept as data so that other documents can be made from it.
+struct OptionRow {
+    std::string_view name;
+    std::string_view value;
+    std::vector<std::string_view> help;
+    bool simulatedOnly = false;  // the simulated client's (the Linux program's) only
+};
+
 // Takes the switch at args[at] (and its value after it) into `state`: how many words it took, 0 when
 // args[at] is not one of these switches; `error` says what is wrong with a switch that lacks its value.
 std::size_t TakeStateSwitch(const std::vector<std::string>& args, std::size_t at, ClientState& state,
                             std::string& error);
 
-// The switches as --help shows them.
-std::string_view StateSwitchesText();
+// The switches, in --help's order.
+const std::vector<OptionRow>& StateSwitchRows();
+
+// Rows as --help shows them: the option and its value in a column, the help beside it.
+std::string OptionsText(const std::vector<OptionRow>& rows);
 
 }  // namespace AolCtl

@@ -51,8 +51,9 @@ std::vector<WindowHandle> ChildrenOf(WindowSystem& windows, WindowHandle parent)
 
 }  // namespace
 
-ClientWatch::ClientWatch(WindowSystem& windows, AolAutomation::FakeClient::Scenario& client)
-    : windows_(windows), client_(client) {
+ClientWatch::ClientWatch(WindowSystem& windows, AolAutomation::FakeClient::Scenario& client,
+                         SpeakerLookup speakers)
+    : windows_(windows), client_(client), speakers_(std::move(speakers)) {
     last_ = TakeLook(nullptr);
 }
 
@@ -82,11 +83,16 @@ ClientWatch::Look ClientWatch::TakeLook(std::vector<std::string>* changes) {
         watched.insert(watched.end(), children.begin(), children.end());
     }
 
-    const auto said = [&](const Window& window, const std::vector<std::string>& lines, std::size_t from) {
+    const auto said = [&](WindowHandle handle, const Window& window, const std::vector<std::string>& lines,
+                          std::size_t from) {
         if (changes == nullptr) return;
-        for (std::size_t i = from; i < lines.size(); ++i)
-            changes->push_back((window.room ? "room " : "IM ") + Quoted(window.caption) + ": " +
+        const std::vector<std::string> who =
+            window.room && speakers_ ? speakers_(handle) : std::vector<std::string>{};
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            const std::string speaker = i < who.size() && !who[i].empty() ? Shown(who[i]) + ": " : "";
+            changes->push_back((window.room ? "room " : "IM ") + Quoted(window.caption) + ": " + speaker +
                                Shown(lines[i]));
+        }
     };
     for (const WindowHandle handle : watched) {
         Window window{ClassOf(windows_, handle), CaptionOf(windows_, handle), 0, false};
@@ -101,12 +107,13 @@ ClientWatch::Look ClientWatch::TakeLook(std::vector<std::string>* changes) {
         const auto before = last_.windows.find(handle);
         if (before == last_.windows.end()) {
             if (changes != nullptr) changes->push_back("opened " + Quoted(window.caption));
-            said(window, lines, 0);
+            said(handle, window, lines, 0);
         } else {
-            said(window, lines, std::min(before->second.lines, lines.size()));
+            said(handle, window, lines, std::min(before->second.lines, lines.size()));
             if (changes != nullptr && before->second.mails != window.mails)
                 changes->push_back("mail list " + Quoted(window.caption) + ": " +
-                                   std::to_string(window.mails) + " entries, was " +
+                                   std::to_string(window.mails) +
+                                   (window.mails == 1 ? " entry, was " : " entries, was ") +
                                    std::to_string(before->second.mails));
         }
         look.windows.emplace(handle, std::move(window));

@@ -5,6 +5,7 @@
 // scenario interface, so it watches the double in this process and fakeclient.exe alike.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,7 +19,11 @@ class ClientWatch {
   public:
     // Looks at the client now; `windows` and `client` must outlive the watch. `windows` should be one no
     // trace records, so the watch's own reads stay out of it.
-    ClientWatch(AolAutomation::WindowSystem& windows, AolAutomation::FakeClient::Scenario& client);
+    // `speakers`, when given, tells who said each of a room's lines (empty for the room's own), as the
+    // idle program's views show them: "Idler: hello"; without it a room line is its text alone.
+    using SpeakerLookup = std::function<std::vector<std::string>(AolAutomation::WindowHandle room)>;
+    ClientWatch(AolAutomation::WindowSystem& windows, AolAutomation::FakeClient::Scenario& client,
+                SpeakerLookup speakers = nullptr);
 
     // What changed since the last look (or the watch's making), a line each, and looks again.
     std::vector<std::string> Changes();
@@ -42,6 +47,7 @@ class ClientWatch {
 
     AolAutomation::WindowSystem& windows_;
     AolAutomation::FakeClient::Scenario& client_;
+    SpeakerLookup speakers_;
     Look last_;
 };
 

@@ -1,6 +1,9 @@
 // aolctl against the simulated client, in this process on a virtual clock, in the state the switches ask.
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -9,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "apps/aolctl/call_text.h"
 #include "apps/aolctl/client_state.h"
 #include "apps/aolctl/client_watch.h"
 #include "apps/aolctl/command_line.h"
@@ -54,7 +58,7 @@ int Run(const AolCtl::CommandLine& line, AolCtl::TextSink& out, AolCtl::TextSink
     if (!line.snapshot.empty()) {
         auto read = FakeClient::ReadSnapshotFile(line.snapshot);
         if (const std::string* error = std::get_if<std::string>(&read)) {
-            err.Write("aolctl: " + *error + "\n");
+            AolCtl::ReportFailure(out, err, line.session.json, *error);
             return AolCtl::kExitUsage;
         }
         snapshot = std::move(std::get<FakeClient::ClientSnapshot>(read));
@@ -83,7 +87,14 @@ int Run(const AolCtl::CommandLine& line, AolCtl::TextSink& out, AolCtl::TextSink
     desktop.DeliverPendingMessages();
 
     std::optional<AolCtl::ClientWatch> watch;
-    if (line.showClient && client) watch.emplace(desktop, *client);
+    if (line.showClient && client) {
+        watch.emplace(desktop, *client, [&client](WindowHandle room) {
+            std::vector<std::string> speakers;
+            for (const FakeClient::RoomLine& said : client->RoomLines(room))
+                speakers.push_back(said.speaker);
+            return speakers;
+        });
+    }
     TracingWindowSystem tracer(desktop);
     tracer.SetRecordClockAndDelivery(false);
     tracer.SetSink([&err](const std::string& call) { err.Write("[trace] " + call + "\n"); });
@@ -94,9 +105,15 @@ int Run(const AolCtl::CommandLine& line, AolCtl::TextSink& out, AolCtl::TextSink
     AolCtl::Session session(AolCtl::Routines(), line.session, callHost, out, err);
     if (line.mode != AolCtl::CommandLine::Mode::Script) return session.RunCommand(line.words);
     if (line.script == "-") return session.RunScript(std::cin);
-    std::ifstream script(line.script, std::ios::binary);
-    if (!script) {
-        err.Write("aolctl: cannot read the script " + line.script + "\n");
+    // A folder opens as a stream that reads nothing: it is refused by name first.
+    std::error_code folder;
+    errno = std::filesystem::is_directory(line.script, folder) ? EISDIR : 0;
+    std::ifstream script;
+    if (errno == 0) script.open(line.script, std::ios::binary);
+    if (!script.is_open()) {
+        AolCtl::ReportFailure(
+            out, err, line.session.json,
+            "cannot read the script " + line.script + ": " + std::strerror(errno != 0 ? errno : EIO));
         return AolCtl::kExitUsage;
     }
     return session.RunScript(script);
@@ -113,12 +130,17 @@ int main(int argc, char** argv) {
         return out.Write(AolPrograms::VersionLine("aolctl")) ? AolCtl::kExitRan : AolCtl::kExitEmpty;
     const AolCtl::CommandLine line = AolCtl::ParseCommandLine(args, true);
     if (!line.error.empty()) {
-        err.Write("aolctl: " + line.error + "\n" + AolCtl::UsageText(true));
+        if (line.session.json) out.Write("{\"error\":" + AolCtl::JsonString(line.error) + "}\n");
+        err.Write(AolCtl::UsageError(line.error));
         return AolCtl::kExitUsage;
     }
     std::optional<std::string> text;
     if (line.mode == AolCtl::CommandLine::Mode::Help) text = AolCtl::UsageText(true);
-    if (line.mode == AolCtl::CommandLine::Mode::List) text = AolCtl::ListText(AolCtl::Routines());
+    if (line.mode == AolCtl::CommandLine::Mode::List)
+        text =
+            line.session.json ? AolCtl::ListJson(AolCtl::Routines()) : AolCtl::ListText(AolCtl::Routines());
+    if (line.mode == AolCtl::CommandLine::Mode::Names)
+        text = AolCtl::NamesText(AolCtl::Routines(), line.session.json);
     if (line.mode == AolCtl::CommandLine::Mode::Markdown) text = AolCtl::MarkdownText(AolCtl::Routines());
     if (text) {
         if (out.Write(*text)) return AolCtl::kExitRan;

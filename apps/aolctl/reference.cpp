@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "apps/aolctl/call_text.h"
+#include "apps/aolctl/command_line.h"
+
 namespace AolCtl {
 
 namespace {
@@ -20,6 +23,7 @@ std::string_view GroupTitle(std::string_view group) {
     if (group == "account") return "Account and settings";
     if (group == "mail") return "Mail";
     if (group == "client") return "The client's windows";
+    if (group == "windows") return "Any program's windows";
     if (group == "desktop") return "Desktop helpers";
     if (group == "text") return "Text toolkit";
     return group;
@@ -73,6 +77,30 @@ std::string_view KindText(ArgKind kind) {
     return "";
 }
 
+std::string_view KindPhrase(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::Text:
+        case ArgKind::InOutText:
+            return "a text";
+        case ArgKind::Number:
+            return "a whole number";
+        case ArgKind::Bool:
+            return "true or false (also yes/no, on/off, 1/0)";
+        case ArgKind::Handle:
+            return "a window handle, decimal or 0x hex";
+        case ArgKind::Keys:
+            return "virtual-key codes, comma-separated";
+        case ArgKind::List:
+        case ArgKind::Combo:
+            return "items with a line feed between two";
+        case ArgKind::TextBox:
+            return "a text";
+        case ArgKind::Form:
+            return "LEFT,TOP in twips";
+    }
+    return "";
+}
+
 std::string_view ResultText(ResultKind kind) {
     switch (kind) {
         case ResultKind::None:
@@ -102,6 +130,31 @@ std::string ListText(const std::vector<Routine>& table) {
         }
     }
     return text;
+}
+
+std::string RoutineJson(const Routine& routine) {
+    std::string text = "{\"group\":" + JsonString(GroupTitle(routine.group)) +
+                       ",\"name\":" + JsonString(routine.name) + ",\"arguments\":[";
+    for (std::size_t j = 0; j < routine.params.size(); ++j)
+        text += std::string(j ? "," : "") + "{\"name\":" + JsonString(Upper(routine.params[j].name)) +
+                ",\"kind\":" + JsonString(KindText(routine.params[j].kind)) + "}";
+    return text + "],\"result\":" + JsonString(ResultText(routine.result)) +
+           ",\"help\":" + JsonString(routine.help) + "}";
+}
+
+std::string ListJson(const std::vector<Routine>& table) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < table.size(); ++i)
+        text += std::string(i ? "," : "") + "\n" + RoutineJson(table[i]);
+    return text + "\n]\n";
+}
+
+std::string NamesText(const std::vector<Routine>& table, bool json) {
+    std::string text = json ? "[" : "";
+    for (std::size_t i = 0; i < table.size(); ++i)
+        text +=
+            json ? std::string(i ? "," : "") + JsonString(table[i].name) : std::string(table[i].name) + "\n";
+    return json ? text + "]\n" : text;
 }
 
 std::string HelpText(const Routine& routine) {
@@ -161,6 +214,19 @@ std::string MarkdownText(const std::vector<Routine>& table) {
         "\n"
         "A list, combo box, text box or form is made in memory for the call and printed after it; an edited\n"
         "text is printed after a call that gives nothing back.\n";
+    text +=
+        "\n## Options\n\n"
+        "| option | what it does | where |\n"
+        "|---|---|---|\n";
+    for (const OptionRow& row : OptionRows()) {
+        std::string help;
+        for (const std::string_view part : row.help)
+            help += (help.empty() ? "" : " ") + std::string(part);
+        text += "| `" + std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value)) +
+                "` | " + help + " | " + (row.simulatedOnly ? "the simulated client (Linux)" : "both") +
+                " |\n";
+    }
+    text += "\n## Calls, scripts and exit statuses\n\n" + CallsText();
     for (const std::string_view group : Groups(table)) {
         text += "\n## " + std::string(GroupTitle(group)) +
                 "\n\n| routine | arguments | gives | what it does |\n"

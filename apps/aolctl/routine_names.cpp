@@ -7,6 +7,9 @@ namespace AolCtl {
 
 namespace {
 
+// How much longer than the longest name a word may be and still be looked for among them.
+constexpr std::size_t kSlack = 8;
+
 char LowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -44,6 +47,12 @@ const Routine* FindRoutine(const std::vector<Routine>& table, std::string_view n
 
 std::vector<std::string_view> NearestNames(const std::vector<Routine>& table, std::string_view name,
                                            std::size_t most) {
+    // A word much longer than every name is no misspelt name: it is not compared (which would take time
+    // in the product of the lengths).
+    std::size_t longest = 0;
+    for (const Routine& routine : table)
+        longest = std::max(longest, routine.name.size());
+    if (name.size() > longest + kSlack) return {};
     const std::string typed = Lower(name);
     std::vector<std::pair<std::size_t, std::size_t>> scored;  // distance, row
     for (std::size_t i = 0; i < table.size(); ++i) {

@@ -14,7 +14,8 @@ namespace AolCtl {
 const Routine* FindRoutine(const std::vector<Routine>& table, std::string_view name);
 
 // The names of up to `most` rows closest to `name`: fewest single-letter edits, letter case ignored, a
-// name that holds the typed one counting as close; ties in table order.
+// name that holds the typed one counting as close; ties in table order. None for a word much longer
+// than every name.
 std::vector<std::string_view> NearestNames(const std::vector<Routine>& table, std::string_view name,
                                            std::size_t most = 3);
 

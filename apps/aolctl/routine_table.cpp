@@ -1,5 +1,6 @@
 #include "apps/aolctl/routine_table.h"
 
+#include "apps/aolctl/any_window.h"
 #include "apps/aolctl/routine_binding.h"
 #include "automation/account/mail_preferences.h"
 #include "automation/account/member_profile.h"
@@ -71,18 +72,24 @@ std::vector<Routine> MakeTable() {
         Row<&FindChatRoom>("chat", "FindChatRoom", {}, "The open chat room; 0 when none is open."),
         Row<&ChatInputBox>("chat", "ChatInputBox", {"room"}, "The room's input box, its second RICHCNTL."),
         Row<&ChatSend>("chat", "ChatSend", {"text"}, "Types TEXT into the open room and presses Enter."),
-        Row<&ChatScroll>("chat", "ChatScroll", {"text"},
-                         "Posts each line of TEXT (lines end at CR) into the room, a second apart."),
+        Row<&ChatScroll>(
+            "chat", "ChatScroll", {"text"},
+            "Posts each line of TEXT (lines end at CR) into the room, a second apart: lines of 3 "
+            "characters or fewer left out, longer ones cut to 92, a further pause after every 4th."),
         Row<&RoomMemberList>("chat", "RoomMemberList", {"room"}, "The room's member list window."),
         Row<&RoomMemberCount>("chat", "RoomMemberCount", {},
                               "The number of entries in the room's member list."),
         Row<&FindMemberWindow>("chat", "FindMemberWindow", {}, "The open member window; 0 if none."),
         Row<&MemberWindowCheckBox>("chat", "MemberWindowCheckBox", {"member"},
                                    "The member window's check box."),
-        Row<&TickMemberByIndex>("chat", "TickMemberByIndex", {"index"},
-                                "Ticks the check box of member INDEX (from 0) in the member window."),
-        Row<&TickMemberByName>("chat", "TickMemberByName", {"name"},
-                               "Ticks the first member called NAME (letter case ignored), not the user."),
+        Row<&TickMemberByIndex>(
+            "chat", "TickMemberByIndex", {"index"},
+            "Opens member INDEX's (from 0) window, clicks its check box until a pass finds it "
+            "checked before its click (so it can end cleared), and closes the window."),
+        Row<&TickMemberByName>(
+            "chat", "TickMemberByName", {"name"},
+            "As TickMemberByIndex, for the first member called NAME (letter case ignored) who "
+            "is not the user."),
         Row<&MemberNamesToList>("chat", "MemberNamesToList", {"list", "includeSelf"},
                                 "Adds the room's member names to LIST, the user's own with INCLUDESELF."),
         Row<&MemberNamesToCombo>("chat", "MemberNamesToCombo", {"combo", "includeSelf"},
@@ -90,8 +97,10 @@ std::vector<Routine> MakeTable() {
         Row<&EnterRoom2>("chat", "EnterRoom2", {"text"}, "Goes to the room link aol://2719:2-2-TEXT."),
         Row<&EnterRoom21>("chat", "EnterRoom21", {"text"}, "Goes to the room link aol://2719:21-2-TEXT."),
         Row<&EnterRoom61>("chat", "EnterRoom61", {"text"}, "Goes to the room link aol://2719:61-2-TEXT."),
-        Row<&WaitForRoom>("chat", "WaitForRoom", {"text"},
-                          "Waits for the room TEXT (spaces and case ignored) or the room-full dialog."),
+        Row<&WaitForRoom>(
+            "chat", "WaitForRoom", {"text"},
+            "Waits for the room TEXT (spaces and case ignored), or for any \"America Online\" "
+            "dialog with an \"OK\" button, which it presses; TEXT is left lowered, without spaces."),
 
         // ---- instant messages
         Row<&FindIMWindow>("im", "FindIMWindow", {}, "The topmost instant-message window; 0 if none."),
@@ -129,10 +138,14 @@ std::vector<Routine> MakeTable() {
         Row<&Keyword>("navigation", "Keyword", {"text"}, "Takes the client to the keyword or link TEXT."),
         Row<&RunMenu>("navigation", "RunMenu", {"menuPosition", "itemPosition"},
                       "Runs item ITEMPOSITION of menu MENUPOSITION of the menu bar (both from 0)."),
-        Row<&RunMenuByText>("navigation", "RunMenuByText", {"text"},
-                            "Runs the first menu-bar item whose text holds TEXT (letter case ignored)."),
-        Row<&PickToolbarMenu>("navigation", "PickToolbarMenu", {"icon", "keys"},
-                              "Opens toolbar icon ICON's popup menu (from 1) and types KEYS into it."),
+        Row<&RunMenuByText>(
+            "navigation", "RunMenuByText", {"text"},
+            "Runs the first item of the drop-down menus under the menu bar (not their submenus) "
+            "whose text holds TEXT (letter case ignored)."),
+        Row<&PickToolbarMenu>(
+            "navigation", "PickToolbarMenu", {"icon", "keys"},
+            "Opens toolbar icon ICON's popup menu (from 1) and posts KEYS to it; true when the "
+            "keys were posted, false without the icon or when no popup menu came."),
         Row<&FindPopupMenu>("navigation", "FindPopupMenu", {}, "The first popup menu; 0 if none."),
         Row<&RunToolbarMenu3Item2>("navigation", "RunToolbarMenu3Item2", {},
                                    "Item 2 of toolbar icon 3's menu."),
@@ -171,7 +184,8 @@ std::vector<Routine> MakeTable() {
         Row<&FindPreferences>("account", "FindPreferences", {"area"},
                               "The area's Preferences window; 0 if none."),
         Row<&HasPreferencesLabels>("account", "HasPreferencesLabels", {"preferences"},
-                                   "Whether the Preferences window has its four labels."),
+                                   "Whether the Preferences window has its labels \"General\", \"Mail\", "
+                                   "\"Font\" and \"Marketing\"."),
         Row<&PreferencesMailIcon>("account", "PreferencesMailIcon", {"preferences"},
                                   "The Preferences window's icon that opens Mail Preferences."),
         Row<&FindMailPreferences>("account", "FindMailPreferences", {},
@@ -277,13 +291,25 @@ std::vector<Routine> MakeTable() {
                            "The dialog's N-th (from 1) Static text."),
         Row<&ClientToolbar>("client", "ClientToolbar", {}, "The client's toolbar."),
         Row<&ToolbarIcon>("client", "ToolbarIcon", {"n"}, "The toolbar's N-th icon (from 1)."),
+        // ---- any program's windows
+        Row<&FindTopWindow>("windows", "FindTopWindow", {"className", "caption"},
+                            "The first top-level window of class CLASSNAME captioned CAPTION (an empty one "
+                            "matches any); 0 if none."),
+        Row<&FindChildWindow>("windows", "FindChildWindow", {"parent", "after", "className", "caption"},
+                              "The first child of PARENT after AFTER (0: from the first) of class CLASSNAME "
+                              "captioned CAPTION (an empty one matches any); 0 if none."),
+        Row<&WindowClass>("windows", "WindowClass", {"window"}, "The window's class name."),
+        Row<&WindowVisible>("windows", "WindowVisible", {"window"}, "Whether the window is visible."),
+        Row<&WindowProcess>("windows", "WindowProcess", {"window"},
+                            "The id of the process that made the window; 0 for no window."),
         Row<&NthChild>("client", "NthChild", {"window", "className", "n"},
                        "The N-th (from 1) direct child of WINDOW with class CLASSNAME."),
         Row<&NextChild>("client", "NextChild", {"window", "previous", "className"},
                         "The next direct child of WINDOW with class CLASSNAME after PREVIOUS; 0 after 0."),
         Row<&GetText>("client", "GetText", {"window"}, "The window's text."),
         Row<&GetCaption>("client", "GetCaption", {"window"}, "The window's caption."),
-        Row<&GetListText>("client", "GetListText", {"listWindow"}, "The text of the list's first entry."),
+        Row<&GetListText>("client", "GetListText", {"listWindow"},
+                          "The text of the list's entry at position 0; empty when there is none."),
         Row<&SetText>("client", "SetText", {"window", "text"}, "Sets the window's whole text to TEXT."),
         Row<&ShowWin>("client", "ShowWin", {"window"}, "Shows the window."),
         Row<&HideWin>("client", "HideWin", {"window"}, "Hides the window."),
@@ -315,7 +341,8 @@ std::vector<Routine> MakeTable() {
         Row<&LoadListBox>("desktop", "LoadListBox", {"path", "list"}, "Adds PATH's items to LIST."),
         Row<&LoadComboBox>("desktop", "LoadComboBox", {"path", "combo"}, "Adds PATH's items to COMBO."),
         Row<&SaveListPair>("desktop", "SaveListPair", {"path", "first", "second"},
-                           "Writes FIRST and SECOND to PATH as pairs, \"a*b\" a line."),
+                           "Writes FIRST and SECOND to PATH as pairs, a line each: an item of FIRST, \"*\", "
+                           "the item of SECOND."),
         Row<&LoadListPair>("desktop", "LoadListPair", {"path", "first", "second"},
                            "Splits PATH's items at \"*\" into FIRST and SECOND."),
         Row<&ListItemsText>("desktop", "ListItemsText", {"list"}, "LIST's items as \"(a), (b), (c)\"."),
@@ -330,7 +357,8 @@ std::vector<Routine> MakeTable() {
         Row<&StopMedia>("desktop", "StopMedia", {"path"}, "Stops the media file at PATH."),
         Row<&SlideDown>("desktop", "SlideDown", {"form"},
                         "Slides FORM down until its top is past 7200 twips."),
-        Row<&SlideUp>("desktop", "SlideUp", {"form"}, "Slides FORM up until it has left the screen."),
+        Row<&SlideUp>("desktop", "SlideUp", {"form"},
+                      "Slides FORM up until its top edge is less than minus its width."),
         Row<&SlideLeft>("desktop", "SlideLeft", {"form"}, "Slides FORM left until it has left the screen."),
         Row<&SlideRight>("desktop", "SlideRight", {"form"},
                          "Slides FORM right until it has left the screen."),
@@ -379,9 +407,10 @@ std::vector<Routine> MakeTable() {
         Row<&StyleBracketSlashes>("text", "StyleBracketSlashes", {"text"},
                                   "Brackets of any kind become slashes."),
         Row<&StyleSemicolonBars>("text", "StyleSemicolonBars", {"text"},
-                                 "A space beside a bar becomes \";\"."),
+                                 "A space beside a bar becomes a semicolon."),
         Row<&StyleDashBars>("text", "StyleDashBars", {"text"}, "Three spaces beside a bar become \"-=\"."),
-        Row<&StyleWingBars>("text", "StyleWingBars", {"text"}, "Six spaces beside a bar become \"--^v^\"."),
+        Row<&StyleWingBars>("text", "StyleWingBars", {"text"},
+                            "Six spaces beside a bar become \"--^v^\" or \"^v^--\"."),
         Row<&StyleBarCorners>("text", "StyleBarCorners", {"text"}, "A bar before two macrons gets a corner."),
         Row<&StyleCurvedSlashes>("text", "StyleCurvedSlashes", {"text"},
                                  "A slash beside a space becomes a curve."),

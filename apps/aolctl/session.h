@@ -2,6 +2,7 @@
 // Running calls: one from the command line, or a script's, a line each, printing each result as it comes.
 
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +37,20 @@ struct SessionOptions {
     bool json = false;
     bool failOnEmpty = false;
     bool keepGoing = false;
+    std::optional<double> waitLimit;  // --wait-limit: the library's wait limit for every call
 };
+
+// The longest script line and the longest argument taken, in bytes; a longer one is refused unread.
+inline constexpr std::size_t kLongestLine = 1 << 20;
 
 // Exit statuses.
 inline constexpr int kExitRan = 0;
 inline constexpr int kExitEmpty = 1;  // --fail-on-empty and an empty result; also output that failed
 inline constexpr int kExitUsage = 2;  // an unknown routine, wrong arguments, a script that cannot be read
+
+// A failure before any call (a file that cannot be read): "aolctl: MESSAGE" on standard error, and under
+// --json also {"error": MESSAGE} on standard output.
+void ReportFailure(TextSink& out, TextSink& err, bool json, const std::string& message);
 
 class Session {
   public:
@@ -54,8 +63,14 @@ class Session {
 
   private:
     enum class Status { Ran, Empty, Bad, OutputFailed };
-    Status RunWords(const std::vector<std::string>& words, const std::string& where);
-    Status Fail(const std::string& where, const std::string& message);
+    // `line`: the script's line, from 1; 0 for the command line.
+    Status RunWords(const std::vector<std::string>& words, std::size_t line);
+    // A usage error: what is wrong, then where to look; under --json also as {"error": ...} on standard
+    // output.
+    Status Fail(std::size_t line, const std::string& message, std::string_view hint = "--help");
+    void Warn(std::size_t line, const std::string& message);
+    // "no routine is called ...", with the names that come closest.
+    std::string NoSuchRoutine(std::string_view name) const;
 
     std::vector<Routine> table_;
     SessionOptions options_;

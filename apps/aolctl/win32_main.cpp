@@ -1,11 +1,13 @@
 // aolctl against the real client on the real window system: the arguments taken as UTF-16 from the
-// command line, the output in the console's own encoding.
+// command line, the output as UTF-8 (UTF-16 to a console).
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/aolctl/call_text.h"
 #include "apps/aolctl/command_line.h"
 #include "apps/aolctl/reference.h"
 #include "apps/aolctl/routine_table.h"
@@ -28,40 +31,39 @@ namespace {
 
 using namespace AolAutomation;
 
-std::string Utf8(const wchar_t* text) {
+// The argument as UTF-8; nothing when it is not valid UTF-16 (a lone surrogate).
+std::optional<std::string> Utf8(const wchar_t* text) {
     const std::wstring wide(text);
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const wchar_t c = wide[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 &&
+            wide[i + 1] <= 0xDFFF)
+            ++i;
+        else if (c >= 0xD800 && c <= 0xDFFF)
+            return std::nullopt;
+    }
     return ToUtf8(std::u16string(wide.begin(), wide.end()));
 }
 
-// Standard output or error: a console gets the text as UTF-16, anything else (a pipe, a file) in the
-// console's code page, or the system's when there is no console.
+// Standard output or error: a console gets the text as UTF-16, which it shows as well as its font can;
+// anything else (a pipe, a file) gets the UTF-8 bytes, as aolinspect.exe writes them.
 class StandardSink final : public AolCtl::TextSink {
   public:
     explicit StandardSink(DWORD which) : handle_(::GetStdHandle(which)) {}
     bool Write(std::string_view utf8) override {
         if (failed_) return false;
-        const std::u16string text = FromUtf8(utf8);
-        const std::wstring wide(text.begin(), text.end());
         DWORD mode = 0, written = 0;
         if (::GetConsoleMode(handle_, &mode) != FALSE) {
+            const std::u16string text = FromUtf8(utf8);
+            const std::wstring wide(text.begin(), text.end());
             failed_ = ::WriteConsoleW(handle_, wide.data(), static_cast<DWORD>(wide.size()), &written,
                                       nullptr) == FALSE ||
                       written != wide.size();
             return !failed_;
         }
-        UINT codePage = ::GetConsoleOutputCP();
-        if (codePage == 0) codePage = ::GetACP();
-        std::string bytes;
-        if (!wide.empty()) {
-            const int size = ::WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
-                                                   nullptr, 0, nullptr, nullptr);
-            bytes.resize(static_cast<std::size_t>(size > 0 ? size : 0));
-            ::WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), size,
-                                  nullptr, nullptr);
-        }
-        failed_ = ::WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ==
-                      FALSE ||
-                  written != bytes.size();
+        failed_ =
+            ::WriteFile(handle_, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr) == FALSE ||
+            written != utf8.size();
         return !failed_;
     }
 
@@ -92,18 +94,29 @@ class RealHost final : public AolCtl::CallHost {
 int wmain(int argc, wchar_t** argv) {
     StandardSink out(STD_OUTPUT_HANDLE), err(STD_ERROR_HANDLE);
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i)
-        args.push_back(Utf8(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        std::optional<std::string> arg = Utf8(argv[i]);
+        if (!arg) {
+            err.Write(AolCtl::UsageError("argument " + std::to_string(i) + " is not valid UTF-16"));
+            return AolCtl::kExitUsage;
+        }
+        args.push_back(std::move(*arg));
+    }
     if (!args.empty() && AolPrograms::IsVersionOption(args[0]))
         return out.Write(AolPrograms::VersionLine("aolctl")) ? AolCtl::kExitRan : AolCtl::kExitEmpty;
     const AolCtl::CommandLine line = AolCtl::ParseCommandLine(args, false);
     if (!line.error.empty()) {
-        err.Write("aolctl: " + line.error + "\n" + AolCtl::UsageText(false));
+        if (line.session.json) out.Write("{\"error\":" + AolCtl::JsonString(line.error) + "}\n");
+        err.Write(AolCtl::UsageError(line.error));
         return AolCtl::kExitUsage;
     }
     std::optional<std::string> text;
     if (line.mode == AolCtl::CommandLine::Mode::Help) text = AolCtl::UsageText(false);
-    if (line.mode == AolCtl::CommandLine::Mode::List) text = AolCtl::ListText(AolCtl::Routines());
+    if (line.mode == AolCtl::CommandLine::Mode::List)
+        text =
+            line.session.json ? AolCtl::ListJson(AolCtl::Routines()) : AolCtl::ListText(AolCtl::Routines());
+    if (line.mode == AolCtl::CommandLine::Mode::Names)
+        text = AolCtl::NamesText(AolCtl::Routines(), line.session.json);
     if (line.mode == AolCtl::CommandLine::Mode::Markdown) text = AolCtl::MarkdownText(AolCtl::Routines());
     if (text) {
         if (out.Write(*text)) return AolCtl::kExitRan;
@@ -130,9 +143,16 @@ int wmain(int argc, wchar_t** argv) {
     if (line.mode != AolCtl::CommandLine::Mode::Script) return session.RunCommand(line.words);
     if (line.script == "-") return session.RunScript(std::cin);
     const std::u8string name(line.script.begin(), line.script.end());
-    std::ifstream script(std::filesystem::path(name), std::ios::binary);
-    if (!script) {
-        err.Write("aolctl: cannot read the script " + line.script + "\n");
+    const std::filesystem::path path(name);
+    // A folder is refused by name; any other failure says the system's reason.
+    std::error_code folder;
+    errno = std::filesystem::is_directory(path, folder) ? EISDIR : 0;
+    std::ifstream script;
+    if (errno == 0) script.open(path, std::ios::binary);
+    if (!script.is_open()) {
+        AolCtl::ReportFailure(
+            out, err, line.session.json,
+            "cannot read the script " + line.script + ": " + std::strerror(errno != 0 ? errno : EIO));
         return AolCtl::kExitUsage;
     }
     return session.RunScript(script);

@@ -70,9 +70,12 @@ int main(int argc, char** argv) {
     bool trace = false;
     bool plain = false;
     std::optional<std::string> snapshotFile;
+    std::string mistake;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--snapshot" && i + 1 < argc)
+        if (arg == "--snapshot" && i + 1 == argc)
+            mistake = "--snapshot needs a file";
+        else if (arg == "--snapshot")
             snapshotFile = argv[++i];
         else if (arg == "--no-room")
             options.openRoom = false;
@@ -86,12 +89,19 @@ int main(int argc, char** argv) {
             rest.push_back(arg);
     }
     const AolIdle::CommandLine command = AolIdle::ParseOptions(rest);
-    if (command.help || !command.error.empty()) {
-        if (!command.error.empty()) std::cerr << "aolidle: " << command.error << "\n";
+    if (mistake.empty()) mistake = command.error;
+    // A snapshot is played as it was saved: a switch that sets the simulated client up has nothing to set.
+    if (mistake.empty() && snapshotFile && !options.openRoom)
+        mistake = "--snapshot plays the file as it was saved: it takes no --no-room";
+    if (command.help) {
         AolIdle::StandardOutput out;
         out.Write(Usage());
         if (out.Failed()) return out.Report();
-        return command.error.empty() ? 0 : 2;
+        return 0;
+    }
+    if (!mistake.empty()) {
+        std::cerr << "aolidle: " << mistake << "; try --help\n";
+        return 2;
     }
     options.settings = command.settings;
     std::optional<FakeClient::ClientSnapshot> snapshot;

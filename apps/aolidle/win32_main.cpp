@@ -45,13 +45,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     const AolIdle::CommandLine command = AolIdle::ParseCommandLine(argc, argv, AolIdle::ArgumentText::Ansi);
-    if (!command.error.empty()) {
-        Tell(command.error + "\n" + AolIdle::UsageText(kProgram), STD_ERROR_HANDLE, MB_ICONERROR);
-        return 2;
-    }
     if (command.help) {
         Tell(AolIdle::UsageText(kProgram), STD_OUTPUT_HANDLE, 0);
         return 0;
+    }
+    if (!command.error.empty()) {
+        Tell("aolidle: " + command.error + "; try --help\n", STD_ERROR_HANDLE, MB_ICONERROR);
+        return 2;
     }
 
     AolAutomation::Win32::Win32WindowSystem windowSystem;

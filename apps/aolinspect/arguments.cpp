@@ -29,6 +29,10 @@ CommandLine ParseArguments(const std::vector<std::string_view>& args, bool simul
             const std::string_view value = args[++i];
             int depth = -1;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), depth);
+            if (error == std::errc::result_out_of_range && end == value.data() + value.size()) {
+                line.error = "--depth is out of range: \"" + std::string(value) + "\" (at most 2147483647)";
+                return line;
+            }
             if (error != std::errc() || end != value.data() + value.size() || depth < 0) {
                 line.error =
                     "--depth takes a whole number of levels, 0 or more, not \"" + std::string(value) + "\"";
@@ -84,7 +88,7 @@ std::string UsageText(bool simulated) {
             "                   nothing else (no click opens a window, no line reaches a room)\n";
     }
     return text +
-           "  --help           this text\n"
+           "  --help, -h       this text\n"
            "Exit status: 0; 1 with --check when a locator is broken, when no window of --under's\n"
            "class is in the client's tree, when the snapshot could not be saved, or when the client\n"
            "changed during the capture (without --accept-changes); 2 for a wrong option or a\n"

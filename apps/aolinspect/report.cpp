@@ -6,9 +6,13 @@ namespace AolInspect {
 
 std::optional<int> AnswerHelpOrMistake(const CommandLine& line, bool simulated) {
     if (!line.help && line.error.empty()) return std::nullopt;
-    if (!line.error.empty()) std::fprintf(stderr, "aolinspect: %s\n", line.error.c_str());
-    std::fputs(UsageText(simulated).c_str(), line.error.empty() ? stdout : stderr);
-    return line.error.empty() ? 0 : 2;
+    // A mistake is one line: what is wrong, and where to look.
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "aolinspect: %s; try --help\n", line.error.c_str());
+        return 2;
+    }
+    if (std::fputs(UsageText(simulated).c_str(), stdout) < 0 || std::fflush(stdout) != 0) return 1;
+    return 0;
 }
 
 int ExitStatus(const CommandLine& line, const Inspection& inspection) {

@@ -1,6 +1,9 @@
 #include "fakeclient/model/snapshot_json.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "client/ansi_text.h"
@@ -266,6 +269,8 @@ std::string SnapshotJson(const ClientSnapshot& snapshot) {
 }
 
 std::variant<ClientSnapshot, std::string> ReadSnapshotJson(std::string_view document) {
+    // A byte-order mark an editor put first is no part of the document.
+    if (document.substr(0, 3) == "\xEF\xBB\xBF") document.remove_prefix(3);
     auto json = ReadJson(document);
     if (const JsonError* error = std::get_if<JsonError>(&json))
         return PositionText(error->at) + ": " + error->message;
@@ -277,15 +282,19 @@ std::variant<ClientSnapshot, std::string> ReadSnapshotJson(std::string_view docu
 }
 
 std::variant<ClientSnapshot, std::string> ReadSnapshotFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "cannot read the snapshot " + path;
+    std::error_code folder;
+    errno = std::filesystem::is_directory(path, folder) ? EISDIR : 0;
+    std::ifstream in;
+    if (errno == 0) in.open(path, std::ios::binary);
+    if (!in.is_open())
+        return "cannot read the snapshot " + path + ": " + std::strerror(errno != 0 ? errno : EIO);
     std::string text;
     char block[65536];
     while (in && text.size() <= kMostJsonBytes) {
         in.read(block, sizeof block);
         text.append(block, static_cast<std::size_t>(in.gcount()));
     }
-    if (in.bad()) return "cannot read the snapshot " + path;
+    if (in.bad()) return "cannot read the snapshot " + path + ": " + std::strerror(EIO);
     auto snapshot = ReadSnapshotJson(text);
     if (std::string* error = std::get_if<std::string>(&snapshot)) return path + ": " + *error;
     return snapshot;

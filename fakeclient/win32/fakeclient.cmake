@@ -7,4 +7,5 @@ target_include_directories(aolfakeclientwin32 PUBLIC $<BUILD_INTERFACE:${CMAKE_S
 target_link_libraries(aolfakeclientwin32 PUBLIC aolclientmodel PRIVATE $<BUILD_INTERFACE:aol_build_flags>)
 
 add_executable(fakeclient ${CMAKE_SOURCE_DIR}/fakeclient/win32/fakeclient_main.cpp)
-target_link_libraries(fakeclient PRIVATE aolfakeclientwin32 aol_build_flags)
+# Its own switches are aolctl's scenario switches (apps/aolctl/client_switches.h).
+target_link_libraries(fakeclient PRIVATE aolfakeclientwin32 aolctlclient aol_build_flags)

@@ -1,10 +1,12 @@
 // fakeclient.exe: the client double in a process of its own.
-//   fakeclient.exe                                  the simulated client on its own, to try by hand
+//   fakeclient.exe [SWITCHES]                       the simulated client on its own, to try by hand, in the
+//                                                   state aolctl's scenario switches set up on Linux
 //   fakeclient.exe --snapshot FILE                  a client captured by aolinspect --save, played back
 //   fakeclient.exe <reply window> <test process id>  driven by a test that crosses a process boundary
 //   fakeclient.exe --version (or -V)                the project's version
 // Driven, it tells the reply window that it is up, answers requests on its control window, and ends when
-// asked to or when the test process ends. Other arguments print the usage and exit 2.
+// asked to or when the test process ends. --help prints the usage; other arguments say in one line what
+// is wrong and exit 2.
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -15,8 +17,12 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "apps/aolctl/client_state.h"
+#include "apps/aolctl/client_switches.h"
 #include "fakeclient/win32/client_side.h"
 #include "fakeclient/win32/control_channel.h"
 #include "fakeclient/win32/kernel_object.h"
@@ -28,17 +34,47 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: fakeclient.exe                                  the simulated client on its own: its frame, the\n"
-    "                                                       chat room \"Town Square\" where Ann and Bob "
-    "chat,\n"
-    "                                                       the room's lines printed here; close it to end\n"
-    "       fakeclient.exe --snapshot FILE                  a static client played from a snapshot saved\n"
-    "                                                       by aolinspect --save: its windows, lists, texts\n"
-    "                                                       and member names as captured; it reacts to\n"
-    "                                                       nothing else; close it to end\n"
-    "       fakeclient.exe <reply window> <test process id>  driven by a test (the handle and the id in\n"
-    "                                                       decimal)\n";
+std::string UsageText() {
+    return "usage: fakeclient.exe [SWITCHES]                       the simulated client on its own: its "
+           "frame,\n"
+           "                                                       signed on as Idler, and what the "
+           "switches\n"
+           "                                                       open (by default the chat room \"Town\n"
+           "                                                       Square\", where Ann and Bob chat); the "
+           "room's\n"
+           "                                                       lines printed here; close it to end\n"
+           "       fakeclient.exe --snapshot FILE                  a static client played from a snapshot "
+           "saved\n"
+           "                                                       by aolinspect --save: its windows, lists, "
+           "texts\n"
+           "                                                       and member names as captured; it reacts "
+           "to\n"
+           "                                                       nothing else; close it to end\n"
+           "       fakeclient.exe <reply window> <test process id>  driven by a test (the handle and the id "
+           "in\n"
+           "                                                       decimal)\n"
+           "       fakeclient.exe --help                           this text (also -h)\n"
+           "       fakeclient.exe --version                        the project's version (also -V)\n"
+           "\n"
+           "The switches, as aolctl takes them on Linux:\n" +
+           AolCtl::OptionsText(AolCtl::StateSwitchRows());
+}
+
+int UsageError(const std::string& what) {
+    std::fprintf(stderr, "fakeclient: %s; try --help\n", what.c_str());
+    return 2;
+}
+
+// What the switches opened, as the program says it when it is up.
+std::string StateText(const AolCtl::ClientState& state) {
+    std::string text =
+        state.room ? "chat room \"Town Square\" open with Idler, Ann and Bob" : "no chat room open";
+    for (const std::string& member : state.members)
+        text += ", " + member;
+    if (state.im) text += "; an instant message from Bob open";
+    if (state.mailbox) text += "; the mailbox open";
+    return text;
+}
 
 // A whole argument in decimal that fits 32 bits, else nothing.
 std::optional<std::uint32_t> Decimal(std::string_view text) {
@@ -80,14 +116,39 @@ int main(int argc, char** argv) {
         std::fputs("fakeclient.exe " AOLAUTOMATION_VERSION_STRING "\n", stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    if (argc == 1) return AolAutomation::FakeClient::RunStandaloneClient(::GetTickCount());
-    if (argc == 3 && std::string_view(argv[1]) == "--snapshot")
-        return AolAutomation::FakeClient::RunSnapshotClient(argv[2]);
-    const auto replyTo = argc == 3 ? Decimal(argv[1]) : std::nullopt;
-    const auto testProcessId = argc == 3 ? Decimal(argv[2]) : std::nullopt;
-    if (!replyTo || !testProcessId) {
-        std::fputs(kUsage, stderr);
-        return 2;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            const std::string usage = UsageText();
+            return std::fputs(usage.c_str(), stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
+        }
     }
-    return ServeTest(*replyTo, *testProcessId);
+    if (args.size() == 2 && args[0] == "--snapshot")
+        return AolAutomation::FakeClient::RunSnapshotClient(argv[2]);
+    if (args.size() == 2 && args[0].rfind("--", 0) != 0) {
+        const auto replyTo = Decimal(args[0]);
+        const auto testProcessId = Decimal(args[1]);
+        if (!replyTo || !testProcessId)
+            return UsageError("a test gives the reply window and its process id in decimal, not \"" +
+                              args[0] + "\" and \"" + args[1] + "\"");
+        return ServeTest(*replyTo, *testProcessId);
+    }
+    AolCtl::ClientState state;
+    for (std::size_t at = 0; at < args.size();) {
+        if (args[at] == "--snapshot")
+            return UsageError(args.size() == 1 ? "--snapshot needs a file"
+                                               : "--snapshot plays the file as it was saved: it takes no "
+                                                 "switch that sets the client up");
+        std::string error;
+        const std::size_t took = AolCtl::TakeStateSwitch(args, at, state, error);
+        if (!error.empty()) return UsageError(error);
+        if (took == 0) return UsageError("unknown option " + args[at]);
+        at += took;
+    }
+    return AolAutomation::FakeClient::RunStandaloneClient(
+        ::GetTickCount(),
+        [&state](AolAutomation::FakeClient::ClientModel& model) {
+            return AolCtl::ApplyClientState(model, state);
+        },
+        StateText(state));
 }

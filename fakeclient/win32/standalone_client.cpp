@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,6 @@ using Win32::ToNative;
 
 namespace {
 
-constexpr const char* kRoomName = "Town Square";
 constexpr const char* kScreenName = "Idler";
 constexpr const char* kPaintedProperty = "AolFakeClientPainted";
 constexpr double kFrameCheckSeconds = 0.5;
@@ -225,28 +225,33 @@ void LayOutFrame(ClientModel& model) {
 
 }  // namespace
 
-int RunStandaloneClient(std::uint32_t chatterSeed) {
+int RunStandaloneClient(std::uint32_t chatterSeed, const std::function<WindowHandle(ClientModel&)>& setUp,
+                        const std::string& state) {
     Win32ClientHost host;
     ClientModel model(host);
-    model.ShowWelcome(kScreenName);
-    const WindowHandle room = model.OpenRoom(kRoomName, {{kScreenName}, {"Ann"}, {"Bob"}});
-    if (model.Frame() == 0 || room == 0) {
+    const WindowHandle room = setUp(model);
+    if (model.Frame() == 0) {
         PrintLine("fakeclient: the client's windows could not be made");
         return 1;
     }
     LayOutFrame(model);
-    LayOutRoom(model, room);
-    const HWND transcript = Child(Native(room), ClientNames::kRichText);
-    model.SetRoomLineListener([&model, transcript](WindowHandle where, const RoomLine& line) {
-        PrintLine("[" + model.RoomName(where) + "] " + (line.speaker.empty() ? "" : line.speaker + ": ") +
-                  line.text);
-        ::InvalidateRect(transcript, nullptr, TRUE);
-    });
-    PrintLine("fakeclient: signed on as " + std::string(kScreenName) + ", chat room \"" + kRoomName +
-              "\" open with Idler, Ann and Bob; close the window to end");
-    RoomChatter chatter(model, host, room, {"Ann", "Bob"},
+    if (room != 0) {
+        LayOutRoom(model, room);
+        const HWND transcript = Child(Native(room), ClientNames::kRichText);
+        model.SetRoomLineListener([&model, transcript](WindowHandle where, const RoomLine& line) {
+            PrintLine("[" + model.RoomName(where) + "] " + (line.speaker.empty() ? "" : line.speaker + ": ") +
+                      line.text);
+            ::InvalidateRect(transcript, nullptr, TRUE);
+        });
+    }
+    PrintLine("fakeclient: signed on as " + std::string(kScreenName) + ", " + state +
+              "; close the window to end");
+    std::optional<RoomChatter> chatter;
+    if (room != 0) {
+        chatter.emplace(model, host, room, std::vector<std::string>{"Ann", "Bob"},
                         RoomChatter::Options{.seed = chatterSeed, .firstGapSeconds = kFirstRemarkSeconds});
-    chatter.Start();
+        chatter->Start();
+    }
 
     // Closing the frame ends the program; the window system destroys the frame without a word to the model.
     const HWND frame = Native(model.Frame());

@@ -38,10 +38,10 @@ inline std::vector<AolctlCase> AolctlCases() {
         // ---- chat
         {.name = "SendsAChatLine",
          .args = {"ChatSend", "hello room"},
-         .client = {"room \"Town Square\": hello room"}},
+         .client = {"room \"Town Square\": Idler: hello room"}},
         {.name = "NamesMatchIgnoringCaseAndTextKeepsItsAccents",
          .args = {"chatSEND", "caf\u00e9 cr\u00e8me"},
-         .client = {"room \"Town Square\": caf\u00e9 cr\u00e8me"}},
+         .client = {"room \"Town Square\": Idler: caf\u00e9 cr\u00e8me"}},
         {.name = "CopiesTheMemberListOneALine",
          .state = {"--member", "Dee"},
          .args = {"MemberNamesToList", "", "false"},
@@ -54,7 +54,7 @@ inline std::vector<AolctlCase> AolctlCases() {
         {.name = "ScrollsLinesEndingAtCarriageReturns",
          .args = {"--script", kScriptFile},
          .script = "ChatScroll \"first line\\rsecond line\\rno\"\n",
-         .client = {"room \"Town Square\": first line", "room \"Town Square\": second line"}},
+         .client = {"room \"Town Square\": Idler: first line", "room \"Town Square\": Idler: second line"}},
 
         // ---- instant messages
         {.name = "ReadsTheOpenInstantMessage",
@@ -62,7 +62,8 @@ inline std::vector<AolctlCase> AolctlCases() {
          .args = {"--script", kScriptFile},
          .script = "GetIMSender\nGetIMLastMessage\nFindIMWindow --\n",
          .out = "Bob\nare you there?\n",
-         .err = "aolctl: line 3: FindIMWindow takes 0 arguments, not 1\nusage: aolctl FindIMWindow\n",
+         .err = "aolctl: line 3: FindIMWindow takes 0 arguments, not 1: FindIMWindow; try aolctl help "
+                "FindIMWindow\n",
          .status = 2},
         {.name = "AScriptAnswersTheInstantMessage",
          .state = {"--im"},
@@ -115,7 +116,7 @@ inline std::vector<AolctlCase> AolctlCases() {
         {.name = "RemovesTheMailFromOneSender",
          .state = {"--mailbox"},
          .args = {"RemoveMailFrom", "ANN"},
-         .client = {"mail list \"Online Mailbox\": 1 entries, was 2"}},
+         .client = {"mail list \"Online Mailbox\": 1 entry, was 2"}},
         {.name = "JsonTellsAFoundWindowByItsHandle",
          .state = {"--mailbox"},
          .args = {"--json", "MailCountTab3"},
@@ -155,48 +156,189 @@ inline std::vector<AolctlCase> AolctlCases() {
         // ---- errors
         {.name = "AnUnknownNameSaysWhichComeClosest",
          .args = {"ChatSnd", "hi"},
-         .err = "aolctl: no routine is called \"ChatSnd\"; the closest: ChatSend, CharAt, ChatScroll "
-                "(aolctl --list lists them all)\n",
+         .err = "aolctl: no routine is called \"ChatSnd\"; the closest: ChatSend, CharAt, ChatScroll; try "
+                "aolctl --list\n",
          .status = 2},
         {.name = "AWrongCountShowsTheSignature",
          .args = {"SendIM", "Ann"},
-         .err = "aolctl: SendIM takes 2 arguments, not 1\nusage: aolctl SendIM SCREENNAME MESSAGE\n",
+         .err =
+             "aolctl: SendIM takes 2 arguments, not 1: SendIM SCREENNAME MESSAGE; try aolctl help SendIM\n",
          .status = 2},
         {.name = "AWrongTypeShowsTheSignature",
          .args = {"RunMenu", "2", "first"},
-         .err = "aolctl: RunMenu: ITEMPOSITION must be a whole number, not \"first\"\n"
-                "usage: aolctl RunMenu MENUPOSITION ITEMPOSITION\n",
+         .err =
+             "aolctl: RunMenu: ITEMPOSITION must be a whole number, not \"first\"; try aolctl help RunMenu\n",
          .status = 2},
         {.name = "AFailedScriptLineStopsTheScript",
          .args = {"--script", kScriptFile},
          .script = "ChatSend one\nChatSend 'two\nChatSend three\n",
-         .client = {"room \"Town Square\": one"},
-         .err = "aolctl: line 2: a single quote is not closed\n",
+         .client = {"room \"Town Square\": Idler: one"},
+         .err = "aolctl: line 2: a single quote is not closed; try --help\n",
          .status = 2},
         {.name = "KeepGoingRunsTheRestAndStillFails",
          .args = {"--keep-going", "--script", kScriptFile},
          .script = "ChatSend one\nNoSuchRoutine\nChatSend three\n",
-         .client = {"room \"Town Square\": one", "room \"Town Square\": three"},
+         .client = {"room \"Town Square\": Idler: one", "room \"Town Square\": Idler: three"},
          .err = "aolctl: line 2: no routine is called \"NoSuchRoutine\"; the closest: ShowWin, NthChild, "
-                "NextChild (aolctl --list lists them all)\n",
+                "NextChild; try aolctl --list\n",
          .status = 2},
         {.name = "AClosedOutputEndsWithAMessage",
          .args = {"UserScreenName"},
          .err = "aolctl: could not write the output\n",
          .status = 1,
          .closedOutput = true},
+        {.name = "AWrongOptionIsOneLine",
+         .args = {"--no-such-option", "UserScreenName"},
+         .err = "aolctl: unknown option --no-such-option; try --help\n",
+         .status = 2},
+        {.name = "HelpOfAMisspeltNameSaysWhichComeClosest",
+         .args = {"help", "ChatSnd"},
+         .err = "aolctl: no routine is called \"ChatSnd\"; the closest: ChatSend, CharAt, ChatScroll; try "
+                "aolctl --list\n",
+         .status = 2},
+        {.name = "AWordFarLongerThanEveryNameIsNotSearched",
+         .args = {std::string(100, 'x')},
+         .err = "aolctl: no routine is called \"" + std::string(80, 'x') + "...\"; try aolctl --list\n",
+         .status = 2},
+        {.name = "ANumberTooBigIsOutOfRange",
+         .args = {"GetLine", "abc", "99999999999999"},
+         .err = "aolctl: GetLine: LINENUMBER is out of range: \"99999999999999\" (from -2147483648 to "
+                "2147483647); try aolctl help GetLine\n",
+         .status = 2},
+        {.name = "AHandleTooBigIsOutOfRange",
+         .args = {"ChatInputBox", "0x100000000"},
+         .err =
+             "aolctl: ChatInputBox: ROOM is out of range: \"0x100000000\" (from 0 to 0xFFFFFFFF); try aolctl "
+             "help ChatInputBox\n",
+         .status = 2},
+        {.name = "ABooleanMustBeTrueOrFalse",
+         .args = {"MemberNamesToList", "", "maybe"},
+         .err =
+             "aolctl: MemberNamesToList: INCLUDESELF must be true or false (also yes/no, on/off, 1/0), not "
+             "\"maybe\"; try aolctl help MemberNamesToList\n",
+         .status = 2},
+        {.name = "AScriptsByteOrderMarkIsSkipped",
+         .args = {"--script", kScriptFile},
+         .script = "\xEF\xBB\xBFUserScreenName\n",
+         .out = "Idler\n"},
+        {.name = "AnOverlongScriptLineIsRefusedUnread",
+         .args = {"--keep-going", "--script", kScriptFile},
+         .script = "UserScreenName\n" + std::string((1 << 20) + 1, 'a') + "\nUserScreenName\n",
+         .out = "Idler\n",
+         .err = "aolctl: line 2: the line is longer than 1 MiB; try --help\n",
+         .status = 2},
+        {.name = "JsonGivesErrorsOnStandardOutputWithTheirLine",
+         .args = {"--json", "--keep-going", "--script", kScriptFile},
+         .script = "UserScreenName\nNoSuchRoutine\nGetLine abc x\n",
+         .out = "{\"line\":1,\"routine\":\"UserScreenName\",\"arguments\":[],\"result\":\"Idler\","
+                "\"milliseconds\":0}\n"
+                "{\"line\":2,\"error\":\"no routine is called \\\"NoSuchRoutine\\\"; the closest: ShowWin, "
+                "NthChild, NextChild\"}\n"
+                "{\"line\":3,\"error\":\"GetLine: LINENUMBER must be a whole number, not \\\"x\\\"\"}\n",
+         .err = "aolctl: line 2: no routine is called \"NoSuchRoutine\"; the closest: ShowWin, NthChild, "
+                "NextChild; try aolctl --list\n"
+                "aolctl: line 3: GetLine: LINENUMBER must be a whole number, not \"x\"; try aolctl help "
+                "GetLine\n",
+         .status = 2},
+        {.name = "JsonGivesAWrongOptionOnStandardOutput",
+         .args = {"--json", "--wait-limit", "soon", "UserScreenName"},
+         .out = "{\"error\":\"--wait-limit takes a number of seconds from 0 to 86400, not \\\"soon\\\"\"}\n",
+         .err = "aolctl: --wait-limit takes a number of seconds from 0 to 86400, not \"soon\"; try --help\n",
+         .status = 2},
+        {.name = "JsonWritesAHandleAsThePlainOutputDoes",
+         .state = {"--no-room"},
+         .args = {"--json", "FindChatRoom"},
+         .out = "{\"routine\":\"FindChatRoom\",\"arguments\":[],\"result\":\"0x00000000\",\"milliseconds\":0}"
+                "\n"},
+        {.name = "TheWaitLimitOptionBoundsEveryWait",
+         .args = {"--wait-limit", "0.5", "WaitForRoom", "Nowhere"},
+         .out = "nowhere\n"},
+        {.name = "TextOutsideTheCodePageIsSaidToLoseCharacters",
+         .args = {"ChatSend", "caf\u00e9 \u4e2d"},
+         .client = {"room \"Town Square\": Idler: caf\u00e9 ?"},
+         .err = "aolctl: warning: TEXT holds characters outside the client's code page (Windows-1252): each "
+                "reaches it as ?\n"},
         {.name = "HelpShowsOneRoutine",
          .args = {"help", "replyim"},
          .out = "usage: aolctl ReplyIM REPLY\n  REPLY  text\n  gives  nothing\n"
                 "Types REPLY into the topmost IM window and sends it.\n"},
 
+        {.name = "JsonHelpGivesTheRoutineAsOneObject",
+         .args = {"--json", "help", "replyim"},
+         .out =
+             "{\"group\":\"Instant messages\",\"name\":\"ReplyIM\",\"arguments\":[{\"name\":\"REPLY\","
+             "\"kind\":\"text\"}],\"result\":\"nothing\",\"help\":\"Types REPLY into the topmost IM window "
+             "and sends it.\"}\n"},
+
         // ---- the simulated client only
         {.name = "WaitLetsTheRoomChatter",
          .args = {"--script", "-"},
          .script = "ChatSend back\nwait 40\n",
-         .client = {"room \"Town Square\": back", "room \"Town Square\": k, gotta go eat"},
+         .client = {"room \"Town Square\": Idler: back", "room \"Town Square\": Bob: k, gotta go eat"},
          .windows = false,
          .stdinScript = true},
+        {.name = "AScriptLineSetsTheWaitLimitFromThereOn",
+         .args = {"--json", "--script", kScriptFile},
+         .script = "wait-limit 2.5\nWaitForRoom Nowhere\n",
+         .out = "{\"line\":1,\"routine\":\"wait-limit\",\"arguments\":[\"2.5\"],\"result\":null,"
+                "\"milliseconds\":0}\n"
+                "{\"line\":2,\"routine\":\"WaitForRoom\",\"arguments\":[\"Nowhere\"],\"result\":null,"
+                "\"outputs\":[\"nowhere\"],\"milliseconds\":2500}\n",
+         .windows = false},
+        {.name = "TheWaitLimitOptionIsTheScriptsFirstLimit",
+         .args = {"--json", "--wait-limit", "0.25", "WaitForRoom", "Nowhere"},
+         .out = "{\"routine\":\"WaitForRoom\",\"arguments\":[\"Nowhere\"],\"result\":null,"
+                "\"outputs\":[\"nowhere\"],\"milliseconds\":250}\n",
+         .windows = false},
+        {.name = "JsonMarksTextThatLostCharacters",
+         .args = {"--json", "ChatSend", "\u4e2d"},
+         .out = "{\"routine\":\"ChatSend\",\"arguments\":[\"\u4e2d\"],\"result\":null,"
+                "\"outsideCodePage\":[\"TEXT\"],\"milliseconds\":0}\n",
+         .err = "aolctl: warning: TEXT holds characters outside the client's code page (Windows-1252): each "
+                "reaches it as ?\n",
+         .windows = false},
+        // The test puts --show-client first: the text is the program's third argument.
+        {.name = "AnArgumentThatIsNotUtf8IsRefused",
+         .args = {"ChatSend", "caf\xE9"},
+         .err = "aolctl: argument 3 is not UTF-8; try --help\n",
+         .status = 2,
+         .windows = false},
+        {.name = "AFolderIsNoScript",
+         .args = {"--script", "/"},
+         .err = "aolctl: cannot read the script /: Is a directory\n",
+         .status = 2,
+         .windows = false},
+        {.name = "AMissingScriptSaysWhy",
+         .args = {"--script", "/nonexistent/script.txt"},
+         .err = "aolctl: cannot read the script /nonexistent/script.txt: No such file or directory\n",
+         .status = 2,
+         .windows = false},
+        {.name = "AFileThatCannotBeReadIsAJsonErrorToo",
+         .args = {"--json", "--snapshot", "/nonexistent/snapshot.json", "UserScreenName"},
+         .out = "{\"error\":\"cannot read the snapshot /nonexistent/snapshot.json: No such file or "
+                "directory\"}\n",
+         .err = "aolctl: cannot read the snapshot /nonexistent/snapshot.json: No such file or directory\n",
+         .status = 2,
+         .windows = false},
+        {.name = "AScriptOfEndlessZerosEndsAtOnce",
+         .args = {"--script", "/dev/zero"},
+         .err = "aolctl: line 1: the line is longer than 1 MiB; try --help\n",
+         .status = 2,
+         .windows = false},
+        // Handles are the simulated client's own; a test on Windows walks fakeclient.exe's the same way.
+        {.name = "FindsAndWalksAnyProgramsWindows",
+         .args = {"--script", kScriptFile},
+         .script = "FindTopWindow 'AOL Frame25' ''\n"
+                   "FindTopWindow '' 'Welcome, Idler!'\n"
+                   "FindChildWindow 0x1011 0 '' 'Town Square'\n"
+                   "FindChildWindow 0x1011 0x1013 'AOL Child' ''\n"
+                   "FindChildWindow 0 0 MDIClient ''\n"
+                   "WindowClass 0x1013\n"
+                   "WindowVisible 0x1013\n"
+                   "WindowClass 0\n"
+                   "WindowProcess 0\n",
+         .out = "0x00001000\n0x00000000\n0x00001013\n0x00001012\n0x00000000\nAOL Child\ntrue\n\n0\n",
+         .windows = false},
         {.name = "TraceShowsTheWindowSystemCalls",
          .state = {"--no-room"},
          .args = {"--trace", "FindChatRoom"},

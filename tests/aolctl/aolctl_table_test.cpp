@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "apps/aolctl/routine_names.h"
 #include "apps/aolctl/routine_table.h"
 #include "apps/aolctl/script_words.h"
+#include "fakeclient/model/json_reader.h"
 
 namespace AolCtl {
 namespace {
@@ -103,6 +105,117 @@ TEST(AolctlTable, HoldsEveryRoutineThePublicHeadersDeclare) {
         EXPECT_EQ(declared.count(name), 1u) << name;
     // The pattern finds declarations at all: the table's own routines are found by it.
     EXPECT_GT(inTable.size(), 150u);
+}
+
+// Each routine's comment in its header, by name: the // lines of the paragraph its declaration is in (a
+// comment such as "The same in `mailbox`" leans on the one above it); several declarations of one name
+// (overloads) give their comments one after the other.
+std::map<std::string, std::string> HeaderComments() {
+    const std::regex declaration(R"(^(?:[A-Za-z_][\w:<>]*(?:&|\*)?\s+)+&?([A-Z]\w*)\()");
+    std::map<std::string, std::string> comments;
+    for (const char* folder : {"src/automation", "src/client", "src/desktop", "src/text"}) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::filesystem::path(AOL_SOURCE_DIR) / folder)) {
+            if (entry.path().extension() != ".h") continue;
+            std::istringstream lines(ReadFile(entry.path()));
+            std::string paragraph, file;  // the paragraph's comment, and the file's at its top
+            bool commented = false;       // the declaration has comment lines right above it
+            bool top = true;
+            for (std::string line; std::getline(lines, line);) {
+                if (line.empty()) paragraph.clear();
+                const bool comment = line.rfind("//", 0) == 0;
+                if (comment) (top ? file : paragraph) += line.substr(2) + " ";
+                if (!comment && line.rfind("#pragma", 0) != 0) top = false;
+                std::smatch match;
+                if (!comment && commented && std::regex_search(line, match, declaration))
+                    comments[match[1]] += file + paragraph;
+                commented = comment || (commented && !line.empty() && line.find(';') == std::string::npos);
+            }
+        }
+    }
+    return comments;
+}
+
+// The whole numbers a text names, each as digits; ordinals and small numbers written out count.
+std::set<std::string> NumbersIn(const std::string& text) {
+    static const std::regex number(R"((?:^|[^\w-])(\d+)(?:st|nd|rd|th)?\b)");
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> words = {
+        {"1", {"one", "first", "once"}}, {"2", {"two", "second", "twice"}}, {"3", {"three", "third"}},
+        {"4", {"four", "fourth"}},       {"5", {"five", "fifth"}},          {"6", {"six", "sixth"}}};
+    std::set<std::string> numbers;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        numbers.insert((*it)[1]);
+    const std::string lower = " " + std::regex_replace(Lower(text), std::regex(R"([^a-z0-9]+)"), " ") + " ";
+    for (const auto& [digits, spelled] : words)
+        for (const std::string& word : spelled)
+            if (lower.find(" " + word + " ") != std::string::npos) numbers.insert(digits);
+    return numbers;
+}
+
+// A row's one line says less than its routine's comment, but nothing else: every number and every quoted
+// text it names is in the comment, and a row that tells what a true or false answer means belongs to a
+// routine that gives one.
+TEST(AolctlTable, EachDescriptionSaysWhatItsRoutinesCommentSays) {
+    const std::map<std::string, std::string> comments = HeaderComments();
+    const std::regex quoted(R"lit("([^"]+)")lit");
+    std::size_t compared = 0;
+    for (const Routine& routine : Routines()) {
+        const std::string help(routine.help);
+        const auto comment = comments.find(std::string(routine.name));
+        if (comment == comments.end()) continue;
+        ++compared;
+        const std::set<std::string> said = NumbersIn(comment->second);
+        // 0 is the empty handle every finder gives for "none": no comment needs to spell it out.
+        for (const std::string& digits : NumbersIn(help))
+            EXPECT_TRUE(digits == "0" || said.count(digits) == 1)
+                << routine.name << ": the row says " << digits
+                << ", its comment does not: " << comment->second;
+        for (auto it = std::sregex_iterator(help.begin(), help.end(), quoted); it != std::sregex_iterator();
+             ++it) {
+            EXPECT_NE(comment->second.find((*it)[1]), std::string::npos)
+                << routine.name << ": the row quotes \"" << (*it)[1]
+                << "\", its comment does not: " << comment->second;
+        }
+        if (help.find("true when") != std::string::npos || help.find("false when") != std::string::npos) {
+            EXPECT_EQ(routine.result, ResultKind::Bool) << routine.name;
+        }
+    }
+    // The comments are found at all: most rows have one.
+    EXPECT_GT(compared, Routines().size() / 2);
+}
+
+// --list --json and --names --json read back as the table: every row, its name, its arguments' names in
+// order, its help; a help with quotes and a bar survives.
+TEST(AolctlTable, TheJsonListsReadBackAsTheTable) {
+    const std::vector<Routine> table = Routines();
+    const auto list = AolAutomation::FakeClient::ReadJson(ListJson(table));
+    ASSERT_TRUE(std::holds_alternative<AolAutomation::FakeClient::JsonValue>(list));
+    const auto* rows = std::get<AolAutomation::FakeClient::JsonValue>(list).Array();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(std::string(table[i].name));
+        const auto& row = (*rows)[i];
+        ASSERT_NE(row.Member("name"), nullptr);
+        EXPECT_EQ(*row.Member("name")->String(), table[i].name);
+        EXPECT_EQ(*row.Member("help")->String(), table[i].help);
+        EXPECT_EQ(*row.Member("result")->String(), ResultText(table[i].result));
+        const auto* arguments = row.Member("arguments")->Array();
+        ASSERT_EQ(arguments->size(), table[i].params.size());
+        for (std::size_t j = 0; j < arguments->size(); ++j)
+            EXPECT_EQ(Lower(*(*arguments)[j].Member("name")->String()),
+                      Lower(std::string(table[i].params[j].name)));
+    }
+    const auto names = AolAutomation::FakeClient::ReadJson(NamesText(table, true));
+    ASSERT_TRUE(std::holds_alternative<AolAutomation::FakeClient::JsonValue>(names));
+    const auto* named = std::get<AolAutomation::FakeClient::JsonValue>(names).Array();
+    ASSERT_EQ(named->size(), table.size());
+    std::string plain;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(*(*named)[i].String(), table[i].name);
+        plain += std::string(table[i].name) + "\n";
+    }
+    EXPECT_EQ(NamesText(table), plain);
 }
 
 TEST(AolctlTable, RowsAreWellFormed) {
@@ -258,6 +371,25 @@ TEST(AolctlArguments, ReadOnlyWhatTheyAreWritten) {
               (std::vector<std::u16string>{u"Ann", u"Bob", u"\u00c9lise"}));
     EXPECT_EQ(ReadItems(""), std::vector<std::u16string>{});
     EXPECT_EQ(ReadItems("\n"), (std::vector<std::u16string>{u"", u""}));
+
+    // A word that is a whole number too big for its kind is out of range, not "not a number".
+    for (const char* whole : {"99999999999999", "-99999999999", "+4294967296", "0x100000000", "0XFFFFFFFFF"})
+        EXPECT_TRUE(WrittenAsWholeNumber(whole)) << whole;
+    for (const char* other : {"", "-", "0x", "1.5", "12a", " 1", "0x1G", "1e9"})
+        EXPECT_FALSE(WrittenAsWholeNumber(other)) << other;
+
+    EXPECT_EQ(ReadSeconds("2.5"), 2.5);
+    EXPECT_EQ(ReadSeconds("86400"), 86400.0);
+    for (const char* bad : {"", "-1", "86400.5", "1e3", "inf", "nan", "2s", " 2"})
+        EXPECT_EQ(ReadSeconds(bad), std::nullopt) << bad;
+
+    // UTF-8 throughout: a stray byte, a cut sequence, an over-long form, an encoded surrogate, past U+10FFFF.
+    for (const char* text : {"", "plain", "caf\xC3\xA9", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD"})
+        EXPECT_TRUE(IsUtf8(text)) << text;
+    for (const char* text : {"caf\xE9", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                             "a\x80"
+                             "b"})
+        EXPECT_FALSE(IsUtf8(text)) << text;
 
     EXPECT_EQ(ReadEdges("120,-45.5"), (std::pair<double, double>{120, -45.5}));
     for (const char* bad : {"", "1", "1,2,3", "a,2", " 1,2", "1,2 "})

@@ -196,6 +196,20 @@ done
 "$program" --no-such-option >"$work/wrong.out" 2>&1
 status=$?
 [ $status -eq 2 ] || fail "a wrong option ended with status $status" "$work/wrong.out"
-grep -qF 'aolidle: unknown option: --no-such-option' "$work/wrong.out" || fail "a wrong option is not named" "$work/wrong.out"
+[ "$(cat "$work/wrong.out")" = 'aolidle: unknown option: --no-such-option; try --help' ] ||
+    fail "a wrong option is not said in one line" "$work/wrong.out"
+"$program" -h >"$work/dash-h.out" 2>&1 || fail "-h ended with a failure" "$work/dash-h.out"
+cmp -s "$work/help.out" "$work/dash-h.out" || fail "-h is not --help" "$work/dash-h.out"
+# A snapshot is played as saved: a switch that sets the simulated client up is refused, as is a missing file.
+for wrong in "--snapshot x.json --no-room" "--no-room --snapshot x.json" "--snapshot"; do
+    # shellcheck disable=SC2086
+    "$program" $wrong >"$work/wrong.out" 2>&1
+    status=$?
+    [ $status -eq 2 ] || fail "aolidle $wrong ended with status $status" "$work/wrong.out"
+    [ "$(wc -l <"$work/wrong.out")" -eq 1 ] && grep -q '; try --help$' "$work/wrong.out" ||
+        fail "aolidle $wrong is not refused in one line" "$work/wrong.out"
+done
+grep -qF -- '--snapshot plays the file as it was saved: it takes no --no-room' <(
+    "$program" --snapshot x.json --no-room 2>&1) || fail "the snapshot's refusal does not say why" /dev/null
 
 [ $failures -eq 0 ] && echo "PASS" || exit 1

@@ -163,7 +163,8 @@ TEST(SnapshotJson, MoreWindowsOrEntriesThanTheBoundAreRefused) {
 
 TEST(SnapshotFile, AFileThatIsMissingOrFaultyIsNamedInTheError) {
     EXPECT_EQ(std::get<std::string>(ReadSnapshotFile("/nonexistent/snapshot.json")),
-              "cannot read the snapshot /nonexistent/snapshot.json");
+              "cannot read the snapshot /nonexistent/snapshot.json: No such file or directory");
+    EXPECT_EQ(std::get<std::string>(ReadSnapshotFile("/")), "cannot read the snapshot /: Is a directory");
     const std::string path = ::testing::TempDir() + "snapshot_file_test.json";
     {
         std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -174,6 +175,16 @@ TEST(SnapshotFile, AFileThatIsMissingOrFaultyIsNamedInTheError) {
     EXPECT_EQ(std::get<std::string>(ReadSnapshotFile(path)),
               path + ": line 2, column 13: the text ends where a value was expected");
     std::remove(path.c_str());
+}
+
+TEST(SnapshotFile, AByteOrderMarkBeforeTheDocumentIsSkipped) {
+    const std::string document =
+        "{\"format\": \"aol-client-snapshot\", \"version\": 1, \"frame\": {\"class\": \"A\"}}";
+    ASSERT_TRUE(std::holds_alternative<ClientSnapshot>(ReadSnapshotJson(document))) << ErrorOf(document);
+    EXPECT_TRUE(std::holds_alternative<ClientSnapshot>(ReadSnapshotJson("\xEF\xBB\xBF" + document)))
+        << ErrorOf("\xEF\xBB\xBF" + document);
+    // Only at the start: one later is a fault of the document.
+    EXPECT_FALSE(std::holds_alternative<ClientSnapshot>(ReadSnapshotJson(" \xEF\xBB\xBF" + document)));
 }
 
 }  // namespace

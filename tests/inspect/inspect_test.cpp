@@ -518,6 +518,9 @@ TEST(InspectCommandLine, AValueLeftOutOrWrongIsSaidAndUnknownOptionsAreNamed) {
         {{"--depth", "-1"}, "--depth takes a whole number of levels, 0 or more, not \"-1\""},
         {{"--depth", "2x"}, "--depth takes a whole number of levels, 0 or more, not \"2x\""},
         {{"--deep"}, "unknown option: --deep"},
+        {{"--depth", "99999999999"}, "--depth is out of range: \"99999999999\" (at most 2147483647)"},
+        {{"--snapshot", "x.json", "--im"},
+         "--snapshot plays the file as it was saved: it takes no --no-room, --mailbox or --im"},
         {{"--no-room"}, ""},
         {{"--check", "--depth", "0", "--under", "RICHCNTL"}, ""},
     };

@@ -40,20 +40,6 @@ std::wstring Quoted(const std::string& utf8) {
     return quoted + L"\"";
 }
 
-// Standard output written in the code page aolctl.exe writes a pipe in.
-std::string InOutputCodePage(const std::string& utf8) {
-    const std::u16string text = FromUtf8(utf8);
-    const std::wstring wide(text.begin(), text.end());
-    UINT codePage = ::GetConsoleOutputCP();
-    if (codePage == 0) codePage = ::GetACP();
-    if (wide.empty()) return {};
-    std::string bytes(wide.size() * 4, '\0');
-    bytes.resize(static_cast<std::size_t>(
-        ::WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(),
-                              static_cast<int>(bytes.size()), nullptr, nullptr)));
-    return bytes;
-}
-
 // The time a call took differs from run to run.
 std::string WithoutTimes(const std::string& text) {
     return std::regex_replace(text, std::regex("\"milliseconds\":[0-9]+"), "\"milliseconds\":N");
@@ -110,10 +96,104 @@ TEST_P(AolctlOnWindowsTest, PrintsWhatTheRowSays) {
     std::vector<std::string> clientLines = watch.Changes();
     EXPECT_EQ(client.Error(), "");
 
-    EXPECT_EQ(WithoutTimes(out.Drain()), WithoutTimes(InOutputCodePage(row.out)));
-    EXPECT_EQ(clientLines, row.client);
-    EXPECT_EQ(err.Drain(), InOutputCodePage(row.err));
+    EXPECT_EQ(WithoutTimes(out.Drain()), WithoutTimes(row.out));
+    // The watch here reads the room's lines through the scenario, which does not say who said them.
+    std::vector<std::string> expected;
+    for (const std::string& line : row.client)
+        expected.push_back(
+            std::regex_replace(line, std::regex("^(room \"[^\"]*\": )(Idler|Ann|Bob): "), "$1"));
+    EXPECT_EQ(clientLines, expected);
+    EXPECT_EQ(err.Drain(), row.err);
     EXPECT_EQ(status, static_cast<DWORD>(row.status));
+}
+
+// aolctl.exe run with `arguments` to its end: its standard output.
+std::string AolctlOutput(const std::wstring& arguments) {
+    OutputPipe out, err;
+    {
+        ChildProgram program("apps\\aolctl\\aolctl.exe", arguments, &out, &err);
+        if (!program.Started()) return "not started";
+        for (int i = 0; i < 600 && program.WaitForEnd(50) == STILL_ACTIVE; ++i)
+            out.Drain();
+    }
+    return out.Drain();
+}
+
+// The generic routines find another process's windows by class and caption and walk from them.
+TEST(AolctlOnWindows, FindsAndWalksAnotherProgramsWindows) {
+    FakeClient::RemoteClient client;
+    ASSERT_EQ(client.Error(), "");
+    AolCtl::ApplyClientState(client, AolCtl::ClientState{});
+    client.Settle();
+    const std::string frame = AolctlOutput(L"FindTopWindow \"AOL Frame25\" \"\"");
+    ASSERT_EQ(frame.size(), 11u) << frame;
+    ASSERT_NE(frame, "0x00000000\n");
+    const std::wstring handle(frame.begin(), frame.end() - 1);
+    EXPECT_EQ(AolctlOutput(L"WindowClass " + handle), "AOL Frame25\n");
+    EXPECT_EQ(AolctlOutput(L"WindowVisible " + handle), "true\n");
+    const std::string mdi = AolctlOutput(L"FindChildWindow " + handle + L" 0 MDIClient \"\"");
+    ASSERT_EQ(mdi.size(), 11u) << mdi;
+    const std::wstring area(mdi.begin(), mdi.end() - 1);
+    const std::string room = AolctlOutput(L"FindChildWindow " + area + L" 0 \"\" \"Town Square\"");
+    ASSERT_EQ(room.size(), 11u) << room;
+    EXPECT_EQ(AolctlOutput(L"GetCaption " + std::wstring(room.begin(), room.end() - 1)), "Town Square\n");
+    EXPECT_EQ(AolctlOutput(L"FindTopWindow NoSuchClass \"\""), "0x00000000\n");
+}
+
+// The wait limit set by the option or by a script line bounds a wait in real time: a room that never comes
+// is given up on after half a second, not the default minute.
+TEST(AolctlOnWindows, TheWaitLimitBoundsAWaitInRealTime) {
+    FakeClient::RemoteClient client;
+    ASSERT_EQ(client.Error(), "");
+    AolCtl::ApplyClientState(client, AolCtl::ClientState{});
+    client.Settle();
+    char temp[MAX_PATH + 1] = {};
+    const DWORD tempLength = ::GetTempPathA(MAX_PATH, temp);
+    const std::string script = std::string(temp, tempLength) + "aolctl_wait_limit.txt";
+    std::ofstream(script, std::ios::binary) << "wait-limit 0.5\nWaitForRoom Nowhere\n";
+    for (const std::wstring& arguments : {std::wstring(L"--json --wait-limit 0.5 WaitForRoom Nowhere"),
+                                          L"--json --script " + std::wstring(script.begin(), script.end())}) {
+        const std::string out = AolctlOutput(arguments);
+        std::smatch took;
+        ASSERT_TRUE(std::regex_search(out, took, std::regex("WaitForRoom.*\"milliseconds\":([0-9]+)")))
+            << out;
+        EXPECT_GE(std::stoi(took[1]), 400) << out;
+        EXPECT_LT(std::stoi(took[1]), 10000) << out;
+    }
+    ::DeleteFileA(script.c_str());
+}
+
+// Arguments a Windows command line can carry that are no text: a lone surrogate, either half, anywhere.
+TEST(AolctlOnWindows, RefusesAnArgumentThatIsNotValidUtf16) {
+    const std::vector<std::wstring> words = {L"\xD800",
+                                             L"a\xDC00"
+                                             L"b",
+                                             L"\xDBFF\xDBFF\xDC00"};
+    for (const std::wstring& word : words) {
+        OutputPipe out, err;
+        DWORD status = STILL_ACTIVE;
+        {
+            ChildProgram program("apps\\aolctl\\aolctl.exe", L"ReverseText \"" + word + L"\"", &out, &err);
+            ASSERT_TRUE(program.Started());
+            for (int i = 0; i < 600 && (status = program.WaitForEnd(50)) == STILL_ACTIVE; ++i) {
+            }
+        }
+        EXPECT_EQ(out.Drain(), "");
+        EXPECT_EQ(err.Drain(), "aolctl: argument 2 is not valid UTF-16; try --help\n");
+        EXPECT_EQ(status, 2u);
+    }
+    // A pair, as any character past U+FFFF is written, is text.
+    OutputPipe out, err;
+    DWORD status = STILL_ACTIVE;
+    {
+        ChildProgram program("apps\\aolctl\\aolctl.exe", std::wstring(L"ReplaceText \"a\xD83D\xDE00\" x y"),
+                             &out, &err);
+        ASSERT_TRUE(program.Started());
+        for (int i = 0; i < 600 && (status = program.WaitForEnd(50)) == STILL_ACTIVE; ++i) {
+        }
+    }
+    EXPECT_EQ(out.Drain(), "a\xF0\x9F\x98\x80\n");
+    EXPECT_EQ(status, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AolctlOnWindowsTest, ::testing::ValuesIn(AolctlCases()),

@@ -8,6 +8,8 @@
 
 #include "automation/chat/chat_room.h"
 #include "automation/chat/member_list.h"
+#include "automation/im/im_text.h"
+#include "automation/mail/mail_lists.h"
 #include "client/backend.h"
 #include "client/client_names.h"
 #include "client/window_primitives.h"
@@ -42,16 +44,65 @@ class FakeClientProgram {
     Testing::ChildProgram program_;
 };
 
-TEST(FakeClientProgramTest, ArgumentsItCannotUsePrintTheUsageAndExitWithTwo) {
-    for (const char* arguments :
-         {" --help", " 12", " 12 x", " x 12", " 12 34 56", " 99999999999 12", " -1 12"}) {
+TEST(FakeClientProgramTest, HelpPrintsTheUsageAndArgumentsItCannotUseSayWhyInOneLine) {
+    for (const char* arguments : {" --help", " -h", " --im -h"}) {
         SCOPED_TRACE(arguments);
         FakeClientProgram program(arguments);
         ASSERT_TRUE(program.Started());
+        EXPECT_EQ(program.WaitForEnd(20000), 0u);
+        const std::string usage = program.Output();
+        EXPECT_EQ(usage.rfind("usage: fakeclient.exe", 0), 0u) << usage;
+        EXPECT_NE(usage.find("--mail SENDER:SUBJECT"), std::string::npos) << usage;
+        EXPECT_EQ(program.Errors(), "");
+    }
+    struct Case {
+        const char* arguments;
+        std::string error;
+    };
+    const std::string decimal =
+        "fakeclient: a test gives the reply window and its process id in decimal, not ";
+    for (const Case& c : std::vector<Case>{
+             {" 12", "fakeclient: unknown option 12; try --help\n"},
+             {" 12 x", decimal + "\"12\" and \"x\"; try --help\n"},
+             {" x 12", decimal + "\"x\" and \"12\"; try --help\n"},
+             {" 12 34 56", "fakeclient: unknown option 12; try --help\n"},
+             {" 99999999999 12", decimal + "\"99999999999\" and \"12\"; try --help\n"},
+             {" -1 12", decimal + "\"-1\" and \"12\"; try --help\n"},
+             {" --member", "fakeclient: --member needs a screen name; try --help\n"},
+             {" --mail Ann", "fakeclient: --mail takes SENDER:SUBJECT, not \"Ann\"; try --help\n"},
+             {" --im --snapshot x.json",
+              "fakeclient: --snapshot plays the file as it was saved: it takes no switch that sets the "
+              "client "
+              "up; try --help\n"},
+         }) {
+        SCOPED_TRACE(c.arguments);
+        FakeClientProgram program(c.arguments);
+        ASSERT_TRUE(program.Started());
         EXPECT_EQ(program.WaitForEnd(20000), 2u);
-        EXPECT_EQ(program.Errors().rfind("usage: fakeclient.exe", 0), 0u) << program.Errors();
+        // Standard error is a text stream: its line ends in CR LF.
+        EXPECT_EQ(program.Errors(), c.error.substr(0, c.error.size() - 1) + "\r\n");
         EXPECT_EQ(program.Output(), "");
     }
+}
+
+// The switches set the client up as aolctl's do on Linux: here no room, an instant message and a mailbox.
+TEST(FakeClientProgramTest, TheScenarioSwitchesSetTheClientUp) {
+    Win32::Win32WindowSystem windowSystem;
+    ScopedWindowSystem installed(windowSystem);
+    FakeClientProgram program(" --no-room --im --mail Dee:Party");
+    ASSERT_TRUE(program.Started());
+    const std::string up = program.OutputHolding("close the window to end", 20000);
+    EXPECT_NE(up.find("no chat room open; an instant message from Bob open; the mailbox open"),
+              std::string::npos)
+        << up << program.Errors();
+    EXPECT_EQ(FindChatRoom(), 0u);
+    EXPECT_EQ(GetIMSender(), u"Bob");
+    EXPECT_EQ(MailCountTab1(), 3);
+
+    const WindowHandle frame = windowSystem.FindWindowA(ClientNames::kFrame, std::nullopt);
+    ::PostMessageA(Win32::ToNative<HWND>(frame), WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForEnd(10000), 0u);
+    EXPECT_EQ(program.Errors(), "");
 }
 
 // On its own, the program is a client the library finds and drives like the real one: the room is open with
