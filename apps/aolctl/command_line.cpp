@@ -29,7 +29,7 @@ const std::vector<OptionRow>& GeneralRows() {
          {"the longest any routine waits for the client (60 unless set; a fraction",
           "allowed, at most 86400); in a script, `wait-limit SECONDS` sets it from there on"}},
         {"--script", "FILE", {"one call a line from FILE (- for standard input)"}},
-        {"--help", "", {"this text (also -h)"}},
+        {"--help, -h", "", {"this text"}},
     };
     return rows;
 }

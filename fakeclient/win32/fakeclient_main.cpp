@@ -53,8 +53,8 @@ std::string UsageText() {
            "       fakeclient.exe <reply window> <test process id>  driven by a test (the handle and the id "
            "in\n"
            "                                                       decimal)\n"
-           "       fakeclient.exe --help                           this text (also -h)\n"
-           "       fakeclient.exe --version                        the project's version (also -V)\n"
+           "       fakeclient.exe --help, -h                       this text\n"
+           "       fakeclient.exe --version, -V                    the project's version\n"
            "\n"
            "The switches, as aolctl takes them on Linux:\n" +
            AolCtl::OptionsText(AolCtl::StateSwitchRows());

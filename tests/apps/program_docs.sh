@@ -48,7 +48,7 @@ for name in aolctl aolinspect aolidle; do
     [[ -s $work/undescribed ]] && fail "$name.1 does not describe under their tags: $(tr '\n' ' ' <"$work/undescribed")"
 done
 # The routines as the reference page lists them (another way out of the same table): each a row there.
-"${program[aolctl]}" --markdown | sed -n 's/^| `\([A-Za-z0-9_]*\)` |.*/\1/p' | sort >"$work/routines"
+"${program[aolctl]}" --markdown | sed -n 's/^| `\([A-Za-z0-9_:]*\)` |.*/\1/p' | sort >"$work/routines"
 [[ -s $work/routines ]] || fail "aolctl --markdown lists no routine"
 while read -r routine; do
     grep -qE "^ +$routine( |$)" "$work/aolctl.txt" || echo "$routine"
