@@ -18,12 +18,15 @@ struct CallRecord {
     std::int64_t milliseconds = 0;
     std::vector<std::string> client;
     bool showClient = false;
+    // Whether a message the call sent gave up waiting for the client (a click that opened a modal dialog,
+    // a client that hangs or is stopped).
+    bool timedOut = false;
 };
 
 // The result's line (none for nothing), then each control's content, then the client's lines.
 std::string PlainText(const CallRecord& call);
 // {"routine":...,"arguments":[...],"result":...,"milliseconds":...} with "outputs" and "client" when
-// there are any, and a line feed.
+// there are any, "timedOut":true when a sent message timed out, and a line feed.
 std::string JsonLine(const CallRecord& call);
 // `text` as a JSON string, quotes included; bytes that are not UTF-8 become U+FFFD.
 std::string JsonString(std::string_view utf8);

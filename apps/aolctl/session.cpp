@@ -7,6 +7,7 @@
 #include "apps/aolctl/reference.h"
 #include "apps/aolctl/routine_names.h"
 #include "apps/aolctl/script_words.h"
+#include "client/backend.h"
 
 namespace AolCtl {
 
@@ -83,7 +84,9 @@ Session::Status Session::RunWords(const std::vector<std::string>& words, const s
                                    std::to_string(arguments.size()) + "\n" + usage);
         }
         call.routine = routine->name;
+        const std::uint64_t timedOutBefore = AolAutomation::Win().SendsTimedOut();
         call.outcome = routine->invoke(arguments);
+        call.timedOut = AolAutomation::Win().SendsTimedOut() != timedOutBefore;
         if (call.outcome.badArgument) {
             const Param& param = routine->params[*call.outcome.badArgument];
             return Fail(where, std::string(routine->name) + ": " + Upper(param.name) + " must be a " +
@@ -94,6 +97,9 @@ Session::Status Session::RunWords(const std::vector<std::string>& words, const s
     call.milliseconds = std::llround((host_.SteadySeconds() - start) * 1000);
     if (call.showClient) call.client = host_.TakeClientLines();
     if (!out_.Write(options_.json ? JsonLine(call) : PlainText(call))) return Status::OutputFailed;
+    if (call.timedOut && !options_.json)
+        err_.Write(where + call.routine +
+                   ": a message sent to the client timed out (docs/windows-tier.md)\n");
     return call.routine != "wait" && EmptyResult(call.outcome) ? Status::Empty : Status::Ran;
 }
 

@@ -65,12 +65,10 @@ TEST_P(HungClientTest, EachSendGivesUpAtTheWaitLimitWithNothingAndTheClientAnswe
         releaser.join();
 
         EXPECT_EQ(answer, 0);
-        if (wineAcrossProcesses && s.waitsForTheClientUnderWine) {
-            EXPECT_GE(seconds, kGaveUpWithin)
-                << "Wine " << Testing::WineVersion() << " now keeps the limit here: drop this marking";
-        } else {
-            EXPECT_LT(seconds, kGaveUpWithin);
-        }
+        // The backend sends those lengths as Unicode and LB_GETTEXT from a worker, so they keep it too.
+        (void)wineAcrossProcesses;
+        (void)s.waitsForTheClientUnderWine;
+        EXPECT_LT(seconds, kGaveUpWithin);
         client().Settle();
         SetText(input, u"back");
         EXPECT_EQ(GetText(input), u"back");
