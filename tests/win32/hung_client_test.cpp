@@ -8,10 +8,13 @@
 #include <future>
 #include <thread>
 
+#include "automation/chat/member_list.h"
 #include "client/backend.h"
 #include "client/win_constants.h"
 #include "client/window_primitives.h"
+#include "platform/win32/win32_window_system.h"
 #include "win32/support/clients.h"
+#include "win32/support/stopped_program.h"
 #include "win32/support/wine.h"
 
 namespace AolAutomation {
@@ -73,6 +76,55 @@ TEST_P(HungClientTest, EachSendGivesUpAtTheWaitLimitWithNothingAndTheClientAnswe
         SetText(input, u"back");
         EXPECT_EQ(GetText(input), u"back");
     }
+}
+
+// fakeclient.exe stopped as a whole (kill -STOP under Wine, every thread suspended on Windows): each call
+// gives its empty result within the wait limit for each of its sends, the count of sends that gave up says
+// how many did, and the client answers again once it goes on.
+TEST(StoppedClientTest, EveryCallOnAStoppedFakeclientEndsAtTheLimitWithItsEmptyResult) {
+    auto driver = Testing::StartClient(Testing::Where::OtherProcess);
+    auto* remote = dynamic_cast<FakeClient::RemoteClient*>(driver.get());
+    ASSERT_NE(remote, nullptr);
+    Win32::Win32WindowSystem system;
+    const ScopedWindowSystem installed(system);
+    SetWaitLimitSeconds(10);
+    const WindowHandle room = driver->OpenRoom("Lobby", {"Ann", "Bob"});
+    const WindowHandle input = driver->InputBox(room);
+    const WindowHandle members = RoomMemberList(room);
+    SetText(input, u"before");
+    ASSERT_EQ(GetText(input), u"before");
+    const std::u16string firstMember = GetListText(members);
+    ASSERT_FALSE(firstMember.empty());
+    SetWaitLimitSeconds(1);
+    const struct {
+        const char* name;
+        std::function<bool()> emptyResult;
+        int sends;
+    } calls[] = {
+        {"GetText", [&] { return GetText(input).empty(); }, 2},
+        {"GetListText", [&] { return GetListText(members).empty(); }, 2},
+        {"SetText", [&] { return SetText(input, u"while stopped"), true; }, 1},
+        {"ClickWin", [&] { return ClickWin(input), true; }, 2},
+        {"a list count", [&] { return Win().SendMessageA(members, LB_GETCOUNT, 0, 0) == 0; }, 1},
+    };
+    {
+        const Testing::StoppedProgram stopped("fakeclient.exe", remote->ProcessId());
+        ASSERT_TRUE(stopped.Stopped()) << "could not stop fakeclient.exe";
+        for (const auto& call : calls) {
+            SCOPED_TRACE(call.name);
+            const std::uint64_t before = system.SendsTimedOut();
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_TRUE(call.emptyResult());
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            EXPECT_LT(seconds, call.sends * WaitLimitSeconds() + 1.5);
+            EXPECT_EQ(system.SendsTimedOut() - before, static_cast<std::uint64_t>(call.sends));
+        }
+    }
+    SetWaitLimitSeconds(10);
+    EXPECT_FALSE(GetText(input).empty()) << "fakeclient.exe answers again";
+    EXPECT_EQ(GetListText(members), firstMember);
+    EXPECT_EQ(remote->Error(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, HungClientTest, Testing::BothWays(), Testing::WhereName);

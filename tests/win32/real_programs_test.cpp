@@ -35,14 +35,13 @@ double Since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// notepad.exe from the system's folders, ended when the test is done with it.
-class Notepad {
+// One of the system's programs, started by its command line, ended when the test is done with it.
+class SystemProgram {
   public:
-    Notepad() {
+    explicit SystemProgram(std::string command) {
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION started{};
-        std::string command = "notepad.exe";
         if (::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                              &started) != FALSE) {
             process_.reset(started.hProcess);
@@ -50,14 +49,14 @@ class Notepad {
             id_ = started.dwProcessId;
         }
     }
-    ~Notepad() {
+    ~SystemProgram() {
         if (process_ && ::WaitForSingleObject(process_.get(), 0) != WAIT_OBJECT_0) {
             ::TerminateProcess(process_.get(), 9);
             ::WaitForSingleObject(process_.get(), 10000);
         }
     }
-    Notepad(const Notepad&) = delete;
-    Notepad& operator=(const Notepad&) = delete;
+    SystemProgram(const SystemProgram&) = delete;
+    SystemProgram& operator=(const SystemProgram&) = delete;
 
     DWORD Id() const { return id_; }
     HANDLE Process() const { return process_.get(); }
@@ -96,7 +95,7 @@ class RealProgramsTest : public ::testing::Test {
 
     Win32::Win32WindowSystem system;
     ScopedWindowSystem installed{system};
-    Notepad notepad;
+    SystemProgram notepad{"notepad.exe"};
     WindowHandle top = 0;
     WindowHandle edit = 0;
 };
@@ -196,8 +195,23 @@ TEST_F(RealProgramsTest, MemoryReadsSucceedAtTheImageAndFailWhereNothingIsCommit
     EXPECT_TRUE(Win().CloseHandle(process));
 }
 
+// aolctl.exe's JSON line for `GetText WINDOW`, and how long the program took.
+std::pair<std::string, double> AolctlGetText(WindowHandle window) {
+    Testing::OutputPipe out, err;
+    char handle[16] = {};
+    std::snprintf(handle, sizeof handle, "0x%x", static_cast<unsigned>(window));
+    const auto start = std::chrono::steady_clock::now();
+    Testing::ChildProgram program("apps\\aolctl\\aolctl.exe", std::string("--json GetText ") + handle, &out,
+                                  &err);
+    program.WaitForEnd(120000);
+    return {out.Drain(), Since(start)};
+}
+
 TEST_F(RealProgramsTest, AStoppedNotepadHoldsNoCallBeyondTheWaitLimitAndEachGivesItsEmptyResult) {
     SetText(edit, u"before");
+    const auto [answering, _] = AolctlGetText(edit);
+    EXPECT_NE(answering.find("\"result\":\"before\""), std::string::npos) << answering;
+    EXPECT_EQ(answering.find("timedOut"), std::string::npos) << answering;
     const struct {
         const char* name;
         std::function<bool()> emptyResult;
@@ -231,11 +245,35 @@ TEST_F(RealProgramsTest, AStoppedNotepadHoldsNoCallBeyondTheWaitLimitAndEachGive
         SetText(edit, u"traced");
         ASSERT_EQ(trace.Calls().size(), 1u);
         EXPECT_EQ(trace.Calls()[0], "SendMessageA(edit, WM_SETTEXT, 0, \"traced\") = 0 timed out");
+        // By now the system counts notepad as hung: aolctl.exe's sends give up at once, and it says so.
+        const auto [stoppedLine, seconds] = AolctlGetText(edit);
+        EXPECT_NE(stoppedLine.find("\"result\":\"\""), std::string::npos) << stoppedLine;
+        EXPECT_NE(stoppedLine.find("\"timedOut\":true"), std::string::npos) << stoppedLine;
+        EXPECT_LT(seconds, 30.0);
     }
     // Going on again, it answers as before (the sends that gave up may still reach it: either text).
     SetWaitLimitSeconds(10);
     const std::u16string after = GetText(edit);
     EXPECT_TRUE(after == u"before" || after == u"while stopped") << std::string(after.begin(), after.end());
+}
+
+TEST(RealRichEditTest, WordpadsRichEditTextRoundTripsInTheCodePage) {
+    Win32::Win32WindowSystem system;
+    const ScopedWindowSystem installed(system);
+    SetWaitLimitSeconds(10);
+    SystemProgram wordpad("\"C:\\Program Files\\Windows NT\\Accessories\\wordpad.exe\"");
+    WindowHandle top = 0;
+    ASSERT_TRUE(WaitUntil([&] { return Win().IsWindowVisible(top = wordpad.Window("WORDPADTOP")); }))
+        << "wordpad.exe did not open its window";
+    const WindowHandle rich = NthChild(top, "RichEdit20W", 1);
+    ASSERT_NE(rich, 0u);
+    for (const std::u16string& text :
+         {std::u16string(u"plain"), std::u16string(u"caf\u00e9 \u00b5 \u20ac \u00ff"), std::u16string(u"")}) {
+        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        SetText(rich, text);
+        EXPECT_EQ(GetText(rich), text);
+    }
+    EXPECT_EQ(system.SendsTimedOut(), 0u);
 }
 
 }  // namespace
