@@ -1,7 +1,7 @@
-// The library against programs nobody here wrote: Wine's (or Windows') own notepad and its Font dialog
-// with its lists, read and driven with the generic primitives; memory of a known address and of pages that
-// are not there; and the same notepad stopped, where every call gives its empty result within the wait
-// limit and the trace says which send timed out.
+// The library against programs nobody here wrote: Wine's (or Windows') own notepad, its Font dialog with
+// its lists and the message box its Find dialog opens, read and driven with the generic primitives; memory
+// of a known address and of pages that are not there; the same notepad stopped, where every call gives its
+// empty result within the wait limit and the trace says which send timed out; and wordpad's rich edit.
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -144,6 +144,43 @@ TEST_F(RealProgramsTest, TheFontDialogsListsReadAsTheirOwnListBoxesTellAndItsCan
     }
     ClickWin(Win().FindWindowExA(dialog, 0, "Button", "Cancel"));
     EXPECT_TRUE(WaitUntil([&] { return notepad.Window("#32770", "Font") == 0; }));
+}
+
+TEST_F(RealProgramsTest, ASentClickThatOpensAMessageBoxTimesOutAndSaysSoAndTheBoxsButtonCloses) {
+    SetText(edit, u"some text");
+    Win().PostMessageA(top, WM_COMMAND, 0x120, 0);  // Search > Search...
+    WindowHandle find = 0;
+    ASSERT_TRUE(WaitUntil([&] { return Win().IsWindowVisible(find = notepad.Window("#32770", "Find")); }));
+    SetText(NthChild(find, "Edit", 1), u"nowhere in it");
+    TracingWindowSystem trace(system);
+    const ScopedWindowSystem traced(trace);
+    const WindowHandle findNext = Win().FindWindowExA(find, 0, "Button", "&Find Next");
+    ASSERT_NE(findNext, 0u);
+    trace.NameHandle(findNext, "findNext");
+    trace.Clear();
+
+    // The click's answer waits for the box that says nothing was found: the send gives up at the limit.
+    const auto start = std::chrono::steady_clock::now();
+    ClickWin(findNext);
+    EXPECT_LT(Since(start), 2 * WaitLimitSeconds() + 1.5);
+
+    const std::vector<std::string> calls(trace.Calls().begin(), trace.Calls().end());
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "SendMessageA(findNext, WM_LBUTTONDOWN, 0, 0) = 0");
+    EXPECT_EQ(calls[1], "SendMessageA(findNext, WM_LBUTTONUP, 0, 0) = 0 timed out");
+    // The message box is notepad's, with its one button; a click on it closes it.
+    WindowHandle box = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (WindowHandle w = Win().FindWindowA("#32770", std::nullopt); w != 0; w = 0)
+            box = w;
+        std::uint32_t process = 0;
+        Win().GetWindowThreadProcessId(box, &process);
+        return process == notepad.Id() && box != find && Win().IsWindowVisible(box);
+    }));
+    const WindowHandle ok = NthChild(box, "Button", 1);
+    ASSERT_NE(ok, 0u);
+    ClickWin(ok);
+    EXPECT_TRUE(WaitUntil([&] { return !Win().IsWindowVisible(box); }));
 }
 
 TEST_F(RealProgramsTest, MemoryReadsSucceedAtTheImageAndFailWhereNothingIsCommitted) {
