@@ -30,25 +30,22 @@ constexpr double kGaveUpWithin = 3.0;
 TEST_P(HungClientTest, EachSendGivesUpAtTheWaitLimitWithNothingAndTheClientAnswersAfterwards) {
     SetWaitLimitSeconds(1);
     const WindowHandle input = client().InputBox(client().OpenRoom("Lobby", {}));
-    const bool wineAcrossProcesses = GetParam() == Testing::Where::OtherProcess && Testing::OnWine();
     char buffer[16] = {};
     const struct {
         const char* name;
+        // Wine 8.0 holds an ANSI send of a text length (WM_GETTEXTLENGTH, LB_GETTEXTLEN) or of LB_GETTEXT
+        // to a window of another process until it answers, whatever the limit: the backend sends those
+        // otherwise (docs/windows-tier.md), so every one of these keeps the limit, both ways.
         std::function<std::int32_t(WindowHandle)> send;
-        // Known Wine difference (Wine 8.0): an ANSI send of a text length (WM_GETTEXTLENGTH, LB_GETTEXTLEN)
-        // or of LB_GETTEXT to a window of another process waits for the answer however long it takes,
-        // whatever the time limit; the same messages sent as Unicode, and all others, keep the limit.
-        bool waitsForTheClientUnderWine;
     } sends[] = {
         {"GetText: WM_GETTEXTLENGTH, WM_GETTEXT",
-         [](WindowHandle w) { return static_cast<std::int32_t>(GetText(w).size()); }, true},
+         [](WindowHandle w) { return static_cast<std::int32_t>(GetText(w).size()); }},
         {"GetListText: LB_GETTEXTLEN, LB_GETTEXT",
-         [](WindowHandle w) { return static_cast<std::int32_t>(GetListText(w).size()); }, true},
+         [](WindowHandle w) { return static_cast<std::int32_t>(GetListText(w).size()); }},
         {"SendMessageTextA: WM_SETTEXT",
-         [this](WindowHandle w) { return win().SendMessageTextA(w, WM_SETTEXT, 0, "x"); }, false},
+         [this](WindowHandle w) { return win().SendMessageTextA(w, WM_SETTEXT, 0, "x"); }},
         {"SendMessageBufferA: WM_GETTEXT",
-         [&](WindowHandle w) { return win().SendMessageBufferA(w, WM_GETTEXT, sizeof buffer, buffer); },
-         false},
+         [&](WindowHandle w) { return win().SendMessageBufferA(w, WM_GETTEXT, sizeof buffer, buffer); }},
     };
     for (const auto& s : sends) {
         SCOPED_TRACE(s.name);
@@ -68,9 +65,6 @@ TEST_P(HungClientTest, EachSendGivesUpAtTheWaitLimitWithNothingAndTheClientAnswe
         releaser.join();
 
         EXPECT_EQ(answer, 0);
-        // The backend sends those lengths as Unicode and LB_GETTEXT from a worker, so they keep it too.
-        (void)wineAcrossProcesses;
-        (void)s.waitsForTheClientUnderWine;
         EXPECT_LT(seconds, kGaveUpWithin);
         client().Settle();
         SetText(input, u"back");
