@@ -15,7 +15,6 @@
 #include "platform/win32/win32_window_system.h"
 #include "win32/support/clients.h"
 #include "win32/support/stopped_program.h"
-#include "win32/support/wine.h"
 
 namespace AolAutomation {
 namespace {
