@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The library as an installed package: installs a build of the library into a fresh temporary prefix,
 # checks that every installed header compiles on its own as <AolAutomation/...> beside a user's folders of
-# the same names and none includes <windows.h>, then builds examples/first_program (the program of
+# the same names (on the Windows tier also after <windows.h>) and none includes <windows.h>, then builds examples/first_program (the program of
 # docs/using-the-library.md, which sets no C++ standard of its own) and examples/greeter against the prefix
 # alone and runs their tests. On the host it first checks that an install from a build folder where the
 # libraries were not built fails, saying so, and leaves the prefix empty.
@@ -84,10 +84,23 @@ while IFS= read -r header; do
     "$cxx" -std=c++20 -fsyntax-only -Wall -Wextra -Werror -I "$user" -I "$prefix/include" "$work/one.cpp" \
         2>"$work/one.log" ||
         { echo "package: $rel does not compile on its own:" >&2; head -20 "$work/one.log" >&2; bad=1; }
+    # A Windows program includes <windows.h> first, whose macros name many of the same numbers. The client
+    # double's headers (fakeclient/) name an operation CreateWindow, which <windows.h> makes a macro: a
+    # program that drives the double includes them before it.
+    if [[ $kind == win32 && $rel != fakeclient/* ]]; then
+        printf '#include <windows.h>\n#include <AolAutomation/%s>\n' "$rel" >"$work/after.cpp"
+        "$cxx" -std=c++20 -fsyntax-only -Wall -Wextra -Werror -I "$user" -I "$prefix/include" "$work/after.cpp" \
+            2>"$work/after.log" ||
+            { echo "package: $rel does not compile after <windows.h>:" >&2; head -20 "$work/after.log" >&2; bad=1; }
+    fi
 done < <(find "$include" -name '*.h' | sort)
 [[ $count -gt 0 ]] || { echo "package: no headers installed" >&2; exit 1; }
 [[ $bad -eq 0 ]] || exit 1
-echo "package: $count installed headers compile alone"
+if [[ $kind == win32 ]]; then
+    echo "package: $count installed headers compile alone, the library's also after <windows.h>"
+else
+    echo "package: $count installed headers compile alone"
+fi
 
 # docs/using-the-library.md shows examples/first_program whole, each file in a block after a
 # "<!-- file: NAME -->" line: the page's blocks must be those files, so what the page shows is what is built.
@@ -106,6 +119,18 @@ for example in first_program greeter; do
         { cat "$work/configure.log" >&2; echo "package: $example does not configure" >&2; exit 1; }
     cmake --build "$work/$example" || { echo "package: $example does not build" >&2; exit 1; }
 done
+if [[ $kind == win32 ]]; then
+    # The first program again with <windows.h> before every file of its own, as a Windows program's sources
+    # have it (the greeter's test drives the client double, whose headers go before <windows.h>).
+    for example in first_program; do
+        cmake -S "$root/examples/$example" -B "$work/$example-windows-h" -G Ninja "${greeter_args[@]}" \
+            -DCMAKE_CXX_FLAGS="-include windows.h" >"$work/configure.log" ||
+            { cat "$work/configure.log" >&2; echo "package: $example does not configure" >&2; exit 1; }
+        cmake --build "$work/$example-windows-h" ||
+            { echo "package: $example does not build after <windows.h>" >&2; exit 1; }
+    done
+    echo "package: the first program builds with <windows.h> included first"
+fi
 if [[ $kind == win32 ]]; then
     # shellcheck source=wine_env.sh
     source "$root/scripts/wine_env.sh" "$work/greeter" null

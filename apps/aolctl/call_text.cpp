@@ -148,6 +148,7 @@ std::string JsonLine(const CallRecord& call) {
         line += "]";
     }
     line += ",\"milliseconds\":" + std::to_string(call.milliseconds);
+    if (call.timedOut) line += ",\"timedOut\":true";
     if (call.showClient) {
         line += ",\"client\":[";
         for (std::size_t i = 0; i < call.client.size(); ++i)

@@ -146,7 +146,9 @@ std::vector<Routine> MakeTable() {
             "navigation", "PickToolbarMenu", {"icon", "keys"},
             "Opens toolbar icon ICON's popup menu (from 1) and posts KEYS to it; true when the "
             "keys were posted, false without the icon or when no popup menu came."),
-        Row<&FindPopupMenu>("navigation", "FindPopupMenu", {}, "The first popup menu; 0 if none."),
+        Row<&FindPopupMenu>(
+            "navigation", "FindPopupMenu", {},
+            "The client's popup menu, when the first one listed is of its process; 0 otherwise."),
         Row<&RunToolbarMenu3Item2>("navigation", "RunToolbarMenu3Item2", {},
                                    "Item 2 of toolbar icon 3's menu."),
         Row<&RunToolbarMenu3Item4>("navigation", "RunToolbarMenu3Item4", {},

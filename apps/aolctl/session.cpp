@@ -150,7 +150,9 @@ Session::Status Session::RunWords(const std::vector<std::string>& words, std::si
                            "each reaches it as ?");
         }
         call.routine = routine->name;
+        const std::uint64_t timedOutBefore = AolAutomation::Win().SendsTimedOut();
         call.outcome = routine->invoke(arguments);
+        call.timedOut = AolAutomation::Win().SendsTimedOut() != timedOutBefore;
         if (call.outcome.badArgument) {
             const Param& param = routine->params[*call.outcome.badArgument];
             const std::string& word = arguments[*call.outcome.badArgument];
@@ -169,6 +171,8 @@ Session::Status Session::RunWords(const std::vector<std::string>& words, std::si
     call.milliseconds = std::llround((host_.SteadySeconds() - start) * 1000);
     if (call.showClient) call.client = host_.TakeClientLines();
     if (!out_.Write(options_.json ? JsonLine(call) : PlainText(call))) return Status::OutputFailed;
+    if (call.timedOut && !options_.json)
+        Warn(line, call.routine + ": a message sent to the client timed out (docs/windows-tier.md)");
     const bool timeOnly = call.routine == "wait" || call.routine == "wait-limit";
     return !timeOnly && EmptyResult(call.outcome) ? Status::Empty : Status::Ran;
 }

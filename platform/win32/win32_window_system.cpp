@@ -6,9 +6,15 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "client/backend.h"
@@ -110,6 +116,10 @@ struct Win32WindowSystem::Api {
     AOL_RESOLVE(user32, SendMessageTimeoutW);
     AOL_RESOLVE(kernel32, WideCharToMultiByte);
     AOL_RESOLVE(kernel32, GetCurrentProcessId);
+    // A read of another process's memory is made only where its pages are committed and readable.
+    AOL_RESOLVE(kernel32, VirtualQueryEx);
+    AOL_RESOLVE(kernel32, GetLastError);
+    AOL_RESOLVE(user32, IsWindow);
     // The watch on other threads' windows; without it a wait only looks again on its own.
     AOL_RESOLVE(user32, SetWinEventHook);
     AOL_RESOLVE(user32, UnhookWinEvent);
@@ -118,6 +128,8 @@ struct Win32WindowSystem::Api {
     // given back after them.
     bool watching = false;
     HWINEVENTHOOK hooks[2] = {};
+    // Sends that gave up at the wait limit (or at once, on a receiver the system counts as hung).
+    std::uint64_t sendsTimedOut = 0;
 
     ~Api() {
         for (HWINEVENTHOOK hook : hooks) {
@@ -165,41 +177,100 @@ struct Win32WindowSystem::Api {
         return std::all_of(std::begin(all), std::end(all), [](const void* f) { return f != nullptr; });
     }
 
-    // A send that gives up on a receiver that hangs, after the library's wait limit.
-    LRESULT Send(WindowHandle window, UINT message, WPARAM wParam, LPARAM lParam) const {
-        if (window == 0 || SendMessageTimeoutA == nullptr) return 0;
-        const double limit = std::clamp(WaitLimitSeconds() * 1000.0, 1.0, 4.0e9);
-        DWORD_PTR result = 0;
-        if (SendMessageTimeoutA(ToNative<HWND>(window), message, wParam, lParam,
-                                SMTO_NORMAL | SMTO_ABORTIFHUNG, static_cast<UINT>(limit), &result) == 0) {
-            return 0;
-        }
-        return static_cast<LRESULT>(result);
+    // The wait limit in whole milliseconds, as the timed sends take it.
+    static UINT LimitMilliseconds() {
+        return static_cast<UINT>(std::clamp(WaitLimitSeconds() * 1000.0, 1.0, 4.0e9));
     }
 
-    // Whether a list text of `window` has to be read as UTF-16: the window belongs to another process,
-    // where an ANSI LB_GETTEXT may come back as UTF-16 (Wine) and the Unicode one is right everywhere.
-    bool ListTextFromOtherProcess(WindowHandle window, UINT message) const {
-        if (message != LB_GETTEXT || SendMessageTimeoutW == nullptr || WideCharToMultiByte == nullptr ||
-            GetCurrentProcessId == nullptr || GetWindowThreadProcessId == nullptr)
-            return false;
+    // Whether `window` belongs to another process than this one.
+    bool OfOtherProcess(WindowHandle window) const {
+        if (GetCurrentProcessId == nullptr || GetWindowThreadProcessId == nullptr) return false;
         DWORD process = 0;
         GetWindowThreadProcessId(ToNative<HWND>(window), &process);
         return process != 0 && process != GetCurrentProcessId();
     }
 
-    // LB_GETTEXT sent as Unicode into a buffer of `capacity` characters; the text, turned into ANSI bytes,
-    // goes into `out` (at most out.size() bytes). Returns the receiver's result.
-    LRESULT SendListTextW(WindowHandle window, WPARAM index, std::size_t capacity,
-                          std::vector<char>& out) const {
-        std::vector<wchar_t> wide(capacity, L'\0');
-        const double limit = std::clamp(WaitLimitSeconds() * 1000.0, 1.0, 4.0e9);
+    // A send that gives up on a receiver that hangs, after the library's wait limit, and at once on one the
+    // system counts as hung already (SMTO_ABORTIFHUNG). A length query to another process goes out as
+    // Unicode: Wine holds the ANSI form of those three until the receiver answers, whatever the time-out
+    // (the Unicode one keeps it), and on a single-byte code page both count the same characters.
+    LRESULT Send(WindowHandle window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (window == 0 || SendMessageTimeoutA == nullptr) return 0;
+        const bool asUnicode =
+            (message == WM_GETTEXTLENGTH || message == LB_GETTEXTLEN || message == CB_GETLBTEXTLEN) &&
+            SendMessageTimeoutW != nullptr && OfOtherProcess(window);
+        const auto send = asUnicode ? SendMessageTimeoutW : SendMessageTimeoutA;
         DWORD_PTR result = 0;
-        if (SendMessageTimeoutW(ToNative<HWND>(window), LB_GETTEXT, index,
-                                reinterpret_cast<LPARAM>(wide.data()), SMTO_NORMAL | SMTO_ABORTIFHUNG,
-                                static_cast<UINT>(limit), &result) == 0) {
+        if (send(ToNative<HWND>(window), message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                 LimitMilliseconds(), &result) == 0) {
+            NoteFailedSend(window);
             return 0;
         }
+        return static_cast<LRESULT>(result);
+    }
+
+    // A send that came back with nothing: counted when it gave up waiting (ERROR_TIMEOUT, or a window
+    // that is still there: Wine leaves the error as it was), not when the window had gone.
+    void NoteFailedSend(WindowHandle window) {
+        if ((GetLastError != nullptr && GetLastError() == ERROR_TIMEOUT) ||
+            (IsWindow != nullptr && IsWindow(ToNative<HWND>(window)) != FALSE)) {
+            ++sendsTimedOut;
+        }
+    }
+
+    // Whether a list text of `window` has to be read as UTF-16: the window belongs to another process,
+    // where an ANSI LB_GETTEXT may come back as UTF-16 (Wine) and the Unicode one is right everywhere.
+    bool ListTextFromOtherProcess(WindowHandle window, UINT message) const {
+        return message == LB_GETTEXT && SendMessageTimeoutW != nullptr && WideCharToMultiByte != nullptr &&
+               OfOtherProcess(window);
+    }
+
+    // LB_GETTEXT sent as Unicode into a buffer of `capacity` characters; the text, turned into ANSI bytes,
+    // goes into `out` (at most out.size() bytes). Returns the receiver's result. Wine holds this send to a
+    // stopped program past its time-out, so it is made by a worker the caller stops waiting for at the
+    // limit; a worker left behind owns what it writes into and ends when the program answers or goes.
+    LRESULT SendListTextW(WindowHandle window, WPARAM index, std::size_t capacity, std::vector<char>& out) {
+        struct Exchange {
+            std::vector<wchar_t> wide;
+            std::mutex lock;
+            std::condition_variable done;
+            bool answered = false;
+            BOOL sent = FALSE;
+            DWORD_PTR result = 0;
+        };
+        const auto exchange = std::make_shared<Exchange>();
+        exchange->wide.assign(capacity, L'\0');
+        const UINT limit = LimitMilliseconds();
+        const auto send = SendMessageTimeoutW;
+        const HWND target = ToNative<HWND>(window);
+        try {
+            std::thread([exchange, send, target, index, limit] {
+                DWORD_PTR answer = 0;
+                const BOOL sent =
+                    send(target, LB_GETTEXT, index, reinterpret_cast<LPARAM>(exchange->wide.data()),
+                         SMTO_NORMAL | SMTO_ABORTIFHUNG, limit, &answer);
+                const std::lock_guard<std::mutex> held(exchange->lock);
+                exchange->sent = sent;
+                exchange->result = answer;
+                exchange->answered = true;
+                exchange->done.notify_all();
+            }).detach();
+        } catch (const std::system_error&) {
+            return 0;
+        }
+        std::unique_lock<std::mutex> held(exchange->lock);
+        // A little past the limit, so the send's own time-out, when it keeps it, comes first.
+        const bool answered = exchange->done.wait_for(
+            held, std::chrono::milliseconds(std::uint64_t{limit} + 50), [&] { return exchange->answered; });
+        if (!answered || exchange->sent == FALSE) {
+            if (answered)
+                NoteFailedSend(window);
+            else
+                ++sendsTimedOut;
+            return 0;
+        }
+        const std::vector<wchar_t>& wide = exchange->wide;
+        const DWORD_PTR result = exchange->result;
         const auto told = static_cast<LRESULT>(result);
         const auto characters =
             static_cast<int>(std::clamp<LRESULT>(told, 0, static_cast<LRESULT>(capacity) - 1));
@@ -208,6 +279,37 @@ struct Win32WindowSystem::Api {
                                 nullptr, nullptr);
         }
         return told;
+    }
+
+    // Whether every page of [address, address + size) in `process` is committed and readable. Wine reads
+    // memory that is reserved or free as zeros and reports success (Windows fails the read), so the pages
+    // are asked first. A handle without the right to ask (a caller's own OpenProcess) leaves it to the read.
+    bool Readable(ProcessHandle process, std::uint32_t address, std::size_t size) const {
+        if (VirtualQueryEx == nullptr || size == 0) return true;
+        const std::uint64_t end = std::uint64_t{address} + size;
+        if (end > 0x100000000ull) return false;
+        std::uint64_t at = address;
+        // A region a step: a read of a few bytes asks once, and every step moves past a whole region.
+        for (int step = 0; at < end; ++step) {
+            if (step == 4096) return false;
+            MEMORY_BASIC_INFORMATION region{};
+            if (VirtualQueryEx(ToNative<HANDLE>(process),
+                               reinterpret_cast<LPCVOID>(static_cast<std::uintptr_t>(at)), &region,
+                               sizeof region) != sizeof region) {
+                return GetLastError != nullptr && GetLastError() == ERROR_ACCESS_DENIED;
+            }
+            constexpr DWORD kReadable = PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
+                                        PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+            if (region.State != MEM_COMMIT || (region.Protect & kReadable) == 0 ||
+                (region.Protect & (PAGE_GUARD | PAGE_NOACCESS)) != 0) {
+                return false;
+            }
+            const std::uint64_t regionEnd =
+                reinterpret_cast<std::uintptr_t>(region.BaseAddress) + std::uint64_t{region.RegionSize};
+            if (regionEnd <= at) return false;
+            at = regionEnd;
+        }
+        return true;
     }
 };
 
@@ -381,6 +483,15 @@ bool Win32WindowSystem::ReleaseCapture() {
 
 ProcessHandle Win32WindowSystem::OpenProcess(std::uint32_t access, bool inherit, std::uint32_t processId) {
     if (api_->OpenProcess == nullptr) return 0;
+    // A handle that reads memory may also ask which pages are there (ReadProcessMemory below); a process
+    // that refuses the extra right is opened with what was asked.
+    if ((access & PROCESS_VM_READ) != 0) {
+        if (const HANDLE both =
+                api_->OpenProcess(access | PROCESS_QUERY_INFORMATION, inherit ? TRUE : FALSE, processId);
+            both != nullptr) {
+            return FromNative(both);
+        }
+    }
     return FromNative(api_->OpenProcess(access, inherit ? TRUE : FALSE, processId));
 }
 
@@ -388,6 +499,7 @@ bool Win32WindowSystem::ReadProcessMemory(ProcessHandle process, std::uint32_t a
                                           std::span<std::uint8_t> buffer, std::uint32_t* bytesRead) {
     if (bytesRead != nullptr) *bytesRead = 0;
     if (process == 0 || api_->ReadProcessMemory == nullptr) return false;
+    if (!api_->Readable(process, address, buffer.size())) return false;
     // Read aside, so a read that fails part-way leaves the caller's buffer as it was.
     std::vector<std::uint8_t> aside(buffer.size());
     SIZE_T count = 0;
@@ -398,6 +510,10 @@ bool Win32WindowSystem::ReadProcessMemory(ProcessHandle process, std::uint32_t a
     std::copy(aside.begin(), aside.end(), buffer.begin());
     if (bytesRead != nullptr) *bytesRead = static_cast<std::uint32_t>(count);
     return true;
+}
+
+std::uint64_t Win32WindowSystem::SendsTimedOut() {
+    return api_->sendsTimedOut;
 }
 
 bool Win32WindowSystem::CloseHandle(ProcessHandle handle) {

@@ -3,8 +3,9 @@
 // Two guards keep the real calls inside what the library relies on: a child lookup under a 0 parent finds
 // nothing without asking (the real call would search every program's top-level windows), and a message to
 // handle 0 is neither sent nor posted (a real post to 0 lands in this program's own queue).
-// The client is another process: a send gives up on a hung receiver after the library's wait limit, every
-// buffer handed to another window has room to spare, and a failed memory read leaves the buffer alone.
+// The client is another process: a send gives up on a hung receiver after the library's wait limit (and
+// is counted), every buffer handed to another window has room to spare, a read of memory that is not
+// committed and readable fails, and a failed memory read leaves the buffer alone.
 
 #include <memory>
 
@@ -56,6 +57,7 @@ class Win32WindowSystem final : public WindowSystem {
     bool ReadProcessMemory(ProcessHandle process, std::uint32_t address, std::span<std::uint8_t> buffer,
                            std::uint32_t* bytesRead) override;
     bool CloseHandle(ProcessHandle handle) override;
+    std::uint64_t SendsTimedOut() override;
     void DeliverPendingMessages() override;
     // MsgWaitForMultipleObjectsEx on this thread's queue alone.
     bool WaitForMessage(double seconds) override;

@@ -30,6 +30,11 @@ std::string Seconds(double value) {
     return text;
 }
 
+// What a send's line ends with when the send gave up waiting for its receiver.
+std::string TimedOutMark(bool timedOut) {
+    return timedOut ? " timed out" : "";
+}
+
 std::string Num(std::int64_t value) {
     return std::to_string(value);
 }
@@ -180,29 +185,38 @@ std::uint32_t TracingWindowSystem::GetWindowThreadProcessId(WindowHandle window,
 
 std::int32_t TracingWindowSystem::SendMessageA(WindowHandle window, std::uint32_t message,
                                                std::uint32_t wParam, std::int32_t lParam) {
+    const std::uint64_t timedOutBefore = inner_->SendsTimedOut();
     const std::int32_t result = inner_->SendMessageA(window, message, wParam, lParam);
     Record("SendMessageA(" + Handle(window) + ", " + MessageName(message) + ", " + WParam(message, wParam) +
-           ", " + Num(lParam) + ") = " + Num(result));
+           ", " + Num(lParam) + ") = " + Num(result) +
+           TimedOutMark(inner_->SendsTimedOut() != timedOutBefore));
     return result;
 }
 
 std::int32_t TracingWindowSystem::SendMessageTextA(WindowHandle window, std::uint32_t message,
                                                    std::uint32_t wParam, const std::string& text) {
     if (lookupsOnly_) return inner_->SendMessageTextA(window, message, wParam, text);
+    const std::uint64_t timedOutBefore = inner_->SendsTimedOut();
     const std::int32_t result = inner_->SendMessageTextA(window, message, wParam, text);
     Record("SendMessageA(" + Handle(window) + ", " + MessageName(message) + ", " + WParam(message, wParam) +
-           ", " + QuoteBytes(text) + ") = " + Num(result));
+           ", " + QuoteBytes(text) + ") = " + Num(result) +
+           TimedOutMark(inner_->SendsTimedOut() != timedOutBefore));
     return result;
 }
 
 std::int32_t TracingWindowSystem::SendMessageBufferA(WindowHandle window, std::uint32_t message,
                                                      std::uint32_t wParam, std::span<char> buffer) {
     if (lookupsOnly_) return inner_->SendMessageBufferA(window, message, wParam, buffer);
+    const std::uint64_t timedOutBefore = inner_->SendsTimedOut();
     const std::int32_t result = inner_->SendMessageBufferA(window, message, wParam, buffer);
     Record("SendMessageA(" + Handle(window) + ", " + MessageName(message) + ", " + WParam(message, wParam) +
            ", buffer[" + Num(static_cast<std::int64_t>(buffer.size())) + "]) = " + Num(result) + " " +
-           QuoteBytes(Filled(buffer)));
+           QuoteBytes(Filled(buffer)) + TimedOutMark(inner_->SendsTimedOut() != timedOutBefore));
     return result;
+}
+
+std::uint64_t TracingWindowSystem::SendsTimedOut() {
+    return inner_->SendsTimedOut();
 }
 
 bool TracingWindowSystem::PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,

@@ -1,6 +1,7 @@
 #pragma once
 // A window system that forwards every call to another and records it, with its arguments and result,
-// as one line of text such as `SendMessageA(room.input, WM_CHAR, 13, 0) = 0`.
+// as one line of text such as `SendMessageA(room.input, WM_CHAR, 13, 0) = 0` (with " timed out" after a
+// send that gave up waiting for its receiver).
 
 #include <functional>
 #include <string>
@@ -48,6 +49,8 @@ class TracingWindowSystem final : public WindowSystem {
                                   const std::string& text) override;
     std::int32_t SendMessageBufferA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                                     std::span<char> buffer) override;
+    // The inner window system's count; a send that moved it ends its line with " timed out".
+    std::uint64_t SendsTimedOut() override;
     bool PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                       std::int32_t lParam) override;
     MenuHandle GetMenu(WindowHandle window) override;

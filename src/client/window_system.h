@@ -49,6 +49,10 @@ class WindowSystem {
     // lParam points at a writable buffer of buffer.size() bytes (WM_GETTEXT, LB_GETTEXT, ...).
     virtual std::int32_t SendMessageBufferA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                                             std::span<char> buffer) = 0;
+    // How many sends so far gave up waiting for their receiver (the wait limit ran out, or the receiver
+    // counted as hung) and so answered 0 without it: a caller compares the count before and after a call to
+    // tell an answer of 0 from a receiver that did not answer. A window system whose sends never wait says 0.
+    virtual std::uint64_t SendsTimedOut() { return 0; }
     // Queues the message for the window's thread and returns at once; false when it was not queued.
     virtual bool PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                               std::int32_t lParam) = 0;

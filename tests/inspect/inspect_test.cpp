@@ -155,6 +155,28 @@ TEST_F(InspectTest, WithoutARoomTheChatLocatorsAreNotOpenAndNoneIsBroken) {
     EXPECT_EQ(inspection.hold, 9) << inspection.report;
 }
 
+TEST_F(InspectTest, ThePopupMenuHoldsOnlyForTheClientsOwnAnotherProgramsOnTopIsNotOpen) {
+    using AolAutomation::Sim::kClientProcess;
+    const AolAutomation::MenuHandle menu = desktop.CreateMenu();
+    desktop.AppendMenuItem(menu, "Item", 1);
+    const struct {
+        const char* what;
+        std::uint32_t process;
+        const char* state;
+    } cases[] = {
+        {"the client's", kClientProcess, "    holds: "},
+        {"another program's", kClientProcess + 1, "    not open: no popup menu of the client's is open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AolAutomation::WindowHandle popup =
+            desktop.TrackPopupMenu(menu, c.process, [](std::uint32_t) {});
+        const std::string state = StateOf(Report(), "popup menu");
+        EXPECT_EQ(state.substr(0, std::string(c.state).size()), c.state) << state;
+        desktop.DestroyWindow(popup);
+    }
+}
+
 // A client whose windows lack a part: the locators that look inside a window that is there break, and
 // say where; those that look for a window that is not there are not open; the summary names the broken.
 TEST_F(InspectTest, APartMissingFromAWindowThatIsThereIsBrokenWithWhereAWindowNotThereIsNotOpen) {

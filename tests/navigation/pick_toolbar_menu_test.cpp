@@ -53,9 +53,10 @@ TEST_F(PickToolbarMenuTest, TheMenuIsSeenAMomentAfterTheClickThatTheClientTookWh
     EXPECT_EQ(desktop().Cursor(), kUsersPlace);
 }
 
-TEST_F(PickToolbarMenuTest, TheKeysGoToTheFirstPopupMenuListedWhoseverItIs) {
-    // Another program's popup menu, and an icon that opens none: visible, that menu takes the keys; hidden,
-    // the wait never ends, and at the limit no key is posted.
+TEST_F(PickToolbarMenuTest, AnotherProgramsPopupMenuTakesNoKeysVisibleOrNot) {
+    // Another program's popup menu on top, and an icon that opens none: the wait takes only a menu of the
+    // client's process, so it runs to the limit and no key is posted, even with that menu visible (keys
+    // typed into it would run that program's commands).
     for (const bool visible : {true, false}) {
         SCOPED_TRACE(visible ? "visible" : "hidden");
         Sim::WindowSpec spec = Sim::Spec("#32768");
@@ -65,19 +66,13 @@ TEST_F(PickToolbarMenuTest, TheKeysGoToTheFirstPopupMenuListedWhoseverItIs) {
         tier.Trace().NameHandle(tier.Model().ToolbarIcon(1), "icon1");
         tier.Trace().Clear();
 
-        PickToolbarMenu(1, {VK_DOWN, VK_RETURN});
+        EXPECT_FALSE(PickToolbarMenu(1, {VK_DOWN, VK_RETURN}));
 
-        std::vector<std::string> expected = {"SetCursorPos(12000, 9000) = 1",
-                                             "PostMessageA(icon1, WM_LBUTTONDOWN, 0, 0) = 1",
-                                             "PostMessageA(icon1, WM_LBUTTONUP, 0, 0) = 1"};
-        if (visible) {
-            expected.insert(expected.end(), {"PostMessageA(foreign, WM_KEYDOWN, 40, 0) = 1",
-                                             "PostMessageA(foreign, WM_KEYUP, 40, 0) = 1",
-                                             "PostMessageA(foreign, WM_KEYDOWN, 13, 0) = 1",
-                                             "PostMessageA(foreign, WM_KEYUP, 13, 0) = 1"});
-        }
-        expected.push_back("SetCursorPos(300, 200) = 1");
+        const std::vector<std::string> expected = {
+            "SetCursorPos(12000, 9000) = 1", "PostMessageA(icon1, WM_LBUTTONDOWN, 0, 0) = 1",
+            "PostMessageA(icon1, WM_LBUTTONUP, 0, 0) = 1", "SetCursorPos(300, 200) = 1"};
         EXPECT_TRUE(Testing::SameSequence(expected, Posted()));
+        EXPECT_EQ(FindPopupMenu(), 0u) << "the locator does not give another program's menu";
         EXPECT_EQ(ClientMenu(), 0u);
         desktop().DestroyWindow(foreign);
     }

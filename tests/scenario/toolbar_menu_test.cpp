@@ -135,17 +135,23 @@ TEST_F(ToolbarMenuTest, TheWaitLooksForTheFirstPopupMenuUntilItIsVisibleDeliveri
     ASSERT_NE(first, calls.end());
     ASSERT_NE(keys, calls.end());
     const std::vector<std::string> wait(first + 1, keys);
-    ASSERT_GE(wait.size(), 2u);
-    ASSERT_EQ(wait.size() % 2, 0u);
-    // Pass after pass the same two calls; the menu may be seen hidden before it is shown.
-    for (std::size_t at = 0; at + 2 < wait.size(); at += 2) {
-        EXPECT_TRUE(wait[at] == "FindWindowA(\"#32768\", none) = 0" ||
-                    wait[at] == "FindWindowA(\"#32768\", none) = menu")
-            << wait[at];
-        EXPECT_TRUE(wait[at + 1] == "IsWindowVisible(0) = 0" || wait[at + 1] == "IsWindowVisible(menu) = 0")
-            << wait[at + 1];
+    ASSERT_GE(wait.size(), 3u);
+    // Pass after pass: the first popup menu, whose process it is when there is one, whether it is visible;
+    // the menu may be seen hidden before it is shown.
+    const std::string owner = "GetWindowThreadProcessId(menu) = ";
+    for (std::size_t at = 0; at + 3 < wait.size();) {
+        if (wait[at] == "FindWindowA(\"#32768\", none) = 0") {
+            EXPECT_EQ(wait[at + 1], "IsWindowVisible(0) = 0");
+            at += 2;
+            continue;
+        }
+        EXPECT_EQ(wait[at], "FindWindowA(\"#32768\", none) = menu");
+        EXPECT_EQ(wait[at + 1].substr(0, owner.size()), owner);
+        EXPECT_EQ(wait[at + 2], "IsWindowVisible(menu) = 0");
+        at += 3;
     }
-    EXPECT_EQ(wait[wait.size() - 2], "FindWindowA(\"#32768\", none) = menu");
+    EXPECT_EQ(wait[wait.size() - 3], "FindWindowA(\"#32768\", none) = menu");
+    EXPECT_EQ(wait[wait.size() - 2].substr(0, owner.size()), owner);
     EXPECT_EQ(wait.back(), "IsWindowVisible(menu) = 1");
     EXPECT_TRUE(Testing::CallsStartingWith(calls, {"DeliverPendingMessages"}).empty());
 

@@ -42,6 +42,7 @@ class ForwardingWindowSystem : public WindowSystem {
                                     std::span<char> buffer) override {
         return inner_->SendMessageBufferA(window, message, wParam, buffer);
     }
+    std::uint64_t SendsTimedOut() override { return inner_->SendsTimedOut(); }
     bool PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                       std::int32_t lParam) override {
         return inner_->PostMessageA(window, message, wParam, lParam);

@@ -8,11 +8,13 @@
 #include <future>
 #include <thread>
 
+#include "automation/chat/member_list.h"
 #include "client/backend.h"
 #include "client/win_constants.h"
 #include "client/window_primitives.h"
+#include "platform/win32/win32_window_system.h"
 #include "win32/support/clients.h"
-#include "win32/support/wine.h"
+#include "win32/support/stopped_program.h"
 
 namespace AolAutomation {
 namespace {
@@ -27,25 +29,22 @@ constexpr double kGaveUpWithin = 3.0;
 TEST_P(HungClientTest, EachSendGivesUpAtTheWaitLimitWithNothingAndTheClientAnswersAfterwards) {
     SetWaitLimitSeconds(1);
     const WindowHandle input = client().InputBox(client().OpenRoom("Lobby", {}));
-    const bool wineAcrossProcesses = GetParam() == Testing::Where::OtherProcess && Testing::OnWine();
     char buffer[16] = {};
     const struct {
         const char* name;
+        // Wine 8.0 holds an ANSI send of a text length (WM_GETTEXTLENGTH, LB_GETTEXTLEN) or of LB_GETTEXT
+        // to a window of another process until it answers, whatever the limit: the backend sends those
+        // otherwise (docs/windows-tier.md), so every one of these keeps the limit, both ways.
         std::function<std::int32_t(WindowHandle)> send;
-        // Known Wine difference (Wine 8.0): an ANSI send of a text length (WM_GETTEXTLENGTH, LB_GETTEXTLEN)
-        // or of LB_GETTEXT to a window of another process waits for the answer however long it takes,
-        // whatever the time limit; the same messages sent as Unicode, and all others, keep the limit.
-        bool waitsForTheClientUnderWine;
     } sends[] = {
         {"GetText: WM_GETTEXTLENGTH, WM_GETTEXT",
-         [](WindowHandle w) { return static_cast<std::int32_t>(GetText(w).size()); }, true},
+         [](WindowHandle w) { return static_cast<std::int32_t>(GetText(w).size()); }},
         {"GetListText: LB_GETTEXTLEN, LB_GETTEXT",
-         [](WindowHandle w) { return static_cast<std::int32_t>(GetListText(w).size()); }, true},
+         [](WindowHandle w) { return static_cast<std::int32_t>(GetListText(w).size()); }},
         {"SendMessageTextA: WM_SETTEXT",
-         [this](WindowHandle w) { return win().SendMessageTextA(w, WM_SETTEXT, 0, "x"); }, false},
+         [this](WindowHandle w) { return win().SendMessageTextA(w, WM_SETTEXT, 0, "x"); }},
         {"SendMessageBufferA: WM_GETTEXT",
-         [&](WindowHandle w) { return win().SendMessageBufferA(w, WM_GETTEXT, sizeof buffer, buffer); },
-         false},
+         [&](WindowHandle w) { return win().SendMessageBufferA(w, WM_GETTEXT, sizeof buffer, buffer); }},
     };
     for (const auto& s : sends) {
         SCOPED_TRACE(s.name);
@@ -65,16 +64,60 @@ TEST_P(HungClientTest, EachSendGivesUpAtTheWaitLimitWithNothingAndTheClientAnswe
         releaser.join();
 
         EXPECT_EQ(answer, 0);
-        if (wineAcrossProcesses && s.waitsForTheClientUnderWine) {
-            EXPECT_GE(seconds, kGaveUpWithin)
-                << "Wine " << Testing::WineVersion() << " now keeps the limit here: drop this marking";
-        } else {
-            EXPECT_LT(seconds, kGaveUpWithin);
-        }
+        EXPECT_LT(seconds, kGaveUpWithin);
         client().Settle();
         SetText(input, u"back");
         EXPECT_EQ(GetText(input), u"back");
     }
+}
+
+// fakeclient.exe stopped as a whole (kill -STOP under Wine, every thread suspended on Windows): each call
+// gives its empty result within the wait limit for each of its sends, the count of sends that gave up says
+// how many did, and the client answers again once it goes on.
+TEST(StoppedClientTest, EveryCallOnAStoppedFakeclientEndsAtTheLimitWithItsEmptyResult) {
+    auto driver = Testing::StartClient(Testing::Where::OtherProcess);
+    auto* remote = dynamic_cast<FakeClient::RemoteClient*>(driver.get());
+    ASSERT_NE(remote, nullptr);
+    Win32::Win32WindowSystem system;
+    const ScopedWindowSystem installed(system);
+    SetWaitLimitSeconds(10);
+    const WindowHandle room = driver->OpenRoom("Lobby", {"Ann", "Bob"});
+    const WindowHandle input = driver->InputBox(room);
+    const WindowHandle members = RoomMemberList(room);
+    SetText(input, u"before");
+    ASSERT_EQ(GetText(input), u"before");
+    const std::u16string firstMember = GetListText(members);
+    ASSERT_FALSE(firstMember.empty());
+    SetWaitLimitSeconds(1);
+    const struct {
+        const char* name;
+        std::function<bool()> emptyResult;
+        int sends;
+    } calls[] = {
+        {"GetText", [&] { return GetText(input).empty(); }, 2},
+        {"GetListText", [&] { return GetListText(members).empty(); }, 2},
+        {"SetText", [&] { return SetText(input, u"while stopped"), true; }, 1},
+        {"ClickWin", [&] { return ClickWin(input), true; }, 2},
+        {"a list count", [&] { return Win().SendMessageA(members, LB_GETCOUNT, 0, 0) == 0; }, 1},
+    };
+    {
+        const Testing::StoppedProgram stopped("fakeclient.exe", remote->ProcessId());
+        ASSERT_TRUE(stopped.Stopped()) << "could not stop fakeclient.exe";
+        for (const auto& call : calls) {
+            SCOPED_TRACE(call.name);
+            const std::uint64_t before = system.SendsTimedOut();
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_TRUE(call.emptyResult());
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            EXPECT_LT(seconds, call.sends * WaitLimitSeconds() + 1.5);
+            EXPECT_EQ(system.SendsTimedOut() - before, static_cast<std::uint64_t>(call.sends));
+        }
+    }
+    SetWaitLimitSeconds(10);
+    EXPECT_FALSE(GetText(input).empty()) << "fakeclient.exe answers again";
+    EXPECT_EQ(GetListText(members), firstMember);
+    EXPECT_EQ(remote->Error(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, HungClientTest, Testing::BothWays(), Testing::WhereName);

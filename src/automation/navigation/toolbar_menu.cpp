@@ -40,10 +40,25 @@ Point ScreenCornerInTwips() {
     return {fit(width * twipsPerPixel), fit(height * twipsPerPixel)};
 }
 
+// The first popup menu ("#32768") the window system lists, visible or not, when it is one of `process`'s
+// windows; 0 when there is none, when it is another program's, or for process 0.
+WindowHandle PopupMenuOf(std::uint32_t process) {
+    WindowSystem& win = Win();
+    const WindowHandle popup = win.FindWindowA(ClientNames::kPopupMenu, std::nullopt);
+    if (popup == 0 || process == 0) return 0;
+    std::uint32_t owner = 0;
+    win.GetWindowThreadProcessId(popup, &owner);
+    return owner == process ? popup : 0;
+}
+
 }  // namespace
 
 WindowHandle FindPopupMenu() {
-    return Win().FindWindowA(ClientNames::kPopupMenu, std::nullopt);
+    const WindowHandle frame = ClientFrame();
+    if (frame == 0) return 0;
+    std::uint32_t client = 0;
+    Win().GetWindowThreadProcessId(frame, &client);
+    return PopupMenuOf(client);
 }
 
 bool PickToolbarMenu(std::int32_t icon, const KeySequence& keys) {
@@ -54,12 +69,14 @@ bool PickToolbarMenu(std::int32_t icon, const KeySequence& keys) {
     const CursorKept cursor;
     const Point corner = ScreenCornerInTwips();
     win.SetCursorPos(corner.x, corner.y);
+    std::uint32_t client = 0;
+    win.GetWindowThreadProcessId(button, &client);
     PostClick(button);
 
     // The one wait that lets no message through: the menu is the client's, which runs on its own.
     WindowHandle popup = 0;
     const bool shown = WaitUntil([&] {
-        popup = FindPopupMenu();
+        popup = PopupMenuOf(client);
         return win.IsWindowVisible(popup);
     });
     if (!shown) return false;

@@ -3,9 +3,15 @@
 // wall time and, given the wine server's /proc stat file (bench/wine_wait_cost.sh passes it), the server's
 // beside it: under Wine every look at the message queue is a request to that server. Then how soon a wait
 // sees a window that another process (this program started again with --show) shows: the median, the
-// ninth tenth and the worst of 100. Asserts nothing.
-// Usage: aol_wait_cost.exe [--server-stat PATH] [--ticks-per-second N]
+// ninth tenth and the worst of 100. Then the same for a process's first wait, as every aolctl call's is:
+// a new process each time asks a long-lived one (as a click would) to make a window, and waits for it.
+// Asserts nothing.
+// Usage: aol_wait_cost.exe [--server-stat PATH] [--ticks-per-second N] [--first-waits-only]
 //        aol_wait_cost.exe --show N   (the other process: shows N windows, one at a time)
+//        aol_wait_cost.exe --maker    (the long-lived one: makes a window each time it is asked)
+//        aol_wait_cost.exe --first-wait   (the new process: asks once, waits, exits with the microseconds;
+//                                          with AOL_WAIT_COST_PASSES set, prints each pass's times, in ms
+//                                          after the window was made, on standard error)
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -189,11 +195,146 @@ void MeasureReaction() {
     std::fflush(stdout);
 }
 
+constexpr const char* kMakerClass = "AolWaitCostMaker";
+constexpr UINT kMakeOne = WM_USER + 1;
+constexpr int kFirstWaits = 30;
+
+// The long-lived process: a hidden window that, each time it is posted kMakeOne, makes a visible window
+// captioned with the performance counter read just before it was made. Ends when its window is closed.
+LRESULT CALLBACK MakerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kMakeOne) {
+        const long long made = Counter();
+        // Made visible, so the report of its making is the one the wait needs (Wine reports no showing).
+        ::CreateWindowExA(WS_EX_NOACTIVATE, kShownClass, std::to_string(made).c_str(), WS_POPUP | WS_VISIBLE,
+                          0, 0, 10, 10, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+        return 0;
+    }
+    if (message == WM_DESTROY) ::PostQuitMessage(0);
+    return ::DefWindowProcA(window, message, wParam, lParam);
+}
+
+int Maker() {
+    WNDCLASSA kind{};
+    kind.lpfnWndProc = MakerProc;
+    kind.hInstance = ::GetModuleHandleA(nullptr);
+    kind.lpszClassName = kMakerClass;
+    WNDCLASSA shown{};
+    shown.lpfnWndProc = ::DefWindowProcA;
+    shown.hInstance = kind.hInstance;
+    shown.lpszClassName = kShownClass;
+    if (::RegisterClassA(&kind) == 0 || ::RegisterClassA(&shown) == 0) return 3;
+    if (::CreateWindowExA(0, kMakerClass, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, kind.hInstance,
+                          nullptr) == nullptr)
+        return 4;
+    MSG message{};
+    while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+    return 0;
+}
+
+// The new process: its backend made, it asks the maker for a window and waits for it, as a program that
+// clicks and waits does; exits with how long after the window was made the wait saw it, in microseconds
+// (0xFFFFFFFF: not seen).
+int FirstWait() {
+    using namespace AolAutomation;
+    Win32::Win32WindowSystem win;
+    ScopedWindowSystem guard(win);
+    SetWaitLimitSeconds(5);
+    HWND maker = ::FindWindowA(kMakerClass, nullptr);
+    if (maker == nullptr) return -1;
+    ::PostMessageA(maker, kMakeOne, 0, 0);
+    WindowHandle window = 0;
+    // Each pass's start, after its lookup and after its visibility check (printed with AOL_WAIT_COST_PASSES
+    // set).
+    std::vector<long long> passes;
+    const bool seen = WaitUntil([&] {
+        passes.push_back(Counter());
+        window = Win().FindWindowA(kShownClass, std::nullopt);
+        passes.push_back(Counter());
+        const bool visible = window != 0 && Win().IsWindowVisible(window);
+        passes.push_back(Counter());
+        return visible;
+    });
+    const long long seenAt = Counter();
+    if (!seen) return -1;
+    if (std::getenv("AOL_WAIT_COST_PASSES") != nullptr) {
+        char made[64] = {};
+        ::GetWindowTextA(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)), made, sizeof made);
+        for (long long at : passes)
+            std::fprintf(stderr, "%.3f ", CounterSeconds(at - std::atoll(made)) * 1000);
+        std::fprintf(stderr, "seen %.3f ", CounterSeconds(seenAt - std::atoll(made)) * 1000);
+        std::fprintf(stderr, "\n");
+    }
+    HWND native = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
+    char caption[64] = {};
+    ::GetWindowTextA(native, caption, sizeof caption);
+    ::PostMessageA(native, WM_CLOSE, 0, 0);
+    for (int tries = 0; tries < 3000 && ::IsWindow(native); ++tries)
+        ::Sleep(1);
+    return static_cast<int>(CounterSeconds(seenAt - std::atoll(caption)) * 1e6);
+}
+
+// Each of kFirstWaits new processes' first wait, against the maker.
+void MeasureFirstWaits() {
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    auto start = [&](const char* mode, PROCESS_INFORMATION& started) {
+        std::string command = std::string("\"") + path + "\" " + mode;
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        return ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                &startup, &started) != FALSE;
+    };
+    PROCESS_INFORMATION maker{};
+    if (!start("--maker", maker)) {
+        std::printf("first waits: the maker did not start\n");
+        return;
+    }
+    for (int tries = 0; tries < 5000 && ::FindWindowA(kMakerClass, nullptr) == nullptr; ++tries)
+        ::Sleep(1);
+    std::vector<double> reactions;
+    int missed = 0;
+    for (int i = 0; i < kFirstWaits; ++i) {
+        PROCESS_INFORMATION child{};
+        if (!start("--first-wait", child)) break;
+        ::WaitForSingleObject(child.hProcess, 20000);
+        DWORD code = 0xFFFFFFFF;
+        ::GetExitCodeProcess(child.hProcess, &code);
+        ::CloseHandle(child.hThread);
+        ::CloseHandle(child.hProcess);
+        if (code == 0xFFFFFFFF)
+            ++missed;
+        else
+            reactions.push_back(code / 1000.0);
+    }
+    ::PostMessageA(::FindWindowA(kMakerClass, nullptr), WM_CLOSE, 0, 0);
+    ::WaitForSingleObject(maker.hProcess, 10000);
+    ::CloseHandle(maker.hThread);
+    ::CloseHandle(maker.hProcess);
+    if (reactions.empty()) {
+        std::printf("first waits: no window seen\n");
+        return;
+    }
+    std::sort(reactions.begin(), reactions.end());
+    std::printf("%-48s median %6.3f ms   9 in 10 within %6.3f ms   worst %6.3f ms   (%zu seen, %d missed)\n",
+                "a new process's first wait, seen after", reactions[reactions.size() / 2],
+                reactions[reactions.size() * 9 / 10], reactions.back(), reactions.size(), missed);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace AolAutomation;
     if (argc == 3 && std::strcmp(argv[1], "--show") == 0) return ShowWindows(std::atoi(argv[2]));
+    if (argc == 2 && std::strcmp(argv[1], "--maker") == 0) return Maker();
+    if (argc == 2 && std::strcmp(argv[1], "--first-wait") == 0) return FirstWait();
+    if (argc == 2 && std::strcmp(argv[1], "--first-waits-only") == 0) {
+        MeasureFirstWaits();
+        return 0;
+    }
     Server server;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--server-stat") == 0) server.statPath = argv[i + 1];
@@ -225,5 +366,6 @@ int main(int argc, char** argv) {
         }
     });
     MeasureReaction();
+    MeasureFirstWaits();
     return 0;
 }
