@@ -70,7 +70,7 @@ std::vector<Routine> MakeTable() {
     return {
         // ---- chat
         Row<&FindChatRoom>("chat", "FindChatRoom", {}, "The open chat room; 0 when none is open."),
-        Row<&ChatInputBox>("chat", "ChatInputBox", {"room"}, "The room's input box, its second RICHCNTL."),
+        Row<&ChatInputBox>("chat", "ChatInputBox", {"room"}, "The room's input box."),
         Row<&ChatSend>("chat", "ChatSend", {"text"}, "Types TEXT into the open room and presses Enter."),
         Row<&ChatScroll>(
             "chat", "ChatScroll", {"text"},

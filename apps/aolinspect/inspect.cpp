@@ -6,6 +6,7 @@
 
 #include "apps/aolinspect/locators.h"
 #include "apps/aolinspect/text_out.h"
+#include "automation/library_locators.h"
 
 namespace AolInspect {
 
@@ -170,7 +171,7 @@ Inspection Inspect(const InspectOptions& options, const ProcessNames& processNam
 
 Inspection InspectTree(const InspectOptions& options, const std::vector<TreeWindow>& tree) {
     const std::vector<TreeWindow> shown = NarrowTree(tree, options.depth, options.underClass);
-    const std::vector<LocatorCheck> checks = CheckLocators(LibraryLocators(), tree);
+    const std::vector<LocatorCheck> checks = CheckLocators(AolAutomation::LibraryLocators(), tree);
 
     Inspection result;
     result.underClassMissing = !tree.empty() && shown.empty();

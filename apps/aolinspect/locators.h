@@ -5,36 +5,15 @@
 // mailbox, no instant message: no fault), and "broken" when the window it looks in is there and a step
 // below it fails.
 
-#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "apps/aolinspect/window_tree.h"
+#include "client/locator.h"
 #include "client/window_handle.h"
 
 namespace AolInspect {
-
-struct Locator {
-    std::string subsystem;
-    std::string name;
-    // What it looks for, in a line.
-    std::string looksFor;
-    // The library's lookup.
-    std::function<AolAutomation::WindowHandle()> find;
-    // What the window found gives a routine (the Welcome window's screen name, the room's members), when
-    // it gives something.
-    std::function<std::vector<std::u16string>()> gives;
-    // The locator of the window this one looks in, by name; empty for the frame, which is looked for
-    // among all windows.
-    std::string within;
-    // For a window that may simply not be open: what its absence means ("the mailbox is not open"). Empty
-    // for a part that its window always has, whose absence is a fault.
-    std::string whenClosed;
-};
-
-// Every locator the library's routines use, grouped by subsystem, in the order they are reported; each
-// after the one it looks in.
-std::vector<Locator> LibraryLocators();
 
 enum class LocatorState { Holds, NotOpen, Broken };
 
@@ -54,9 +33,11 @@ struct LocatorCheck {
     std::string broke;
 };
 
-// Runs each locator against the installed window system, with the tree's windows named by their paths.
-// A locator whose window is not open is not open too; one whose window is broken is broken.
-std::vector<LocatorCheck> CheckLocators(const std::vector<Locator>& locators,
+// Runs each locator (the library's, AolAutomation::LibraryLocators()) against the installed window
+// system, with the tree's windows named by their paths. A locator whose window is not open is not open
+// too; one whose window is broken is broken. What a window found gives a routine (the Welcome window's
+// screen name, the room's members) is read for the locators that give something.
+std::vector<LocatorCheck> CheckLocators(std::span<const AolAutomation::Locator* const> locators,
                                         const std::vector<TreeWindow>& tree);
 
 // Where a lookup path broke, from the record of the lookups a locator made; "not found" when no lookup

@@ -15,8 +15,6 @@ inline constexpr int kWriteMailIcon = 2;
 inline constexpr int kMenuIcon = 3;
 inline constexpr int kPreferencesMenuIcon = 6;
 inline constexpr int kProfileMenuIcon = 10;
-inline constexpr int kToolbarIconsUsed[] = {kWriteMailIcon, kMenuIcon, kPreferencesMenuIcon,
-                                            kProfileMenuIcon};
 
 // MDI area and its children.
 inline constexpr const char* kMdiClient = "MDIClient";

@@ -74,7 +74,8 @@ TEST(AolctlTable, HoldsEveryRoutineThePublicHeadersDeclare) {
                                            "PlatformDesktop",
                                            "ReadChatMarkup",
                                            "ParseMarkupColour",
-                                           "LookUpCompose"};
+                                           "LookUpCompose",
+                                           "LibraryLocators"};
     std::set<std::string> inTable;
     for (const Routine& routine : Routines()) {
         const std::string name(routine.name);

@@ -121,6 +121,8 @@ TEST_F(InspectTest, AClientWithARoomShowsItsWholeTreeItsMembersAndProcessAndNoLo
             "    not open: no America Online dialog is open",
             "  dialog No button: the dialog's \"Button\" captioned \"&No\"",
             "    not open: no America Online dialog is open",
+            "  dialog first button: the dialog's first \"Button\", whatever its caption",
+            "    not open: no America Online dialog is open",
             "chat",
             "  chat room: the topmost \"AOL Child\" with \"RICHCNTL\", \"_AOL_Listbox\", \"_AOL_Icon\" and "
             "\"_AOL_Static\" children",
@@ -134,8 +136,8 @@ TEST_F(InspectTest, AClientWithARoomShowsItsWholeTreeItsMembersAndProcessAndNoLo
             "and two \"_AOL_Icon\"",
             "    not open: no member window is open",
         },
-        std::vector<std::string>(locators.begin(), locators.begin() + 23)));
-    EXPECT_NE(report.find("\nSummary: 13 hold, 44 not open, 0 broken\n"), std::string::npos) << report;
+        std::vector<std::string>(locators.begin(), locators.begin() + 25)));
+    EXPECT_NE(report.find("\nSummary: 13 hold, 49 not open, 0 broken\n"), std::string::npos) << report;
     EXPECT_NE(
         report.find("  Welcome window: the topmost \"AOL Child\" captioned \"Welcome, \"...\n"
                     "    holds: 0x00001012 MDIClient > AOL Child#2 \"Welcome, Idler!\", gives \"Idler\"\n"),
@@ -203,7 +205,7 @@ TEST_F(InspectTest, APartMissingFromAWindowThatIsThereIsBrokenWithWhereAWindowNo
           {"toolbar icon 6", "    broken: " + icons},
           {"toolbar icon 10", "    broken: " + icons},
           {"keyword box", "    holds: 0x00001010 AOL Toolbar > _AOL_Toolbar > _AOL_Combobox > Edit \"\""}},
-         "Summary: 7 hold, 48 not open, 2 broken: toolbar icon 6, toolbar icon 10"},
+         "Summary: 7 hold, 53 not open, 2 broken: toolbar icon 6, toolbar icon 10"},
         {"a chat room without its input box",
          [](Desktop& d, Client& c) {
              const auto room = c.OpenRoom("Town Square", {"Ann"});
@@ -220,7 +222,7 @@ TEST_F(InspectTest, APartMissingFromAWindowThatIsThereIsBrokenWithWhereAWindowNo
           {"open mail forward icon",
            "    broken: MDIClient > AOL Child > _AOL_Icon: no such child after MDIClient > AOL Child > "
            "_AOL_Icon#2"}},
-         "Summary: 12 hold, 43 not open, 2 broken: room input box, open mail forward icon"},
+         "Summary: 12 hold, 48 not open, 2 broken: room input box, open mail forward icon"},
         {"a mailbox with two pages",
          [](Desktop&, Client& c) {
              c.OpenMailbox({{"\tAnn\tLunch?"}, {}});
@@ -232,7 +234,7 @@ TEST_F(InspectTest, APartMissingFromAWindowThatIsThereIsBrokenWithWhereAWindowNo
            "MDIClient > "
            "AOL Child > _AOL_TabControl > _AOL_TabPage#2"},
           {"Incoming/Saved Mail list", "    not open: no Incoming/Saved Mail window is open"}},
-         "Summary: 13 hold, 43 not open, 1 broken: mailbox page 3 list"},
+         "Summary: 13 hold, 48 not open, 1 broken: mailbox page 3 list"},
         {"a frame without its MDI area",
          [](Desktop& d, Client& c) {
              c.OpenRoom("Town Square", {"Ann"});
@@ -496,7 +498,7 @@ TEST_F(InspectTest, JsonCarriesTheSameTreeStatesAndSummaryWithTextsEscaped) {
         << json;
     // The open-mail locator takes the child, which has one "RICHCNTL" and no combo box, and no icon to
     // forward it with.
-    EXPECT_NE(json.find("\n], \"summary\": {\"hold\": 10, \"notOpen\": 46, \"broken\": 1}}\n"),
+    EXPECT_NE(json.find("\n], \"summary\": {\"hold\": 10, \"notOpen\": 51, \"broken\": 1}}\n"),
               std::string::npos)
         << json;
     EXPECT_EQ(json.substr(json.size() - 3), "}}\n");

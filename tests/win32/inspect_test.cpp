@@ -104,7 +104,7 @@ TEST_P(InspectOnWindowsTest, TheTreeIsTheClientsWindowsAndTheChecksHoldWhereThey
     for (std::size_t i = seen; i < after.size(); ++i)
         EXPECT_TRUE(after[i].message == WM_GETTEXT || after[i].message == WM_GETTEXTLENGTH)
             << after[i].message;
-    EXPECT_NE(text.find("\nSummary: 13 hold, 44 not open, 0 broken\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nSummary: 13 hold, 49 not open, 0 broken\n"), std::string::npos) << text;
 }
 
 TEST_P(InspectOnWindowsTest, WithoutARoomTheChatChecksAreNotOpen) {

@@ -1,5 +1,6 @@
 #include "automation/im/im_availability.h"
 
+#include "automation/im/im_locators.h"
 #include "automation/im/send_im_window.h"
 #include "client/client_dialog.h"
 #include "client/wait.h"
@@ -9,7 +10,6 @@ namespace AolAutomation {
 
 namespace {
 
-constexpr std::int32_t kAnswerStatic = 2;
 // The answer is taken as written once its text is this long; shorter texts are the dialog still filling.
 constexpr std::size_t kShortestAnswer = 16;
 constexpr std::u16string_view kAvailable = u"is online and able to receive";
@@ -51,7 +51,7 @@ bool CheckIMAvailable(const std::u16string& screenName) {
     std::u16string answer;
     const bool written = WaitUntil([&] {
         DeliverMessages();
-        const WindowHandle text = DialogStatic(dialog, kAnswerStatic);
+        const WindowHandle text = Locators::kAvailabilityAnswer.in(dialog);
         answer = GetText(text);
         return text != 0 && answer.size() >= kShortestAnswer;
     });

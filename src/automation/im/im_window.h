@@ -12,7 +12,7 @@ WindowHandle FindIMWindow();
 
 // The instant-message window's conversation, its first "RICHCNTL".
 WindowHandle IMConversationBox(WindowHandle window);
-// Its reply box, the second "RICHCNTL"; 0 when it has one.
+// Its reply box (Locators::kIMReplyBox); 0 when it has fewer than two "RICHCNTL".
 WindowHandle IMReplyBox(WindowHandle window);
 // Its send icon, the 9th "_AOL_Icon"; 0 when it has fewer.
 WindowHandle IMSendIcon(WindowHandle window);

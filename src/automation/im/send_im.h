@@ -15,7 +15,7 @@ namespace AolAutomation {
 // they are after the click.
 void SendIM(const std::u16string& screenName, const std::u16string& message);
 
-// Types `reply` into the topmost instant-message window's reply box (its second "RICHCNTL"), delivers
+// Types `reply` into the topmost instant-message window's reply box (Locators::kIMReplyBox), delivers
 // messages once and clicks the window's ninth icon; no wait, no check of the outcome. Without an
 // instant-message window it does nothing; a window with fewer than nine icons gets no click.
 void ReplyIM(const std::u16string& reply);
