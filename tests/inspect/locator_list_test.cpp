@@ -18,9 +18,11 @@ namespace {
 
 // Routines that give a window handle without being a locator's lookup: the generic n-th-child walks any
 // routine builds on, a routine that opens a window and gives the area it opens in, and lookups of a
-// listed window in a window the caller found before (the list has the lookup from the desktop).
+// listed window in a window the caller found before (the list has the lookup from the desktop), and
+// aolctl's lookups of any program's windows by class and caption, which name no window of the client's.
 const std::set<std::string> kNotLocators = {
-    "NthChild", "NextChild", "SendIMWindow::OpenFor", "MailboxPageListOf", "ErrorWindowIn", "WriteMailIn",
+    "NthChild",      "NextChild",   "SendIMWindow::OpenFor", "MailboxPageListOf",
+    "ErrorWindowIn", "WriteMailIn", "FindTopWindow",         "FindChildWindow",
 };
 
 TEST(LocatorList, EveryRoutineThatFindsAWindowIsAListedLocatorsLookup) {
