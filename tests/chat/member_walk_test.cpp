@@ -84,7 +84,7 @@ TEST_F(MemberWalkTest, ACountBeyondTheListEndsAtTheFirstEntryTheListDoesNotHave)
     }
 }
 
-TEST_F(MemberWalkTest, AListThatNeverRunsOutIsWalkedForTheBoundOfEntriesWhateverTheWaitLimit) {
+TEST_F(MemberWalkTest, AListThatNeverRunsOutIsWalkedForTheCallsLookupsWhateverTheWaitLimit) {
     Lie(kMost, true);
     for (const double limit : {0.0, 60.0}) {
         SCOPED_TRACE(limit);
@@ -95,10 +95,22 @@ TEST_F(MemberWalkTest, AListThatNeverRunsOutIsWalkedForTheBoundOfEntriesWhatever
         Testing::MemoryList names;
         MemberNamesToList(names, false);
 
-        EXPECT_EQ(ItemValueQueries(), static_cast<std::size_t>(kMostWalkSteps));
-        // Two of every three entries are not the user's.
-        EXPECT_EQ(names.Items().size(), static_cast<std::size_t>(kMostWalkSteps / 3 * 2 + 1));
-        EXPECT_EQ(names.Items()[2], u"Ann");
+        // The entries and the walks for the user's name asked at each share the call's lookups: all of them
+        // are made, and not one more.
+        const std::size_t entries = ItemValueQueries();
+        const std::size_t walkLookups =
+            Testing::CallsStartingWith(tier().Trace().Calls(),
+                                       {"FindWindowExA(" + Hex(MdiClientArea()) + ", "})
+                .size();
+        EXPECT_EQ(entries + walkLookups, static_cast<std::size_t>(kMostWalkSteps));
+        EXPECT_GT(entries, static_cast<std::size_t>(kMostWalkSteps / 4));
+        // Every entry read is added but the user's: here the lookups run out just as an entry's look-up of
+        // the user's name ends, so the walk stops before the next entry.
+        const std::u16string cycle[] = {u"Ann", u"Idler", u"Bob"};
+        std::vector<std::u16string> expected;
+        for (std::size_t i = 0; i < entries; ++i)
+            if (cycle[i % 3] != u"Idler") expected.push_back(cycle[i % 3]);
+        EXPECT_EQ(names.Items(), expected);
         EXPECT_TRUE(Testing::CallsStartingWith(tier().Trace().Calls(), {"WaitForMessage"}).empty());
         EXPECT_LT(tier().Desktop().Now() - start, 0.5) << "no wait, so only clock reads move the clock";
         EXPECT_EQ(tier().Desktop().OpenProcessHandles(), 0u);
