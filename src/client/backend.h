@@ -1,6 +1,6 @@
 #pragma once
 // The one process-wide slot through which the library's free functions reach the window system,
-// and the library-wide wait limit that bounds every wait.
+// the library-wide wait limit that bounds every wait, and the walk budget of the call running.
 
 #include <cstdint>
 
@@ -62,8 +62,8 @@ class WalkBudget {
     WalkBudget(const WalkBudget&) = delete;
     WalkBudget& operator=(const WalkBudget&) = delete;
 
-    // Takes one lookup from the open budget (one of its own when none is open); false when none is left,
-    // and from then on.
+    // Takes one lookup from the open budget; false when none is left, and from then on. With no budget
+    // open it always gives one: the lookup is a walk of its own.
     static bool Take();
     // Whether a lookup has been refused in the open call.
     static bool Spent();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -115,6 +116,32 @@ TEST_F(MemberWalkTest, AListThatNeverRunsOutIsWalkedForTheCallsLookupsWhateverTh
         EXPECT_LT(tier().Desktop().Now() - start, 0.5) << "no wait, so only clock reads move the clock";
         EXPECT_EQ(tier().Desktop().OpenProcessHandles(), 0u);
     }
+}
+
+// The lookups of a wait are counted pass by pass: a member window the client opens only after passes that
+// have made far more lookups in all than one call's budget is still found and ticked.
+TEST_F(MemberWalkTest, AWaitLooksForAsLongAsItLastsWhateverItsPassesLookedAtInAll) {
+    tier().Model().SetMemberWindowDelay(300);
+    SetWaitLimitSeconds(400);
+    tier().Trace().Clear();
+    const double start = tier().Desktop().Now();
+
+    TickMemberByIndex(0);
+
+    const std::size_t walkLookups =
+        Testing::CallsStartingWith(tier().Trace().Calls(), {"FindWindowExA(" + Hex(MdiClientArea()) + ", "})
+            .size();
+    EXPECT_GT(walkLookups, static_cast<std::size_t>(kMostWalkSteps));
+    // Found: its check box was read and the window closed.
+    const auto& calls = tier().Trace().Calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.find("BM_GETCHECK") != std::string::npos;
+    }));
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.find("WM_CLOSE") != std::string::npos;
+    }));
+    EXPECT_GT(tier().Desktop().Now() - start, 300);
+    EXPECT_LT(tier().Desktop().Now() - start, 310);
 }
 
 TEST_F(MemberWalkTest, AnIndexIsComparedWithTheCountWithoutOverflowing) {

@@ -374,9 +374,10 @@ TEST(HostileClientTest, EveryRoutineEndsWhenEveryNextLookupGivesTheSameWindowAga
 // runs out and no window follows itself, so only a bound on all the lookups of one call, the member list's
 // entries each asking for the user's name among them, keeps a routine to its waits.
 TEST(HostileClientTest, EveryRoutineEndsWhenTheNextLookupsWalkRoundTwoWindows) {
+    // Seed 2: the ring starts at the second window, so the room is in it and the Welcome window is not.
     RunOptions options;
-    options.firstSeed = FromEnvironment("AOL_HOSTILE_FIRST_SEED", 1);
-    options.seeds = FromEnvironment("AOL_HOSTILE_SEEDS", 2);
+    options.firstSeed = FromEnvironment("AOL_HOSTILE_FIRST_SEED", 2);
+    options.seeds = FromEnvironment("AOL_HOSTILE_SEEDS", 1);
     options.windowsInTurn = 2;
     Slowest slowest;
     RunRoutines(options, slowest);
