@@ -14,6 +14,10 @@ namespace {
 struct Slot {
     WindowSystem* windowSystem = nullptr;
     double waitLimitSeconds = kDefaultWaitLimitSeconds;
+    // The open call's walk budget.
+    bool walkBudgetOpen = false;
+    bool walkBudgetSpent = false;
+    std::int32_t walkStepsLeft = kMostWalkSteps;
 };
 
 Slot& TheSlot() {
@@ -55,6 +59,41 @@ void SetWaitLimitSeconds(double seconds) {
         // unbounded, nor the old one, which may be 0.
         TheSlot().waitLimitSeconds = std::min(seconds, kLongestWaitLimitSeconds);
     }
+}
+
+WalkBudget::WalkBudget() : opened_(!TheSlot().walkBudgetOpen) {
+    if (!opened_) return;
+    TheSlot().walkBudgetOpen = true;
+    TheSlot().walkBudgetSpent = false;
+    TheSlot().walkStepsLeft = kMostWalkSteps;
+}
+
+WalkBudget::~WalkBudget() {
+    if (opened_) TheSlot().walkBudgetOpen = false;
+}
+
+bool WalkBudget::Take() {
+    Slot& slot = TheSlot();
+    // Outside any call the lookup is a walk of one step.
+    if (!slot.walkBudgetOpen) return true;
+    if (slot.walkBudgetSpent || slot.walkStepsLeft <= 0) {
+        slot.walkBudgetSpent = true;
+        return false;
+    }
+    --slot.walkStepsLeft;
+    return true;
+}
+
+bool WalkBudget::Spent() {
+    return TheSlot().walkBudgetOpen && TheSlot().walkBudgetSpent;
+}
+
+WalkBudget::Pass::Pass() : saved_(TheSlot().walkStepsLeft) {
+    TheSlot().walkStepsLeft = kMostWalkSteps;
+}
+
+WalkBudget::Pass::~Pass() {
+    TheSlot().walkStepsLeft = saved_;
 }
 
 }  // namespace AolAutomation

@@ -19,13 +19,15 @@ WindowHandle MdiClientAreaInCapitals() {
 
 WindowHandle FindMdiChild(const std::function<bool(WindowHandle)>& test) {
     WindowSystem& win = Win();
+    const WalkBudget budget;
     const WindowHandle area = MdiClientArea();
     // The client may reorder or add its windows between two lookups: a window met again is tested again,
     // since the one looked for may still lie ahead, and only the count of lookups ends a walk it keeps going.
+    if (!WalkBudget::Take()) return 0;
     WindowHandle candidate = win.FindWindowExA(area, 0, ClientNames::kChild, std::nullopt);
-    for (std::int32_t lookups = 1; candidate != 0; ++lookups) {
+    while (candidate != 0) {
         if (test(candidate)) return candidate;
-        if (lookups >= kMostWalkSteps) return 0;
+        if (!WalkBudget::Take()) return 0;
         const WindowHandle next = win.FindWindowExA(area, candidate, ClientNames::kChild, std::nullopt);
         // No window comes after itself: a client that says so would keep the walk on one window.
         if (next == candidate) return 0;

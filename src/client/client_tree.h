@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "client/backend.h"
 #include "client/window_handle.h"
 
 namespace AolAutomation {
@@ -17,14 +18,10 @@ WindowHandle MdiClientArea();
 // and the mail preferences find it.
 WindowHandle MdiClientAreaInCapitals();
 
-// The most lookups one walk over the client's windows or list entries makes, far above any real client's
-// count: a client that keeps reordering or adding windows, or lies about a count, cannot stretch a walk
-// past it. Walks never sleep and never read the wait limit.
-inline constexpr std::int32_t kMostWalkSteps = 65536;
-
 // The first "AOL Child" of the MDI area, topmost first, for which `test` holds; 0 if none. A plain walk
 // of next-sibling lookups that ends where they run out, where a lookup gives the window it started after
-// (no window follows itself), or with 0 after kMostWalkSteps lookups.
+// (no window follows itself), or with 0 after kMostWalkSteps lookups, or sooner when the call's walk
+// budget (client/backend.h) is spent, `test`'s own walks taking from it too.
 WindowHandle FindMdiChild(const std::function<bool(WindowHandle)>& test);
 
 // The toolbar inside the frame's "AOL Toolbar".

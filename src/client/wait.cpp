@@ -38,11 +38,19 @@ bool WaitUntil(const std::function<bool()>& pass) {
     WindowSystem& win = Win();
     // Watched from before the first pass, so a change that comes while it looks ends the next sleep.
     const WindowWatch watch(win);
+    // Each pass walks on lookups of its own; a pass the client led past them ends the wait.
+    const WalkBudget budget;
     const double start = win.SteadySeconds();
     const double limit = WaitLimitSeconds();
     double lookAgain = kFirstLookAgainSeconds;
     while (true) {
-        if (pass()) return true;
+        bool passed = false;
+        {
+            const WalkBudget::Pass own;
+            passed = pass();
+        }
+        if (passed) return true;
+        if (WalkBudget::Spent()) return false;
         const double waited = win.SteadySeconds() - start;
         if (waited >= limit) return false;
         const bool woken = win.WaitForMessage(std::min(lookAgain, limit - waited));

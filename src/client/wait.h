@@ -13,6 +13,8 @@ void DeliverMessages();
 // thread made, destroyed, showed, hid or retitled a window; without either it looks again after a
 // thousandth of a second, then after twice as long each time, a quarter of a second at most, and after
 // whatever woke it from a thousandth again.
+// Each pass has kMostWalkSteps lookups of its own (client/backend.h); once a walk in it is refused one, the
+// wait gives up at once: no real client leads a look that far.
 // Returns true when `pass` succeeded, false at the limit. `pass` does its own message delivery, if any.
 bool WaitUntil(const std::function<bool()>& pass);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -84,7 +85,7 @@ TEST_F(MemberWalkTest, ACountBeyondTheListEndsAtTheFirstEntryTheListDoesNotHave)
     }
 }
 
-TEST_F(MemberWalkTest, AListThatNeverRunsOutIsWalkedForTheBoundOfEntriesWhateverTheWaitLimit) {
+TEST_F(MemberWalkTest, AListThatNeverRunsOutIsWalkedForTheCallsLookupsWhateverTheWaitLimit) {
     Lie(kMost, true);
     for (const double limit : {0.0, 60.0}) {
         SCOPED_TRACE(limit);
@@ -95,14 +96,52 @@ TEST_F(MemberWalkTest, AListThatNeverRunsOutIsWalkedForTheBoundOfEntriesWhatever
         Testing::MemoryList names;
         MemberNamesToList(names, false);
 
-        EXPECT_EQ(ItemValueQueries(), static_cast<std::size_t>(kMostWalkSteps));
-        // Two of every three entries are not the user's.
-        EXPECT_EQ(names.Items().size(), static_cast<std::size_t>(kMostWalkSteps / 3 * 2 + 1));
-        EXPECT_EQ(names.Items()[2], u"Ann");
+        // The entries and the walks for the user's name asked at each share the call's lookups: all of them
+        // are made, and not one more.
+        const std::size_t entries = ItemValueQueries();
+        const std::size_t walkLookups =
+            Testing::CallsStartingWith(tier().Trace().Calls(),
+                                       {"FindWindowExA(" + Hex(MdiClientArea()) + ", "})
+                .size();
+        EXPECT_EQ(entries + walkLookups, static_cast<std::size_t>(kMostWalkSteps));
+        EXPECT_GT(entries, static_cast<std::size_t>(kMostWalkSteps / 4));
+        // Every entry read is added but the user's: here the lookups run out just as an entry's look-up of
+        // the user's name ends, so the walk stops before the next entry.
+        const std::u16string cycle[] = {u"Ann", u"Idler", u"Bob"};
+        std::vector<std::u16string> expected;
+        for (std::size_t i = 0; i < entries; ++i)
+            if (cycle[i % 3] != u"Idler") expected.push_back(cycle[i % 3]);
+        EXPECT_EQ(names.Items(), expected);
         EXPECT_TRUE(Testing::CallsStartingWith(tier().Trace().Calls(), {"WaitForMessage"}).empty());
         EXPECT_LT(tier().Desktop().Now() - start, 0.5) << "no wait, so only clock reads move the clock";
         EXPECT_EQ(tier().Desktop().OpenProcessHandles(), 0u);
     }
+}
+
+// The lookups of a wait are counted pass by pass: a member window the client opens only after passes that
+// have made far more lookups in all than one call's budget is still found and ticked.
+TEST_F(MemberWalkTest, AWaitLooksForAsLongAsItLastsWhateverItsPassesLookedAtInAll) {
+    tier().Model().SetMemberWindowDelay(300);
+    SetWaitLimitSeconds(400);
+    tier().Trace().Clear();
+    const double start = tier().Desktop().Now();
+
+    TickMemberByIndex(0);
+
+    const std::size_t walkLookups =
+        Testing::CallsStartingWith(tier().Trace().Calls(), {"FindWindowExA(" + Hex(MdiClientArea()) + ", "})
+            .size();
+    EXPECT_GT(walkLookups, static_cast<std::size_t>(kMostWalkSteps));
+    // Found: its check box was read and the window closed.
+    const auto& calls = tier().Trace().Calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.find("BM_GETCHECK") != std::string::npos;
+    }));
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.find("WM_CLOSE") != std::string::npos;
+    }));
+    EXPECT_GT(tier().Desktop().Now() - start, 300);
+    EXPECT_LT(tier().Desktop().Now() - start, 310);
 }
 
 TEST_F(MemberWalkTest, AnIndexIsComparedWithTheCountWithoutOverflowing) {

@@ -8,10 +8,10 @@
 // read believes no caption or list entry past 65,536 characters and no text past 1 Mi, so no walk of the
 // client's windows can be stretched into minutes. The default run takes a fixed set of seeds, some of them
 // with long texts, and every routine once more against a client whose every next lookup answers the same
-// window again. By hand: AOL_HOSTILE_SEEDS=N runs N seeds, AOL_HOSTILE_FIRST_SEED=S starts at S,
-// AOL_HOSTILE_ROUTINE=Name runs one routine only, AOL_HOSTILE_VERBOSE=1 names each routine as it starts,
-// AOL_HOSTILE_LONG_TEXTS=1 gives every seed long texts, AOL_HOSTILE_HUGE_MAIL_COUNTS=1 lets mail lists
-// claim 10^9 entries.
+// window again, and against one whose next lookups walk round two or three windows in turn. By hand:
+// AOL_HOSTILE_SEEDS=N runs N seeds, AOL_HOSTILE_FIRST_SEED=S starts at S, AOL_HOSTILE_ROUTINE=Name runs one
+// routine only, AOL_HOSTILE_VERBOSE=1 names each routine as it starts, AOL_HOSTILE_LONG_TEXTS=1 gives every
+// seed long texts, AOL_HOSTILE_HUGE_MAIL_COUNTS=1 lets mail lists claim 10^9 entries.
 
 #include <gtest/gtest.h>
 
@@ -269,12 +269,17 @@ struct RunOptions {
     // An honest client but for the lookups after a window, which answer that window again; every number
     // argument but time is 2147483647 in the first seed's runs (the longest chain of lookups asked for).
     bool sameWindowAgain = false;
+    // Likewise, but the lookups after a window walk round this many windows in turn, from the first window
+    // in seed 1's runs, from the second in seed 2's and so on, and lists claim 2^31 - 1 entries, their own
+    // over again.
+    int windowsInTurn = 0;
 };
 
 // The slowest run seen, in real time, for the report at the end.
 struct Slowest {
     double realSeconds = 0;
     std::string what;
+    std::uint64_t calls = 0;
 };
 
 // Runs every routine of aolctl's table (or the one named) once per seed and checks each run's time on
@@ -289,15 +294,18 @@ std::uint64_t RunRoutines(const RunOptions& options, Slowest& slowest) {
             const AolCtl::Routine& routine = routines[index];
             if (only != nullptr && routine.name != only) continue;
             const std::uint64_t runSeed = seed * 1000 + index;
-            LiePlan plan = options.sameWindowAgain ? LiePlan{} : Testing::DrawPlan(runSeed);
-            plan.longTexts = !options.sameWindowAgain && seed < options.longTextsBelow;
+            const bool circling = options.sameWindowAgain || options.windowsInTurn >= 2;
+            LiePlan plan = circling ? LiePlan{} : Testing::DrawPlan(runSeed);
+            plan.longTexts = !circling && seed < options.longTextsBelow;
             plan.hugeCounts = options.hugeMailCounts || routine.group != "mail";
             plan.sameWindowAgain = options.sameWindowAgain;
+            plan.windowsInTurn = options.windowsInTurn;
+            plan.ringStart = static_cast<int>((seed - 1) % 4);
             HostileGround ground(plan, runSeed);
             std::mt19937_64 random(runSeed);
             std::vector<std::string> words;
             for (const AolCtl::Param& param : routine.params) {
-                const bool longest = options.sameWindowAgain && seed == options.firstSeed &&
+                const bool longest = circling && seed == options.firstSeed &&
                                      param.kind == AolCtl::ArgKind::Number && param.name != "seconds";
                 words.push_back(longest ? "2147483647"
                                         : Word(param.kind, param.name, random, ground.Windows()));
@@ -314,7 +322,7 @@ std::uint64_t RunRoutines(const RunOptions& options, Slowest& slowest) {
                 "AOL_HOSTILE_FIRST_SEED=" + std::to_string(seed) +
                 " AOL_HOSTILE_SEEDS=1 AOL_HOSTILE_ROUTINE=" + std::string(routine.name) + " (" +
                 plan.Describe() + ";" + Quoted(words) + ")";
-            if (run.realSeconds > slowest.realSeconds) slowest = {run.realSeconds, repeat};
+            if (run.realSeconds > slowest.realSeconds) slowest = {run.realSeconds, repeat, run.calls};
             EXPECT_FALSE(outcome.badArgument.has_value()) << repeat << ": " << outcome.why;
             EXPECT_EQ(run.stopped, "") << repeat;
             EXPECT_LE(run.seconds, allowed) << repeat;
@@ -326,7 +334,8 @@ std::uint64_t RunRoutines(const RunOptions& options, Slowest& slowest) {
 }
 
 void Report(const Slowest& slowest) {
-    std::printf("slowest in real time: %.3f s, %s\n", slowest.realSeconds, slowest.what.c_str());
+    std::printf("slowest in real time: %.3f s, %llu calls, %s\n", slowest.realSeconds,
+                static_cast<unsigned long long>(slowest.calls), slowest.what.c_str());
 }
 
 TEST(HostileClientTest, EveryRoutineEndsWithinItsWaitsAndItsMemoryBoundWhateverTheClientSays) {
@@ -356,6 +365,31 @@ TEST(HostileClientTest, EveryRoutineEndsWhenEveryNextLookupGivesTheSameWindowAga
     RunOptions options;
     options.seeds = 2;
     options.sameWindowAgain = true;
+    Slowest slowest;
+    RunRoutines(options, slowest);
+    Report(slowest);
+}
+
+// Nor does a walk inside another: with the lookups after a window walking round two windows, a walk never
+// runs out and no window follows itself, so only a bound on all the lookups of one call, the member list's
+// entries each asking for the user's name among them, keeps a routine to its waits.
+TEST(HostileClientTest, EveryRoutineEndsWhenTheNextLookupsWalkRoundTwoWindows) {
+    // Seed 2: the ring starts at the second window, so the room is in it and the Welcome window is not.
+    RunOptions options;
+    options.firstSeed = FromEnvironment("AOL_HOSTILE_FIRST_SEED", 2);
+    options.seeds = FromEnvironment("AOL_HOSTILE_SEEDS", 1);
+    options.windowsInTurn = 2;
+    Slowest slowest;
+    RunRoutines(options, slowest);
+    Report(slowest);
+}
+
+// The same with a ring of three, once, with the longest positions and pages.
+TEST(HostileClientTest, EveryRoutineEndsWhenTheNextLookupsWalkRoundThreeWindows) {
+    RunOptions options;
+    options.firstSeed = FromEnvironment("AOL_HOSTILE_FIRST_SEED", 1);
+    options.seeds = FromEnvironment("AOL_HOSTILE_SEEDS", 1);
+    options.windowsInTurn = 3;
     Slowest slowest;
     RunRoutines(options, slowest);
     Report(slowest);

@@ -51,6 +51,9 @@ std::string LiePlan::Describe() const {
     }
     if (longTexts) text += text.empty() ? "long texts" : ", long texts";
     if (sameWindowAgain) text += text.empty() ? "the same window again" : ", the same window again";
+    if (windowsInTurn >= 2)
+        text += (text.empty() ? "" : ", ") + std::to_string(windowsInTurn) + " windows in turn from #" +
+                std::to_string(ringStart);
     if (!hugeCounts) text += text.empty() ? "no huge counts" : ", no huge counts";
     return text.empty() ? "honest" : text;
 }
@@ -157,6 +160,7 @@ WindowHandle HostileWindowSystem::FindWindowExA(WindowHandle parent, WindowHandl
     Enter();
     if (Gone(parent)) return 0;
     if (plan_.sameWindowAgain && after != 0) return after;
+    if (plan_.windowsInTurn >= 2 && after != 0) return InTurn(parent, after, className, caption);
     std::int64_t pick = 0;
     if (Lies(Lie::Handles, pick)) {
         const WindowHandle lies[] = {
@@ -171,6 +175,24 @@ WindowHandle HostileWindowSystem::FindWindowExA(WindowHandle parent, WindowHandl
         found =
             skips < kMostSkips ? ForwardingWindowSystem::FindWindowExA(parent, found, className, caption) : 0;
     return Seen(found);
+}
+
+WindowHandle HostileWindowSystem::InTurn(WindowHandle parent, WindowHandle after, MatchText className,
+                                         MatchText caption) {
+    std::vector<WindowHandle> ring;
+    int skipped = 0;
+    for (WindowHandle found = ForwardingWindowSystem::FindWindowExA(parent, 0, className, caption);
+         found != 0 && static_cast<int>(ring.size()) < plan_.windowsInTurn;
+         found = ForwardingWindowSystem::FindWindowExA(parent, found, className, caption)) {
+        if (skipped < plan_.ringStart)
+            ++skipped;
+        else
+            ring.push_back(found);
+    }
+    while (static_cast<int>(ring.size()) < plan_.windowsInTurn)
+        ring.push_back(kNeverMade + static_cast<std::uint32_t>(ring.size()));
+    const auto at = std::find(ring.begin(), ring.end(), after);
+    return Seen(at == ring.end() || at + 1 == ring.end() ? ring.front() : *(at + 1));
 }
 
 std::int32_t HostileWindowSystem::GetWindowTextLengthA(WindowHandle window) {
@@ -229,6 +251,16 @@ std::int32_t HostileWindowSystem::SendMessageA(WindowHandle window, std::uint32_
     if (Gone(window)) return 0;
     const std::int32_t honest = ForwardingWindowSystem::SendMessageA(window, message, wParam, lParam);
     std::int64_t pick = 0;
+    // A list that walks in circles: it claims the most entries and answers past its end from its start.
+    if (plan_.windowsInTurn >= 2 && plan_.hugeCounts) {
+        if (message == LB_GETCOUNT) return kMost;
+        const bool entry = message == LB_GETITEMDATA || message == LB_GETTEXTLEN;
+        const std::int32_t count =
+            entry ? ForwardingWindowSystem::SendMessageA(window, LB_GETCOUNT, 0, 0) : 0;
+        if (entry && count > 0 && wParam >= static_cast<std::uint32_t>(count))
+            return ForwardingWindowSystem::SendMessageA(window, message,
+                                                        wParam % static_cast<std::uint32_t>(count), lParam);
+    }
     if (message == WM_GETTEXTLENGTH || message == LB_GETTEXTLEN)
         return Lies(Lie::Lengths, pick) ? LyingLength(honest, pick) : honest;
     if (message == LB_GETCOUNT) return Lies(Lie::Counts, pick) ? LyingCount(honest, pick) : honest;
@@ -250,6 +282,10 @@ std::int32_t HostileWindowSystem::SendMessageBufferA(WindowHandle window, std::u
                                                      std::uint32_t wParam, std::span<char> buffer) {
     Enter();
     if (Gone(window)) return 0;
+    if (plan_.windowsInTurn >= 2 && plan_.hugeCounts && message == LB_GETTEXT) {
+        const std::int32_t count = ForwardingWindowSystem::SendMessageA(window, LB_GETCOUNT, 0, 0);
+        if (count > 0) wParam %= static_cast<std::uint32_t>(count);
+    }
     const std::int32_t honest = ForwardingWindowSystem::SendMessageBufferA(window, message, wParam, buffer);
     std::int64_t pick = 0;
     return Lies(Lie::Texts, pick) ? LyingCopy(buffer, honest, pick) : honest;

@@ -60,6 +60,14 @@ struct LiePlan {
     // Whether every lookup that starts after a window answers that same window again, as if it were its
     // own next sibling: a walk or a chain of lookups that trusts it never moves on.
     bool sameWindowAgain = false;
+    // When 2 or more: every lookup that starts after a window walks round a ring of that many windows (the
+    // matches from `ringStart` on, never-made handles where there are fewer), A, B, A, B ..., so no window
+    // follows itself and yet a walk never runs out; with huge counts, every list claims 2^31 - 1 entries
+    // and answers past its end with its entries over again.
+    int windowsInTurn = 0;
+    // The ring's first window: the match so many after the first, so that different runs leave different
+    // windows out of it.
+    int ringStart = 0;
     std::string Describe() const;
 };
 LiePlan DrawPlan(std::uint64_t seed);
@@ -129,6 +137,7 @@ class HostileWindowSystem final : public ForwardingWindowSystem {
     std::int32_t LyingLength(std::int32_t honest, std::int64_t pick);
     std::int32_t LyingCount(std::int32_t honest, std::int64_t pick);
     std::int32_t LyingCopy(std::span<char> buffer, std::int32_t honest, std::int64_t pick);
+    WindowHandle InTurn(WindowHandle parent, WindowHandle after, MatchText className, MatchText caption);
 
     LiePlan plan_;
     std::mt19937_64 random_;

@@ -2,6 +2,7 @@
 
 #include "automation/chat/chat_room.h"
 #include "automation/navigation/keyword.h"
+#include "client/backend.h"
 #include "client/client_dialog.h"
 #include "client/wait.h"
 #include "client/window_primitives.h"
@@ -45,6 +46,7 @@ void EnterRoom61(const std::u16string& text) {
 }
 
 void WaitForRoom(std::u16string& text) {
+    const WalkBudget budget;
     text = Normalised(text);
     RoomFullDialog last;
     const bool ended = WaitUntil([&] {
