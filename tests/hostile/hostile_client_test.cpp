@@ -23,7 +23,6 @@
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "apps/aolctl/client_state.h"
@@ -51,8 +50,9 @@ constexpr double kWaitLimit = 0.5;
 constexpr double kMarginSeconds = 1.5;
 // Past its allowance by this much a routine is stopped.
 constexpr double kStopAfterSeconds = 30;
-// The real time a routine may take, whatever the client says; past it by this much more it is stopped. A
-// bound against stalls, well above what any routine takes here, so a loaded machine does not trip it: the
+// The real time a routine may take, whatever the client says, counted as the thread's processor time (a
+// stall is work, and time the machine gives other processes is not the routine's); past it by this much
+// more it is stopped. A bound against stalls, well above what any routine takes here: the
 // slowest, the popup-menu wait, which delivers nothing and so moves the virtual clock by its clock reads
 // only, took 0.9 s in the debug build and 2 s under the sanitizers, which get three times the budget.
 #if defined(__SANITIZE_ADDRESS__)
@@ -206,7 +206,7 @@ class HostileGround {
     RunRecord Measure(const std::function<void()>& call, double allowedSeconds) {
         RunRecord run;
         const double start = desktop_.SteadyNow();
-        const auto realStart = std::chrono::steady_clock::now();
+        const auto realStart = Testing::ThreadCpuClock::now();
         hostile_.SetDeadline(start + allowedSeconds + kStopAfterSeconds,
                              kRealSecondsBudget + kStopAfterRealSeconds);
         const std::size_t before = Meter::LiveBytes();
@@ -221,7 +221,7 @@ class HostileGround {
         run.peakBytes = Meter::PeakBytes() - before;
         Meter::Reset(0);
         hostile_.SetDeadline(1e300);
-        run.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+        run.realSeconds = std::chrono::duration<double>(Testing::ThreadCpuClock::now() - realStart).count();
         run.seconds = desktop_.SteadyNow() - start;
         run.calls = hostile_.Calls();
         run.lies = hostile_.Lies();
@@ -419,10 +419,15 @@ TEST(HostileClientTest, TheHarnessStopsWhatWouldNotEndAndWhatWouldTakeAllMemory)
     EXPECT_EQ(greedy.stopped, "out of memory");
     EXPECT_GT(greedy.peakBytes, kMemoryBound);
 
-    // Real time is measured apart from the virtual clock: a routine held up outside the window system
-    // shows on the one and not on the other.
-    const RunRecord held =
-        ground.Measure([] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }, kMarginSeconds);
+    // Real time is measured apart from the virtual clock: a routine held up by work outside the window
+    // system shows on the one and not on the other.
+    const RunRecord held = ground.Measure(
+        [] {
+            const auto start = Testing::ThreadCpuClock::now();
+            while (Testing::ThreadCpuClock::now() - start < std::chrono::milliseconds(200)) {
+            }
+        },
+        kMarginSeconds);
     EXPECT_EQ(held.stopped, "");
     EXPECT_GE(held.realSeconds, 0.2);
     EXPECT_LT(held.seconds, 0.01);

@@ -96,7 +96,7 @@ void HostileWindowSystem::Stop() {
 
 void HostileWindowSystem::Enter() {
     if (++calls_ > kMostCalls) Stop();
-    if (calls_ % kCallsPerRealClockRead == 0 && std::chrono::steady_clock::now() > realDeadline_) Stop();
+    if (calls_ % kCallsPerRealClockRead == 0 && Testing::ThreadCpuClock::now() > realDeadline_) Stop();
     std::int64_t pick = 0;
     if (!seen_.empty() && Lies(Lie::Vanish, pick))
         gone_.insert(seen_[static_cast<std::size_t>(Draw(static_cast<std::int64_t>(seen_.size())))]);

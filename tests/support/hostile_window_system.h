@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/forwarding_window_system.h"
+#include "support/thread_cpu_clock.h"
 
 namespace AolAutomation::Testing {
 
@@ -76,13 +77,13 @@ class HostileWindowSystem final : public ForwardingWindowSystem {
   public:
     HostileWindowSystem(WindowSystem& inner, const LiePlan& plan, std::uint64_t seed);
 
-    // Calls after `steadySeconds` on the steady clock, or after `realSeconds` of real time from now, throw
-    // HostileDeadline.
+    // Calls after `steadySeconds` on the steady clock, or after `realSeconds` of the thread's processor time
+    // from now, throw HostileDeadline.
     void SetDeadline(double steadySeconds, double realSeconds = 1e9) {
         deadline_ = steadySeconds;
-        realDeadline_ = std::chrono::steady_clock::now() +
-                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(std::min(realSeconds, 1e9)));
+        realDeadline_ =
+            Testing::ThreadCpuClock::now() + std::chrono::duration_cast<Testing::ThreadCpuClock::duration>(
+                                                 std::chrono::duration<double>(std::min(realSeconds, 1e9)));
         stopped_ = false;
     }
     // How many calls came and how many of them lied.
@@ -142,7 +143,7 @@ class HostileWindowSystem final : public ForwardingWindowSystem {
     LiePlan plan_;
     std::mt19937_64 random_;
     double deadline_ = 1e300;
-    std::chrono::steady_clock::time_point realDeadline_ = std::chrono::steady_clock::time_point::max();
+    Testing::ThreadCpuClock::time_point realDeadline_ = Testing::ThreadCpuClock::time_point::max();
     bool stopped_ = false;
     std::uint64_t calls_ = 0;
     std::uint64_t lies_ = 0;
