@@ -5,11 +5,11 @@
 
 #include "fakeclient/win32/remote_client.h"
 
+#include "fakeclient/channel/wire.h"
+#include "fakeclient/channel/wire_codec.h"
 #include "fakeclient/win32/control_channel.h"
 #include "fakeclient/win32/kernel_object.h"
 #include "fakeclient/win32/stall_release.h"
-#include "fakeclient/win32/wire.h"
-#include "fakeclient/win32/wire_codec.h"
 
 namespace AolAutomation::FakeClient {
 

@@ -1,7 +1,7 @@
 #include "fakeclient/win32/remote_server.h"
 
-#include "fakeclient/win32/wire.h"
-#include "fakeclient/win32/wire_codec.h"
+#include "fakeclient/channel/wire.h"
+#include "fakeclient/channel/wire_codec.h"
 
 namespace AolAutomation::FakeClient {
 

@@ -1,4 +1,4 @@
-#include "fakeclient/win32/wire.h"
+#include "fakeclient/channel/wire.h"
 
 #include <algorithm>
 #include <cmath>

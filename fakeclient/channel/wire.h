@@ -1,7 +1,8 @@
 #pragma once
-// The bytes of the control channel between a test and fakeclient.exe: the commands, and the values of a
-// request or a reply written one after another (numbers as 4 bytes, little end first; texts and lists
-// with their count in front). A reader that runs out of bytes gives zeros and empties from then on.
+// The bytes of the control channel between a test and the client double (fakeclient.exe, or the loopback in
+// the test's own process): the commands, and the values of a request or a reply written one after another
+// (numbers as 4 bytes, little end first; texts and lists with their count in front). A reader that runs out
+// of bytes gives zeros and empties from then on.
 
 #include <cstdint>
 #include <string>
