@@ -22,6 +22,9 @@ enum class Command : std::uint32_t {
 };
 #undef AOL_WIRE_COMMAND
 
+// The command's name as written above ("OpenRoom"); its number for one that is none of them.
+std::string CommandName(std::uint32_t command);
+
 class Writer {
   public:
     Writer& Number(std::uint32_t value);
