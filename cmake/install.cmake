@@ -25,9 +25,7 @@ set(AOL_PRIVATE_HEADERS
     platform/win32/system_library.h
     fakeclient/win32/control_channel.h
     fakeclient/win32/message_routing.h
-    fakeclient/win32/remote_server.h
-    fakeclient/win32/wire.h
-    fakeclient/win32/wire_codec.h)
+    fakeclient/win32/remote_server.h)
 
 set(aol_package_targets "")
 set(aol_package_headers "")
@@ -74,6 +72,8 @@ aol_install(aolclientmodel EXPORT_NAME clientmodel HEADERS fakeclient/model)
 if(WIN32)
     aol_install(aolwin32 EXPORT_NAME win32 HEADERS platform/win32)
     aol_install(aolfakeclientwin32 EXPORT_NAME fakeclient HEADERS fakeclient/win32)
+    # What the double on real windows stands on for its channel; its headers stay behind.
+    aol_install(aolfakeclientchannel EXPORT_NAME channel)
 else()
     aol_install(aolsim EXPORT_NAME sim HEADERS platform/sim)
     aol_install(aolfakeclient EXPORT_NAME fakeclient HEADERS fakeclient/sim)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The design's arrows point down: the library (src/) includes no platform, no client double and no
 # program, nor <windows.h>; a platform includes no client double and no program; the simulated desktop
-# (platform/sim) includes no front-end, whose forms engine is a target of its own (platform/simforms).
+# (platform/sim) includes no front-end, whose forms engine is a target of its own (platform/simforms); the
+# double's control channel (fakeclient/channel) includes only the model and the library, so it builds on
+# every host.
 # Inside src/ each folder includes only those below it: frontend, automation, desktop, text, client.
 # Prints each include that points the wrong way and fails if there is one. Usage: check_include_arrows.sh [ROOT]
 set -uo pipefail
@@ -28,6 +30,8 @@ rule src/text 'desktop/|automation/|frontend/' "the text toolkit includes the de
 rule src/client 'text/|desktop/|automation/|frontend/' "the window-system seam includes the rest of the library"
 rule platform 'fakeclient/|apps/' "a platform includes the client double or a program"
 rule platform/sim 'frontend/|platform/simforms/' "the simulated desktop includes the front-end"
+rule fakeclient/channel 'fakeclient/(sim|win32)/|platform/|apps/|windows\.h>' \
+    "the double's channel includes a host, a transport, a platform or a program"
 
 if [ $found -ne 0 ]; then
     echo "include arrows: some point the wrong way (see above)"

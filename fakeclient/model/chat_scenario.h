@@ -52,6 +52,8 @@ struct Member {
     MemberRecord record = MemberRecord::Readable;
     // The state of the check box in the member's window.
     bool ticked = false;
+    // Equal when every field is.
+    friend bool operator==(const Member&, const Member&) = default;
 };
 
 // What the client does when it is taken to a room link ("aol://2719:" form "-2-" room name).
@@ -62,6 +64,8 @@ struct RoomLinkReaction {
     bool full = false;
     // The members the room lists when it opens.
     std::vector<Member> members;
+    // Equal when every field is.
+    friend bool operator==(const RoomLinkReaction&, const RoomLinkReaction&) = default;
 };
 
 // The client's frame and what opens on it: its MDI children, the Welcome window, the dialog, the keyword box,

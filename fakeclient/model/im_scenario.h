@@ -31,6 +31,8 @@ struct SendIMReaction {
     std::vector<std::string> answerFirst;
     // The time between the availability answer's texts, in seconds.
     double answerStepSeconds = 0;
+    // Equal when every field is.
+    friend bool operator==(const SendIMReaction&, const SendIMReaction&) = default;
 };
 
 // An instant message the Send Instant Message window sent.

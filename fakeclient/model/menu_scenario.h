@@ -59,6 +59,8 @@ struct ProfileReaction {
     double delaySeconds = 0;
     // Between one of the view's texts and the next, in seconds.
     double stepSeconds = 0.5;
+    // Equal when every field is.
+    friend bool operator==(const ProfileReaction&, const ProfileReaction&) = default;
 };
 
 // How the client's Parental Controls window, opened by its keyword link, behaves.
@@ -71,6 +73,8 @@ struct ParentalControlsReaction {
     std::string modalText = "Set Parental Controls";
     // How long the modal's text stays empty after the modal comes.
     double textDelaySeconds = 0;
+    // Equal when every field is.
+    friend bool operator==(const ParentalControlsReaction&, const ParentalControlsReaction&) = default;
 };
 
 // How the client's Preferences window behaves.
@@ -82,6 +86,8 @@ struct PreferencesReaction {
     std::uint32_t clicksNeeded = 1;
     // The modal's check boxes as the client has them, in order.
     std::vector<bool> checkBoxes = {true, false, true, false, true, true};
+    // Equal when every field is.
+    friend bool operator==(const PreferencesReaction&, const PreferencesReaction&) = default;
 };
 
 // The client's menus, as a test sets and reads them.

@@ -23,13 +23,13 @@
 
 #include "apps/aolctl/client_state.h"
 #include "apps/aolctl/client_switches.h"
+#include "fakeclient/channel/wire.h"
 #include "fakeclient/win32/client_side.h"
 #include "fakeclient/win32/control_channel.h"
 #include "fakeclient/win32/kernel_object.h"
 #include "fakeclient/win32/remote_server.h"
 #include "fakeclient/win32/snapshot_standalone.h"
 #include "fakeclient/win32/standalone_client.h"
-#include "fakeclient/win32/wire.h"
 #include "version.h"
 
 namespace {

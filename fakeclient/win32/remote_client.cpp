@@ -5,11 +5,11 @@
 
 #include "fakeclient/win32/remote_client.h"
 
+#include "fakeclient/channel/channel_proxy.h"
+#include "fakeclient/channel/wire.h"
 #include "fakeclient/win32/control_channel.h"
 #include "fakeclient/win32/kernel_object.h"
 #include "fakeclient/win32/stall_release.h"
-#include "fakeclient/win32/wire.h"
-#include "fakeclient/win32/wire_codec.h"
 
 namespace AolAutomation::FakeClient {
 
@@ -39,6 +39,9 @@ struct RemoteClient::Impl {
     UniqueKernelObject threadOwner;
     WindowHandle control = 0;
     std::string error;
+    // Every scenario operation's request and reply, carried by Call.
+    ChannelProxy proxy{
+        [this](Command command, const std::string& payload) { return Call(command, payload); }};
 
     void Start();
     // The reply's bytes; empty (and the error noted) when the client did not answer.
@@ -142,9 +145,9 @@ void RemoteClient::ReleaseStalls() {
     impl_->release.Release();
 }
 
-#define AOL_REMOTE_CLIENT_CALL(Result, Name, Parameters, Arguments)                      \
-    Result RemoteClient::Name Parameters {                                               \
-        return Wire::Decode<Result>(impl_->Call(Command::Name, Wire::Encode Arguments)); \
+#define AOL_REMOTE_CLIENT_CALL(Result, Name, Parameters, Arguments) \
+    Result RemoteClient::Name Parameters {                          \
+        return impl_->proxy.Name Arguments;                         \
     }
 AOL_SCENARIO_OPERATIONS(AOL_REMOTE_CLIENT_CALL)
 #undef AOL_REMOTE_CLIENT_CALL

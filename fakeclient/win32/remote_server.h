@@ -1,5 +1,6 @@
 #pragma once
-// fakeclient.exe's side of the control channel: a request's bytes in, the client's answer's bytes out.
+// fakeclient.exe's side of the control channel: a request's bytes in, the client's answer's bytes out; the
+// scenario's operations are answered by the channel's own server (fakeclient/channel/channel_server.h).
 
 #include <cstdint>
 #include <optional>

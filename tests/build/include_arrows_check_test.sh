@@ -58,6 +58,10 @@ expect "the seam includes the desktop helpers" src/client/a.cpp '#include "deskt
 expect "the seam includes the routines" src/client/a.cpp '#include "automation/chat/room.h"' 1
 expect "the seam includes the front-end" src/client/a.cpp '#include "frontend/form1.h"' 1
 expect "the routines may include the desktop helpers" src/automation/chat/r.cpp '#include "desktop/files.h"' 0
+expect "the channel includes its Win32 transport" fakeclient/channel/w.cpp '#include "fakeclient/win32/control_channel.h"' 1
+expect "the channel includes a host" fakeclient/channel/w.h '#include "fakeclient/sim/sim_client_host.h"' 1
+expect "the channel includes windows.h" fakeclient/channel/w.cpp '#include <windows.h>' 1
+expect "the channel may include the model" fakeclient/channel/w.cpp '#include "fakeclient/model/scenario.h"' 0
 expect "a platform includes the client double" platform/tui/b.h '#include "fakeclient/model/client_model.h"' 1
 expect "a platform includes a program" platform/win32/g.cpp '#include "apps/aolidle/main.h"' 1
 expect "the simulated desktop includes the front-end" platform/sim/h.cpp '#include "frontend/form1.h"' 1

@@ -5,6 +5,7 @@ include(GoogleTest)
 
 file(GLOB aol_win_test_sources CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/tests/scenario/*.cpp
+     ${CMAKE_SOURCE_DIR}/tests/channel/*.cpp
      ${CMAKE_SOURCE_DIR}/tests/text/*.cpp
      ${CMAKE_SOURCE_DIR}/tests/win32/*.cpp
      ${CMAKE_SOURCE_DIR}/tests/win32/support/*.cpp)

@@ -1,7 +1,8 @@
 #pragma once
-// The bytes of the control channel between a test and fakeclient.exe: the commands, and the values of a
-// request or a reply written one after another (numbers as 4 bytes, little end first; texts and lists
-// with their count in front). A reader that runs out of bytes gives zeros and empties from then on.
+// The bytes of the control channel between a test and the client double (fakeclient.exe, or the loopback in
+// the test's own process): the commands, and the values of a request or a reply written one after another
+// (numbers as 4 bytes, little end first; texts and lists with their count in front). A reader that runs out
+// of bytes gives zeros and empties from then on.
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,9 @@ enum class Command : std::uint32_t {
     AOL_SCENARIO_OPERATIONS(AOL_WIRE_COMMAND)
 };
 #undef AOL_WIRE_COMMAND
+
+// The command's name as written above ("OpenRoom"); its number for one that is none of them.
+std::string CommandName(std::uint32_t command);
 
 class Writer {
   public:

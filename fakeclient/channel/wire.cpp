@@ -1,4 +1,4 @@
-#include "fakeclient/win32/wire.h"
+#include "fakeclient/channel/wire.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +14,21 @@ std::uint32_t Milliseconds(double seconds) {
 }
 
 }  // namespace
+
+std::string CommandName(std::uint32_t command) {
+    switch (static_cast<Command>(command)) {
+        case Command::Ready:
+            return "Ready";
+        case Command::OpenStallingWindow:
+            return "OpenStallingWindow";
+#define AOL_WIRE_COMMAND_NAME(Result, Name, Parameters, Arguments) \
+    case Command::Name:                                            \
+        return #Name;
+            AOL_SCENARIO_OPERATIONS(AOL_WIRE_COMMAND_NAME)
+#undef AOL_WIRE_COMMAND_NAME
+    }
+    return std::to_string(command);
+}
 
 Writer& Writer::Number(std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8)

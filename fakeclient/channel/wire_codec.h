@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "fakeclient/win32/wire.h"
+#include "fakeclient/channel/wire.h"
 
 namespace AolAutomation::FakeClient::Wire {
 

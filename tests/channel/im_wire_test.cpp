@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fakeclient/win32/wire.h"
+#include "fakeclient/channel/wire.h"
 
 namespace AolAutomation::FakeClient {
 namespace {
