@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/call_rows.h"
+
 namespace AolAutomation::Testing {
 
 inline std::vector<std::string> NameHexValues(const std::vector<std::string>& calls,
@@ -41,6 +43,27 @@ inline std::vector<std::string> NameHexValues(const std::vector<std::string>& ca
             i = end;
         }
         out.push_back(std::move(line));
+    }
+    return out;
+}
+
+// The same naming over rows: arguments and results, in the order the record writes them.
+inline CallRows NameHexValues(const CallRows& calls, const std::vector<std::string>& names,
+                              const std::vector<std::string>& keep = {}) {
+    std::vector<std::string> fields;
+    for (const Call& call : calls) {
+        fields.insert(fields.end(), call.arguments.begin(), call.arguments.end());
+        fields.push_back(call.result);
+    }
+    const std::vector<std::string> named = NameHexValues(fields, names, keep);
+    CallRows out;
+    std::size_t next = 0;
+    for (const Call& call : calls) {
+        Call renamed{call.operation, {}, {}};
+        for (std::size_t i = 0; i < call.arguments.size(); ++i)
+            renamed.arguments.push_back(named[next++]);
+        renamed.result = named[next++];
+        out.push_back(std::move(renamed));
     }
     return out;
 }
