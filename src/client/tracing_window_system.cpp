@@ -112,12 +112,12 @@ std::string QuoteBytes(std::string_view bytes) {
 
 TracingWindowSystem::TracingWindowSystem(WindowSystem& inner) : inner_(&inner) {}
 
-std::string CallLine(const TracedCall& call) {
-    std::string line = call.operation + "(";
-    for (std::size_t i = 0; i < call.arguments.size(); ++i)
-        line += (i == 0 ? "" : ", ") + call.arguments[i];
+std::string TracedCall::Line() const {
+    std::string line = operation + "(";
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        line += (i == 0 ? "" : ", ") + arguments[i];
     line += ")";
-    if (!call.result.empty()) line += " = " + call.result;
+    if (!result.empty()) line += " = " + result;
     return line;
 }
 
@@ -133,7 +133,7 @@ std::string TracingWindowSystem::Handle(WindowHandle window) const {
 
 void TracingWindowSystem::Record(TracedCall call) {
     if (lookupsOnly_ && !call.operation.starts_with("FindWindow")) return;
-    std::string line = CallLine(call);
+    std::string line = call.Line();
     if (sink_) sink_(line);
     calls_.push_back(std::move(line));
     rows_.push_back(std::move(call));

@@ -18,10 +18,9 @@ struct TracedCall {
     std::vector<std::string> arguments;
     std::string result;
     bool operator==(const TracedCall&) const = default;
+    // The call as one line of the record: `Operation(argument, ...) = result`.
+    std::string Line() const;
 };
-
-// A call as one line of the record: `Operation(argument, ...) = result`.
-std::string CallLine(const TracedCall& call);
 
 // The tracing decorator: every seam call goes to the inner window system and comes back with its result,
 // leaving one line in the record.

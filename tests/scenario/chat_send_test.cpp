@@ -94,7 +94,7 @@ TEST_F(ChatSendTest, NoRoomOrNoClientSendsNothingToAnyWindow) {
     for (const Testing::Call& call : Calls()) {
         EXPECT_TRUE((call.operation == "SendMessageA" && call.arguments[0] == "0") ||
                     call.operation.starts_with("Find"))
-            << CallLine(call);
+            << call.Line();
     }
     EXPECT_EQ(FindChatRoom(), 0u);
 }

@@ -106,9 +106,9 @@ TEST_F(ParentalControlsTest, AtTheLimitTheAnswerIsNoAndWhatOpenedIsClosed) {
     const auto posted =
         Testing::NameHexValues(Testing::RowsOf(Calls(), {"PostMessageA"}), {"icon", "controls"});
     ASSERT_GE(posted.size(), 3u);
-    EXPECT_EQ(posted[0], Testing::Expect::PostMessageA("icon", WM_LBUTTONDOWN, 0, 0)) << CallLine(posted[0]);
+    EXPECT_EQ(posted[0], Testing::Expect::PostMessageA("icon", WM_LBUTTONDOWN, 0, 0)) << posted[0].Line();
     EXPECT_EQ(posted.back(), Testing::Expect::PostMessageA("controls", WM_CLOSE, 0, 0))
-        << CallLine(posted.back());
+        << posted.back().Line();
     EXPECT_EQ(std::count_if(posted.begin(), posted.end(),
                             [](const Testing::Call& p) { return p.arguments[1] == "WM_CLOSE"; }),
               1);

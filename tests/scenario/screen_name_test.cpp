@@ -69,7 +69,7 @@ TEST_F(UserScreenNameTest, WithoutAWelcomeAmongTheChildrenTheWalkRunsOutAndGives
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), Testing::Expect::FindWindowExA("frame.MDIClient", "room", "AOL Child",
                                                            Testing::Expect::none, "0"))
-        << CallLine(calls.back());
+        << calls.back().Line();
 }
 
 }  // namespace

@@ -139,10 +139,10 @@ TEST_F(ToolbarMenuTest, TheWaitLooksForTheFirstPopupMenuUntilItIsVisibleDeliveri
     for (std::size_t at = 0; at + 2 < wait.size(); at += 2) {
         EXPECT_TRUE(wait[at] == FindWindowA("#32768", none, "0") ||
                     wait[at] == FindWindowA("#32768", none, "menu"))
-            << CallLine(wait[at]);
+            << wait[at].Line();
         EXPECT_TRUE(wait[at + 1] == IsWindowVisible("0", false) ||
                     wait[at + 1] == IsWindowVisible("menu", false))
-            << CallLine(wait[at + 1]);
+            << wait[at + 1].Line();
     }
     EXPECT_TRUE(SameCalls({FindWindowA("#32768", none, "menu"), IsWindowVisible("menu", true)},
                           CallRows(wait.end() - 2, wait.end())));

@@ -77,7 +77,7 @@ inline bool ToUnnamed(const Call& call) {
 inline std::vector<std::string> Lines(const CallRows& calls) {
     std::vector<std::string> lines;
     for (const Call& call : calls)
-        lines.push_back(CallLine(call));
+        lines.push_back(call.Line());
     return lines;
 }
 

@@ -68,17 +68,4 @@ inline CallRows NameHexValues(const CallRows& calls, const std::vector<std::stri
     return out;
 }
 
-// The calls without the clock reads, the sleeps until a message comes and the watch on window changes a
-// wait keeps while it sleeps, keeping message deliveries.
-inline std::vector<std::string> WithoutClockReads(const std::vector<std::string>& calls) {
-    std::vector<std::string> kept;
-    for (const std::string& call : calls) {
-        const bool clock = call.rfind("SecondsSinceMidnight(", 0) == 0 ||
-                           call.rfind("SteadySeconds(", 0) == 0 || call.rfind("WaitForMessage(", 0) == 0 ||
-                           call == "WatchWindowChanges()" || call == "StopWatchingWindowChanges()";
-        if (!clock) kept.push_back(call);
-    }
-    return kept;
-}
-
 }  // namespace AolAutomation::Testing
