@@ -117,6 +117,15 @@ std::string QuoteBytes(std::string_view bytes) {
 
 TracingWindowSystem::TracingWindowSystem(WindowSystem& inner) : inner_(&inner) {}
 
+std::string TracedCall::Line() const {
+    std::string line = operation + "(";
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        line += (i == 0 ? "" : ", ") + arguments[i];
+    line += ")";
+    if (!result.empty()) line += " = " + result;
+    return line;
+}
+
 void TracingWindowSystem::NameHandle(WindowHandle window, std::string name) {
     names_.insert_or_assign(window, std::move(name));
 }
@@ -127,51 +136,55 @@ std::string TracingWindowSystem::Handle(WindowHandle window) const {
     return it == names_.end() ? Hex(window) : it->second;
 }
 
-void TracingWindowSystem::Record(std::string line) {
-    if (lookupsOnly_ && !line.starts_with("FindWindow")) return;
+void TracingWindowSystem::Record(TracedCall call) {
+    if (lookupsOnly_ && !call.operation.starts_with("FindWindow")) return;
+    std::string line = call.Line();
     if (sink_) sink_(line);
     calls_.push_back(std::move(line));
+    rows_.push_back(std::move(call));
 }
 
 WindowHandle TracingWindowSystem::FindWindowA(MatchText className, MatchText caption) {
     const WindowHandle result = inner_->FindWindowA(className, caption);
-    Record("FindWindowA(" + Match(className) + ", " + Match(caption) + ") = " + Handle(result));
+    Record({"FindWindowA", {Match(className), Match(caption)}, Handle(result)});
     return result;
 }
 
 WindowHandle TracingWindowSystem::FindWindowExA(WindowHandle parent, WindowHandle after, MatchText className,
                                                 MatchText caption) {
     const WindowHandle result = inner_->FindWindowExA(parent, after, className, caption);
-    Record("FindWindowExA(" + Handle(parent) + ", " + Handle(after) + ", " + Match(className) + ", " +
-           Match(caption) + ") = " + Handle(result));
+    Record(
+        {"FindWindowExA", {Handle(parent), Handle(after), Match(className), Match(caption)}, Handle(result)});
     return result;
 }
 
 std::int32_t TracingWindowSystem::GetWindowTextLengthA(WindowHandle window) {
     const std::int32_t result = inner_->GetWindowTextLengthA(window);
-    Record("GetWindowTextLengthA(" + Handle(window) + ") = " + Num(result));
+    Record({"GetWindowTextLengthA", {Handle(window)}, Num(result)});
     return result;
 }
 
 std::int32_t TracingWindowSystem::GetWindowTextA(WindowHandle window, std::span<char> buffer) {
     if (lookupsOnly_) return inner_->GetWindowTextA(window, buffer);
     const std::int32_t result = inner_->GetWindowTextA(window, buffer);
-    Record("GetWindowTextA(" + Handle(window) + ", " + Num(static_cast<std::int64_t>(buffer.size())) +
-           ") = " + Num(result) + " " + QuoteBytes(Filled(buffer)));
+    Record({"GetWindowTextA",
+            {Handle(window), Num(static_cast<std::int64_t>(buffer.size()))},
+            Num(result) + " " + QuoteBytes(Filled(buffer))});
     return result;
 }
 
 std::int32_t TracingWindowSystem::GetClassNameA(WindowHandle window, std::span<char> buffer) {
     if (lookupsOnly_) return inner_->GetClassNameA(window, buffer);
     const std::int32_t result = inner_->GetClassNameA(window, buffer);
-    Record("GetClassNameA(" + Handle(window) + ", " + Num(static_cast<std::int64_t>(buffer.size())) +
-           ") = " + Num(result) + " " + QuoteBytes(Filled(buffer)));
+    Record({"GetClassNameA",
+            {Handle(window), Num(static_cast<std::int64_t>(buffer.size()))},
+            Num(result) + " " + QuoteBytes(Filled(buffer))});
     return result;
 }
 
 bool TracingWindowSystem::IsWindowVisible(WindowHandle window) {
     const bool result = inner_->IsWindowVisible(window);
-    Record("IsWindowVisible(" + Handle(window) + ") = " + Bool(result));
+    Record({"IsWindowVisible", {Handle(window)}, Bool(result)});
     return result;
 }
 
@@ -179,7 +192,7 @@ std::uint32_t TracingWindowSystem::GetWindowThreadProcessId(WindowHandle window,
     std::uint32_t process = 0;
     const std::uint32_t result = inner_->GetWindowThreadProcessId(window, &process);
     if (processId != nullptr) *processId = process;
-    Record("GetWindowThreadProcessId(" + Handle(window) + ") = " + Num(result) + " process " + Num(process));
+    Record({"GetWindowThreadProcessId", {Handle(window)}, Num(result) + " process " + Num(process)});
     return result;
 }
 
@@ -187,9 +200,9 @@ std::int32_t TracingWindowSystem::SendMessageA(WindowHandle window, std::uint32_
                                                std::uint32_t wParam, std::int32_t lParam) {
     const std::uint64_t timedOutBefore = inner_->SendsTimedOut();
     const std::int32_t result = inner_->SendMessageA(window, message, wParam, lParam);
-    Record("SendMessageA(" + Handle(window) + ", " + MessageName(message) + ", " + WParam(message, wParam) +
-           ", " + Num(lParam) + ") = " + Num(result) +
-           TimedOutMark(inner_->SendsTimedOut() != timedOutBefore));
+    Record({"SendMessageA",
+            {Handle(window), MessageName(message), WParam(message, wParam), Num(lParam)},
+            Num(result) + TimedOutMark(inner_->SendsTimedOut() != timedOutBefore)});
     return result;
 }
 
@@ -198,9 +211,9 @@ std::int32_t TracingWindowSystem::SendMessageTextA(WindowHandle window, std::uin
     if (lookupsOnly_) return inner_->SendMessageTextA(window, message, wParam, text);
     const std::uint64_t timedOutBefore = inner_->SendsTimedOut();
     const std::int32_t result = inner_->SendMessageTextA(window, message, wParam, text);
-    Record("SendMessageA(" + Handle(window) + ", " + MessageName(message) + ", " + WParam(message, wParam) +
-           ", " + QuoteBytes(text) + ") = " + Num(result) +
-           TimedOutMark(inner_->SendsTimedOut() != timedOutBefore));
+    Record({"SendMessageA",
+            {Handle(window), MessageName(message), WParam(message, wParam), QuoteBytes(text)},
+            Num(result) + TimedOutMark(inner_->SendsTimedOut() != timedOutBefore)});
     return result;
 }
 
@@ -209,9 +222,11 @@ std::int32_t TracingWindowSystem::SendMessageBufferA(WindowHandle window, std::u
     if (lookupsOnly_) return inner_->SendMessageBufferA(window, message, wParam, buffer);
     const std::uint64_t timedOutBefore = inner_->SendsTimedOut();
     const std::int32_t result = inner_->SendMessageBufferA(window, message, wParam, buffer);
-    Record("SendMessageA(" + Handle(window) + ", " + MessageName(message) + ", " + WParam(message, wParam) +
-           ", buffer[" + Num(static_cast<std::int64_t>(buffer.size())) + "]) = " + Num(result) + " " +
-           QuoteBytes(Filled(buffer)) + TimedOutMark(inner_->SendsTimedOut() != timedOutBefore));
+    Record({"SendMessageA",
+            {Handle(window), MessageName(message), WParam(message, wParam),
+             "buffer[" + Num(static_cast<std::int64_t>(buffer.size())) + "]"},
+            Num(result) + " " + QuoteBytes(Filled(buffer)) +
+                TimedOutMark(inner_->SendsTimedOut() != timedOutBefore)});
     return result;
 }
 
@@ -222,33 +237,33 @@ std::uint64_t TracingWindowSystem::SendsTimedOut() {
 bool TracingWindowSystem::PostMessageA(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                                        std::int32_t lParam) {
     const bool result = inner_->PostMessageA(window, message, wParam, lParam);
-    Record("PostMessageA(" + Handle(window) + ", " + MessageName(message) + ", " + WParam(message, wParam) +
-           ", " + Num(lParam) + ") = " + Bool(result));
+    Record({"PostMessageA",
+            {Handle(window), MessageName(message), WParam(message, wParam), Num(lParam)},
+            Bool(result)});
     return result;
 }
 
 MenuHandle TracingWindowSystem::GetMenu(WindowHandle window) {
     const MenuHandle result = inner_->GetMenu(window);
-    Record("GetMenu(" + Handle(window) + ") = " + Hex(result));
+    Record({"GetMenu", {Handle(window)}, Hex(result)});
     return result;
 }
 
 MenuHandle TracingWindowSystem::GetSubMenu(MenuHandle menu, std::int32_t position) {
     const MenuHandle result = inner_->GetSubMenu(menu, position);
-    Record("GetSubMenu(" + Hex(menu) + ", " + Num(position) + ") = " + Hex(result));
+    Record({"GetSubMenu", {Hex(menu), Num(position)}, Hex(result)});
     return result;
 }
 
 std::int32_t TracingWindowSystem::GetMenuItemCount(MenuHandle menu) {
     const std::int32_t result = inner_->GetMenuItemCount(menu);
-    Record("GetMenuItemCount(" + Hex(menu) + ") = " + Num(result));
+    Record({"GetMenuItemCount", {Hex(menu)}, Num(result)});
     return result;
 }
 
 std::uint32_t TracingWindowSystem::GetMenuItemID(MenuHandle menu, std::int32_t position) {
     const std::uint32_t result = inner_->GetMenuItemID(menu, position);
-    Record("GetMenuItemID(" + Hex(menu) + ", " + Num(position) +
-           ") = " + Num(static_cast<std::int32_t>(result)));
+    Record({"GetMenuItemID", {Hex(menu), Num(position)}, Num(static_cast<std::int32_t>(result))});
     return result;
 }
 
@@ -256,33 +271,34 @@ std::int32_t TracingWindowSystem::GetMenuStringA(MenuHandle menu, std::uint32_t 
                                                  std::uint32_t flags) {
     if (lookupsOnly_) return inner_->GetMenuStringA(menu, item, buffer, flags);
     const std::int32_t result = inner_->GetMenuStringA(menu, item, buffer, flags);
-    Record("GetMenuStringA(" + Hex(menu) + ", " + Num(item) + ", buffer[" +
-           Num(static_cast<std::int64_t>(buffer.size())) + "], " + Num(flags) + ") = " + Num(result) + " " +
-           QuoteBytes(Filled(buffer)));
+    Record(
+        {"GetMenuStringA",
+         {Hex(menu), Num(item), "buffer[" + Num(static_cast<std::int64_t>(buffer.size())) + "]", Num(flags)},
+         Num(result) + " " + QuoteBytes(Filled(buffer))});
     return result;
 }
 
 bool TracingWindowSystem::GetCursorPos(Point& point) {
     const bool result = inner_->GetCursorPos(point);
-    Record("GetCursorPos() = " + Bool(result) + " (" + Num(point.x) + ", " + Num(point.y) + ")");
+    Record({"GetCursorPos", {}, Bool(result) + " (" + Num(point.x) + ", " + Num(point.y) + ")"});
     return result;
 }
 
 bool TracingWindowSystem::SetCursorPos(std::int32_t x, std::int32_t y) {
     const bool result = inner_->SetCursorPos(x, y);
-    Record("SetCursorPos(" + Num(x) + ", " + Num(y) + ") = " + Bool(result));
+    Record({"SetCursorPos", {Num(x), Num(y)}, Bool(result)});
     return result;
 }
 
 std::int32_t TracingWindowSystem::GetSystemMetrics(std::int32_t index) {
     const std::int32_t result = inner_->GetSystemMetrics(index);
-    Record("GetSystemMetrics(" + Num(index) + ") = " + Num(result));
+    Record({"GetSystemMetrics", {Num(index)}, Num(result)});
     return result;
 }
 
 std::int32_t TracingWindowSystem::ScreenDotsPerInch() {
     const std::int32_t result = inner_->ScreenDotsPerInch();
-    Record("ScreenDotsPerInch() = " + Num(result));
+    Record({"ScreenDotsPerInch", {}, Num(result)});
     return result;
 }
 
@@ -290,27 +306,27 @@ bool TracingWindowSystem::SetWindowPos(WindowHandle window, WindowHandle insertA
                                        std::int32_t y, std::int32_t cx, std::int32_t cy,
                                        std::uint32_t flags) {
     const bool result = inner_->SetWindowPos(window, insertAfter, x, y, cx, cy, flags);
-    Record("SetWindowPos(" + Handle(window) + ", " + InsertAfter(insertAfter) + ", " + Num(x) + ", " +
-           Num(y) + ", " + Num(cx) + ", " + Num(cy) + ", " + Num(flags) + ") = " + Bool(result));
+    Record({"SetWindowPos",
+            {Handle(window), InsertAfter(insertAfter), Num(x), Num(y), Num(cx), Num(cy), Num(flags)},
+            Bool(result)});
     return result;
 }
 
 bool TracingWindowSystem::ShowWindow(WindowHandle window, std::int32_t command) {
     const bool result = inner_->ShowWindow(window, command);
-    Record("ShowWindow(" + Handle(window) + ", " + Num(command) + ") = " + Bool(result));
+    Record({"ShowWindow", {Handle(window), Num(command)}, Bool(result)});
     return result;
 }
 
 bool TracingWindowSystem::ReleaseCapture() {
     const bool result = inner_->ReleaseCapture();
-    Record("ReleaseCapture() = " + Bool(result));
+    Record({"ReleaseCapture", {}, Bool(result)});
     return result;
 }
 
 ProcessHandle TracingWindowSystem::OpenProcess(std::uint32_t access, bool inherit, std::uint32_t processId) {
     const ProcessHandle result = inner_->OpenProcess(access, inherit, processId);
-    Record("OpenProcess(" + Hex(access) + ", " + Bool(inherit) + ", " + Num(processId) +
-           ") = " + Hex(result));
+    Record({"OpenProcess", {Hex(access), Bool(inherit), Num(processId)}, Hex(result)});
     return result;
 }
 
@@ -319,48 +335,49 @@ bool TracingWindowSystem::ReadProcessMemory(ProcessHandle process, std::uint32_t
     std::uint32_t count = 0;
     const bool result = inner_->ReadProcessMemory(process, address, buffer, &count);
     if (bytesRead != nullptr) *bytesRead = count;
-    Record("ReadProcessMemory(" + Hex(process) + ", " + Hex(address) + ", " +
-           Num(static_cast<std::int64_t>(buffer.size())) + ") = " + Bool(result) + " read " + Num(count));
+    Record({"ReadProcessMemory",
+            {Hex(process), Hex(address), Num(static_cast<std::int64_t>(buffer.size()))},
+            Bool(result) + " read " + Num(count)});
     return result;
 }
 
 bool TracingWindowSystem::CloseHandle(ProcessHandle handle) {
     const bool result = inner_->CloseHandle(handle);
-    Record("CloseHandle(" + Hex(handle) + ") = " + Bool(result));
+    Record({"CloseHandle", {Hex(handle)}, Bool(result)});
     return result;
 }
 
 void TracingWindowSystem::DeliverPendingMessages() {
     // Recorded first, so that what the delivered messages cause follows it in the record.
-    if (recordClockAndDelivery_) Record("DeliverPendingMessages()");
+    if (recordClockAndDelivery_) Record({"DeliverPendingMessages", {}, ""});
     inner_->DeliverPendingMessages();
 }
 
 bool TracingWindowSystem::WaitForMessage(double seconds) {
     // Recorded before it returns, so that a sink shows the program asleep while it sleeps.
-    if (recordClockAndDelivery_) Record("WaitForMessage(" + Seconds(seconds) + ")");
+    if (recordClockAndDelivery_) Record({"WaitForMessage", {Seconds(seconds)}, ""});
     return inner_->WaitForMessage(seconds);
 }
 
 void TracingWindowSystem::WatchWindowChanges() {
-    if (recordClockAndDelivery_) Record("WatchWindowChanges()");
+    if (recordClockAndDelivery_) Record({"WatchWindowChanges", {}, ""});
     inner_->WatchWindowChanges();
 }
 
 void TracingWindowSystem::StopWatchingWindowChanges() {
-    if (recordClockAndDelivery_) Record("StopWatchingWindowChanges()");
+    if (recordClockAndDelivery_) Record({"StopWatchingWindowChanges", {}, ""});
     inner_->StopWatchingWindowChanges();
 }
 
 double TracingWindowSystem::SecondsSinceMidnight() {
     const double result = inner_->SecondsSinceMidnight();
-    if (recordClockAndDelivery_) Record("SecondsSinceMidnight() = " + Seconds(result));
+    if (recordClockAndDelivery_) Record({"SecondsSinceMidnight", {}, Seconds(result)});
     return result;
 }
 
 double TracingWindowSystem::SteadySeconds() {
     const double result = inner_->SteadySeconds();
-    if (recordClockAndDelivery_) Record("SteadySeconds() = " + Seconds(result));
+    if (recordClockAndDelivery_) Record({"SteadySeconds", {}, Seconds(result)});
     return result;
 }
 

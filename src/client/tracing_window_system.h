@@ -12,6 +12,17 @@
 
 namespace AolAutomation {
 
+// One recorded call: the operation, its arguments and its result, each as the record writes it (the result
+// empty for a call that returns nothing).
+struct TracedCall {
+    std::string operation;
+    std::vector<std::string> arguments;
+    std::string result;
+    bool operator==(const TracedCall&) const = default;
+    // The call as one line of the record: `Operation(argument, ...) = result`.
+    std::string Line() const;
+};
+
 // The tracing decorator: every seam call goes to the inner window system and comes back with its result,
 // leaving one line in the record.
 class TracingWindowSystem final : public WindowSystem {
@@ -21,8 +32,13 @@ class TracingWindowSystem final : public WindowSystem {
 
     // The lines recorded so far, oldest first.
     const std::vector<std::string>& Calls() const { return calls_; }
+    // The same calls as rows, oldest first.
+    const std::vector<TracedCall>& Rows() const { return rows_; }
     // Empties the record; handle names and the sink stay.
-    void Clear() { calls_.clear(); }
+    void Clear() {
+        calls_.clear();
+        rows_.clear();
+    }
     // Names handles in the record (a test names its windows); unnamed ones print as hex.
     void NameHandle(WindowHandle window, std::string name);
     // Also hands every line to `sink` as it is recorded (a user watching what the program does).
@@ -80,10 +96,11 @@ class TracingWindowSystem final : public WindowSystem {
 
   private:
     std::string Handle(WindowHandle window) const;
-    void Record(std::string line);
+    void Record(TracedCall call);
 
     WindowSystem* inner_;
     std::vector<std::string> calls_;
+    std::vector<TracedCall> rows_;
     // Each handle's latest name; looked up for every handle of every line, so a trace over thousands of
     // named windows costs each line the same.
     std::unordered_map<WindowHandle, std::string> names_;

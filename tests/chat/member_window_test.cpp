@@ -82,7 +82,7 @@ class MemberWindowTest : public ::testing::Test {
     }
     std::vector<std::string> Calls() {
         return Testing::NameHexValues(
-            Testing::WithoutClockReads(tier().Trace().Calls()),
+            Testing::Lines(Testing::WithoutClockRows(tier().Trace().Rows())),
             {"member", "member.box", "member.static", "member.glyph", "member.icon", "member.icon#2"});
     }
     std::unique_ptr<Testing::SimTier> tierOwner = std::make_unique<Testing::SimTier>();

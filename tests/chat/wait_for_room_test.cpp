@@ -19,7 +19,9 @@ class WaitForRoomTest : public ::testing::Test {
   protected:
     void SetUp() override { SetWaitLimitSeconds(5); }
     double Elapsed(double start) { return tier.Desktop().Now() - start; }
-    std::vector<std::string> Calls() { return Testing::WithoutClockReads(tier.Trace().Calls()); }
+    std::vector<std::string> Calls() {
+        return Testing::Lines(Testing::WithoutClockRows(tier.Trace().Rows()));
+    }
     Testing::SimTier tier;
 };
 

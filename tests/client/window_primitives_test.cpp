@@ -28,7 +28,6 @@ class PrimitivesTest : public ::testing::Test {
     PrimitivesTest() : trace(desktop), guard(trace) {
         window = desktop.CreateWindow(Sim::Spec("Thing", "Caption"));
         trace.NameHandle(window, "w");
-        trace.SetRecordClockAndDelivery(false);
     }
     Sim::SimWindowSystem desktop;
     TracingWindowSystem trace;

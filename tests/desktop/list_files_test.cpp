@@ -31,7 +31,6 @@ struct Fixture {
     ScopedWindowSystem window{trace};
     Testing::MemoryDesktopSystem files;
     ScopedDesktopSystem installed{files};
-    Fixture() { trace.SetRecordClockAndDelivery(true); }
     std::string File(const char* path) {
         return TestSupport::Printable(files.Bytes(path).value_or("<none>"));
     }

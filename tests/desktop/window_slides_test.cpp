@@ -18,7 +18,6 @@ struct Fixture {
     Sim::SimWindowSystem desktop;
     TracingWindowSystem trace{desktop};
     ScopedWindowSystem installed{trace};
-    Fixture() { trace.SetRecordClockAndDelivery(true); }
     long Deliveries() const {
         return std::count(trace.Calls().begin(), trace.Calls().end(), "DeliverPendingMessages()");
     }

@@ -387,7 +387,6 @@ TEST(Form1, WithNoRoomOpenTheCounterStillAdvances) {
 TEST(Form1, LoadMakesTheWindowTopmostAndThenShowsIt) {
     IdleRig rig;
     TracingWindowSystem tracing(rig.desktop);
-    tracing.SetRecordClockAndDelivery(false);
     tracing.NameHandle(rig.engine.Form(), "Form1");
     tracing.NameHandle(rig.room.Input(), "room.input");
     ScopedWindowSystem traced(tracing);

@@ -22,7 +22,6 @@ class BareClient {
         for (int i = 0; i < 12; ++i)
             Make("_AOL_Icon", "", toolbar);
         area = Make("MDIClient", "", frame);
-        trace.SetRecordClockAndDelivery(false);
     }
     WindowHandle Make(const std::string& className, const std::string& caption, WindowHandle parent) {
         return desktop.CreateWindow(Sim::Spec(className, caption, parent, Sim::kClientProcess));

@@ -94,7 +94,6 @@ TEST(MailWaitsTest, ForwardMailPressesOnceAPauseApartAndClosesTheOpenMailAPauseA
         tier.Settle();
     const WindowHandle open = FindOpenMail();
     tier.Trace().NameHandle(open, "open");
-    tier.Trace().SetRecordClockAndDelivery(false);
     std::vector<double> presses;
     double closed = 0;
     tier.Trace().SetSink([&](const std::string& call) {

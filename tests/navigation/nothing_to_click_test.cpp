@@ -35,7 +35,6 @@ void ExpectEndsAtOnceTouchingNothing(Sim::SimWindowSystem& desktop, TracingWindo
                                      const Case& c) {
     SCOPED_TRACE(c.routine);
     SetWaitLimitSeconds(5);
-    trace.SetRecordClockAndDelivery(true);
     trace.Clear();
     const double start = desktop.Now();
 

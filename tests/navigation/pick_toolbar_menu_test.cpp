@@ -23,7 +23,6 @@ class PickToolbarMenuTest : public ::testing::Test {
         SetWaitLimitSeconds(0.05);
         desktop().SetScreenSize(800, 600);
         desktop().SetCursorPos(kUsersPlace.x, kUsersPlace.y);
-        tier.Trace().SetRecordClockAndDelivery(false);
     }
     Sim::SimWindowSystem& desktop() { return tier.Desktop(); }
     std::vector<std::string> Posted() {

@@ -7,19 +7,17 @@
 #include "client/backend.h"
 #include "client/null_window_system.h"
 #include "client/win_constants.h"
-#include "support/expect_sequence.h"
+#include "support/call_rows.h"
 #include "support/expected_calls.h"
 #include "support/tier_test.h"
 
 namespace AolAutomation {
 namespace {
 
-using Testing::SameSequence;
+using Testing::SameCalls;
+using namespace Testing::Expect;
 
-class ChatSendTest : public Testing::TierTest {
-  protected:
-    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
-};
+class ChatSendTest : public Testing::TierTest {};
 
 TEST_F(ChatSendTest, OneRoomTakesTheLineByTextThenCarriageReturnAndNothingElse) {
     const WindowHandle room = client().OpenRoom("Lobby", {"Bob", "Ann"});
@@ -28,16 +26,15 @@ TEST_F(ChatSendTest, OneRoomTakesTheLineByTextThenCarriageReturnAndNothingElse) 
     ChatSend(u"hello");
 
     const std::string r = "frame.MDIClient.AOL Child";
-    EXPECT_TRUE(SameSequence(
-        Testing::Rows(
-            {Testing::TopRoomSearch(r, r + "._AOL_Listbox"),
-             {
-                 "FindWindowExA(" + r + ", 0, \"RICHCNTL\", none) = " + r + ".RICHCNTL",
-                 "FindWindowExA(" + r + ", " + r + ".RICHCNTL, \"RICHCNTL\", none) = " + r + ".RICHCNTL#2",
-                 "SendMessageA(" + r + ".RICHCNTL#2, WM_SETTEXT, 0, \"hello\") = 1",
-                 "SendMessageA(" + r + ".RICHCNTL#2, WM_CHAR, 13, 0) = 0",
-             }}),
-        trace().Calls()));
+    EXPECT_TRUE(
+        SameCalls(Testing::Rows({Testing::TopRoomSearch(r, r + "._AOL_Listbox"),
+                                 {
+                                     FindWindowExA(r, "0", "RICHCNTL", none, r + ".RICHCNTL"),
+                                     FindWindowExA(r, r + ".RICHCNTL", "RICHCNTL", none, r + ".RICHCNTL#2"),
+                                     SendMessageTextA(r + ".RICHCNTL#2", WM_SETTEXT, 0, "hello", 1),
+                                     SendMessageA(r + ".RICHCNTL#2", WM_CHAR, 13, 0, 0),
+                                 }}),
+                  Calls()));
     EXPECT_EQ(client().Transcript(room), std::vector<std::string>{"hello"});
 }
 
@@ -94,25 +91,31 @@ TEST_F(ChatSendTest, NoRoomOrNoClientSendsNothingToAnyWindow) {
 
     ChatSend(u"lost");
 
-    for (const std::string& call : trace().Calls()) {
-        EXPECT_TRUE(call.rfind("SendMessageA(0,", 0) == 0 || call.rfind("Find", 0) == 0) << call;
+    for (const Testing::Call& call : Calls()) {
+        EXPECT_TRUE((call.operation == "SendMessageA" && call.arguments[0] == "0") ||
+                    call.operation.starts_with("Find"))
+            << call.Line();
     }
     EXPECT_EQ(FindChatRoom(), 0u);
 }
 
 TEST_F(ChatSendTest, WithTheClientAbsentOnlyTheFrameIsLookedFor) {
     NullWindowSystem nothingRunning;
-    TracingWindowSystem none(nothingRunning);
-    ScopedWindowSystem guard(none);
-    none.SetRecordClockAndDelivery(false);
+    TracingWindowSystem record(nothingRunning);
+    ScopedWindowSystem guard(record);
 
     ChatSend(u"nobody");
 
-    EXPECT_TRUE(SameSequence(
-        {"FindWindowA(\"AOL Frame25\", none) = 0", "FindWindowExA(0, 0, \"MDIClient\", none) = 0",
-         "FindWindowExA(0, 0, \"AOL Child\", none) = 0", "FindWindowExA(0, 0, \"RICHCNTL\", none) = 0",
-         "SendMessageA(0, WM_SETTEXT, 0, \"nobody\") = 0", "SendMessageA(0, WM_CHAR, 13, 0) = 0"},
-        none.Calls()));
+    EXPECT_TRUE(SameCalls(
+        {
+            FindWindowA("AOL Frame25", none, "0"),
+            FindWindowExA("0", "0", "MDIClient", none, "0"),
+            FindWindowExA("0", "0", "AOL Child", none, "0"),
+            FindWindowExA("0", "0", "RICHCNTL", none, "0"),
+            SendMessageTextA("0", WM_SETTEXT, 0, "nobody", 0),
+            SendMessageA("0", WM_CHAR, 13, 0, 0),
+        },
+        Testing::WithoutClockRows(record.Rows())));
 }
 
 TEST_F(ChatSendTest, TheBoxIsReplacedNotExtendedAndAnEmptyLineStillSendsEnter) {

@@ -9,10 +9,9 @@
 #include "automation/im/im_availability.h"
 #include "client/backend.h"
 #include "client/wait.h"
-#include "support/expect_sequence.h"
+#include "support/call_rows.h"
 #include "support/expected_calls.h"
 #include "support/im_expected_calls.h"
-#include "support/tier.h"
 #include "support/tier_test.h"
 #include "support/trace_names.h"
 #include "support/wait_passes.h"
@@ -22,7 +21,9 @@ namespace AolAutomation {
 namespace {
 
 using FakeClient::SendIMReaction;
-using Testing::SameSequence;
+using Testing::CallRows;
+using Testing::SameCalls;
+using namespace Testing::Expect;
 using namespace Testing::IMRows;
 
 // The Send Instant Message window at the shared pace, the answer's texts a pass apart.
@@ -35,55 +36,52 @@ SendIMReaction Reaction(std::vector<std::string> signedOn, std::int32_t icons = 
 }
 
 // Delivery once, then the tenth icon clicked.
-const std::vector<std::string> kAsked = {
-    "DeliverPendingMessages()",
-    "SendMessageA(icon10, WM_LBUTTONDOWN, 0, 0) = 0",
-    "SendMessageA(icon10, WM_LBUTTONUP, 0, 0) = 0",
+const CallRows kAsked = {
+    DeliverPendingMessages(),
+    SendMessageA("icon10", WM_LBUTTONDOWN, 0, 0, 0),
+    SendMessageA("icon10", WM_LBUTTONUP, 0, 0, 0),
 };
 
 // A pass of the wait for the dialog that finds it with its "OK" button.
-const std::vector<std::string> kDialogFound = {
-    "DeliverPendingMessages()",
-    "FindWindowA(\"#32770\", \"America Online\") = dialog",
-    "FindWindowExA(dialog, 0, \"Button\", \"OK\") = ok",
+const CallRows kDialogFound = {
+    DeliverPendingMessages(),
+    FindWindowA("#32770", "America Online", "dialog"),
+    FindWindowExA("dialog", "0", "Button", "OK", "ok"),
 };
 
 // A pass of the wait for the answer that reads `text` from the dialog's second "Static".
-std::vector<std::string> AnswerPass(const std::string& text) {
-    const std::string n = std::to_string(text.size());
+CallRows AnswerPass(const std::string& text) {
+    const auto length = static_cast<std::int64_t>(text.size());
     return {
-        "DeliverPendingMessages()",
-        "FindWindowExA(dialog, 0, \"Static\", none) = static1",
-        "FindWindowExA(dialog, static1, \"Static\", none) = static2",
-        "SendMessageA(static2, WM_GETTEXTLENGTH, 0, 0) = " + n,
-        "SendMessageA(static2, WM_GETTEXT, " + std::to_string(text.size() + 1) + ", buffer[" +
-            std::to_string(text.size() + 1) + "]) = " + n + " " + QuoteBytes(text),
+        DeliverPendingMessages(),
+        FindWindowExA("dialog", "0", "Static", none, "static1"),
+        FindWindowExA("dialog", "static1", "Static", none, "static2"),
+        SendMessageA("static2", WM_GETTEXTLENGTH, 0, 0, length),
+        SendMessageBufferA("static2", WM_GETTEXT, length + 1, text),
     };
 }
 
 // The answer taken: "OK" pressed with the space bar, the window closed.
-const std::vector<std::string> kDismissed = {
-    "SendMessageA(ok, WM_KEYDOWN, 32, 0) = 0",
-    "SendMessageA(ok, WM_KEYUP, 32, 0) = 0",
-    "PostMessageA(im, WM_CLOSE, 0, 0) = 1",
+const CallRows kDismissed = {
+    SendMessageA("ok", WM_KEYDOWN, 32, 0, 0),
+    SendMessageA("ok", WM_KEYUP, 32, 0, 0),
+    PostMessageA("im", WM_CLOSE, 0, 0),
 };
 
 // The calls less the passes of the wait for the answer that read none of `shown` but a text too short to
 // answer from. On real windows a text can change between its length and its read: the read then gives
 // the old length's worth of the new text, and the wait rightly goes on.
-std::vector<std::string> WithoutTornReads(const std::vector<std::string>& calls,
-                                          const std::vector<std::string>& shown) {
-    std::vector<std::string> kept;
+CallRows WithoutTornReads(const CallRows& calls, const std::vector<std::string>& shown) {
+    CallRows kept;
     for (std::size_t at = 0; at < calls.size();) {
-        const bool answerPass = calls[at] == "DeliverPendingMessages()" && at + 4 < calls.size() &&
-                                calls[at + 1] == "FindWindowExA(dialog, 0, \"Static\", none) = static1";
+        const bool answerPass = calls[at] == DeliverPendingMessages() && at + 4 < calls.size() &&
+                                calls[at + 1] == FindWindowExA("dialog", "0", "Static", none, "static1");
         if (answerPass) {
-            const std::vector<std::string> pass(calls.begin() + static_cast<std::ptrdiff_t>(at),
-                                                calls.begin() + static_cast<std::ptrdiff_t>(at + 5));
+            const CallRows pass(calls.begin() + static_cast<std::ptrdiff_t>(at),
+                                calls.begin() + static_cast<std::ptrdiff_t>(at + 5));
             const bool known = std::any_of(shown.begin(), shown.end(),
                                            [&](const std::string& text) { return AnswerPass(text) == pass; });
-            const std::string& length = pass[3];
-            const bool tooShort = std::stoi(length.substr(length.rfind(' ') + 1)) < 16;
+            const bool tooShort = std::stoi(pass[3].result) < 16;
             if (!known && tooShort) {
                 at += 5;
                 continue;
@@ -98,24 +96,23 @@ class IMAvailabilityTest : public Testing::TierTest {
   protected:
     // Windows that never come cost this much of a test's time.
     void Prepare() override { SetWaitLimitSeconds(2.0); }
-    std::vector<std::string> Calls() {
-        return Testing::NameHexValues(
-            Testing::WithoutRepeatedPasses(Testing::WithoutClockReads(trace().Calls())),
-            SendWindowNames(10, {"dialog", "ok", "static1", "static2"}));
+    CallRows PassesNamed() {
+        return Testing::NameHexValues(Testing::WithoutRepeatedPasses(Calls()),
+                                      SendWindowNames(10, {"dialog", "ok", "static1", "static2"}));
     }
     // Whether the client, let catch up, ends with neither the window nor a dialog open.
     bool NothingLeftOpen() {
         return WaitUntil([&] {
-            tier->Settle();
+            Settle();
             return plain().FindWindowExA(Area(), 0, "AOL Child", "Send Instant Message") == 0 &&
                    plain().FindWindowA("#32770", "America Online") == 0;
         });
     }
     // Seconds on the window system's clock that `f` takes.
     double Seconds(const std::function<void()>& f) {
-        const double start = tier->Plain().SecondsSinceMidnight();
+        const double start = plain().SecondsSinceMidnight();
         f();
-        return tier->Plain().SecondsSinceMidnight() - start;
+        return plain().SecondsSinceMidnight() - start;
     }
 };
 
@@ -156,14 +153,12 @@ TEST_F(IMAvailabilityTest, TheAnswerIsReadFromTheFirstTextOfSixteenCharactersOrM
 
         EXPECT_EQ(CheckIMAvailable(u"Bob"), c.available);
 
-        std::vector<std::string> expected =
+        CallRows expected =
             Testing::Rows({AreaThenLink("Bob"), SendWindowBuilt(10, 10), kAsked, kDialogFound});
-        for (const std::string& text : c.read) {
-            const auto pass = AnswerPass(text);
-            expected.insert(expected.end(), pass.begin(), pass.end());
-        }
-        expected.insert(expected.end(), kDismissed.begin(), kDismissed.end());
-        EXPECT_TRUE(SameSequence(expected, WithoutTornReads(Calls(), c.read)));
+        for (const std::string& text : c.read)
+            expected = Testing::Rows({expected, AnswerPass(text)});
+        expected = Testing::Rows({expected, kDismissed});
+        EXPECT_TRUE(SameCalls(expected, WithoutTornReads(PassesNamed(), c.read)));
         EXPECT_TRUE(NothingLeftOpen());
         EXPECT_TRUE(client().IMsSent().empty());
     }
@@ -180,12 +175,12 @@ TEST_F(IMAvailabilityTest, AWindowWithoutATenthIconIsWaitedForToTheLimitThenClos
 
         EXPECT_GE(Seconds([] { EXPECT_FALSE(CheckIMAvailable(u"Bob")); }), 2.0);
 
-        const std::vector<std::string> expected =
+        const CallRows expected =
             icons < 0 ? Testing::Rows({AreaThenLink("Bob"), SendWindowPass(false, false, 0, 10)})
                       : Testing::Rows({AreaThenLink("Bob"),
                                        SendWindowBuilt(icons, 10),
-                                       {"PostMessageA(im, WM_CLOSE, 0, 0) = 1"}});
-        EXPECT_TRUE(SameSequence(expected, Calls()));
+                                       {PostMessageA("im", WM_CLOSE, 0, 0)}});
+        EXPECT_TRUE(SameCalls(expected, PassesNamed()));
         EXPECT_TRUE(NothingLeftOpen());
     }
 }
@@ -196,9 +191,12 @@ TEST_F(IMAvailabilityTest, AnAnswerThatNeverComesGivesFalseAndLeavesNothingOpen)
     classes.insert(classes.end(), 10, "_AOL_Icon");
     client().OpenChild("Send Instant Message", classes);
     EXPECT_GE(Seconds([] { EXPECT_FALSE(CheckIMAvailable(u"Bob")); }), 2.0);
-    const auto closes = Testing::CallsStartingWith(trace().Calls(), {"PostMessageA(", "SendMessageA("});
+    const auto closes = Testing::RowsOf(Calls(), {"PostMessageA", "SendMessageA"});
     ASSERT_FALSE(closes.empty());
-    EXPECT_EQ(closes.back().substr(closes.back().find(',')), ", WM_CLOSE, 0, 0) = 1");
+    EXPECT_EQ(closes.back().operation, "PostMessageA");
+    EXPECT_EQ(std::vector<std::string>(closes.back().arguments.begin() + 1, closes.back().arguments.end()),
+              (std::vector<std::string>{"WM_CLOSE", "0", "0"}));
+    EXPECT_EQ(closes.back().result, "1");
     EXPECT_TRUE(NothingLeftOpen());
 
     // The dialog comes, but its answer stays empty.
@@ -211,9 +209,9 @@ TEST_F(IMAvailabilityTest, AnAnswerThatNeverComesGivesFalseAndLeavesNothingOpen)
     // The window is ready some 1.2 seconds after the link; then the wait for the answer lasts the limit.
     EXPECT_GE(Seconds([] { EXPECT_FALSE(CheckIMAvailable(u"Bob")); }), 3.1);
 
-    EXPECT_TRUE(SameSequence(Testing::Rows({AreaThenLink("Bob"), SendWindowBuilt(10, 10), kAsked,
-                                            kDialogFound, AnswerPass(""), kDismissed}),
-                             Calls()));
+    EXPECT_TRUE(SameCalls(Testing::Rows({AreaThenLink("Bob"), SendWindowBuilt(10, 10), kAsked, kDialogFound,
+                                         AnswerPass(""), kDismissed}),
+                          PassesNamed()));
     EXPECT_TRUE(NothingLeftOpen());
 }
 

@@ -4,17 +4,17 @@
 
 #include "automation/im/im_close.h"
 #include "automation/im/im_window.h"
-#include "support/expect_sequence.h"
+#include "support/call_rows.h"
 #include "support/expected_calls.h"
 #include "support/im_expected_calls.h"
-#include "support/tier.h"
 #include "support/tier_test.h"
 #include "support/trace_names.h"
 
 namespace AolAutomation {
 namespace {
 
-using Testing::SameSequence;
+using Testing::SameCalls;
+using namespace Testing::Expect;
 using Testing::IMRows::kArea;
 
 class IMCloseTest : public Testing::TierTest {
@@ -35,12 +35,12 @@ TEST_F(IMCloseTest, TheTopmostInstantMessageWindowGetsAPostedCloseAndGoesTheOthe
     CloseIMWindow();
 
     const std::string send = kArea + ".AOL Child", im = kArea + ".AOL Child#2";
-    EXPECT_TRUE(SameSequence(Testing::Rows({Testing::CaptionWalk({{send, "Send Instant Message"},
-                                                                  {im, "Instant Message From: Bob"}}),
-                                            {"PostMessageA(" + im + ", WM_CLOSE, 0, 0) = 1"}}),
-                             Testing::WithoutClockReads(trace().Calls())));
+    EXPECT_TRUE(SameCalls(Testing::Rows({Testing::CaptionWalk({{send, "Send Instant Message"},
+                                                               {im, "Instant Message From: Bob"}}),
+                                         {PostMessageA(im, WM_CLOSE, 0, 0)}}),
+                          Calls()));
 
-    tier->Settle();
+    Settle();
     EXPECT_EQ(Child("Instant Message From: Bob"), 0u);
     EXPECT_EQ(client().IMConversation(bob), std::vector<std::string>{});
     EXPECT_EQ(FindIMWindow(), ann);
@@ -49,7 +49,7 @@ TEST_F(IMCloseTest, TheTopmostInstantMessageWindowGetsAPostedCloseAndGoesTheOthe
 
     // Called again, it closes the next one down.
     CloseIMWindow();
-    tier->Settle();
+    Settle();
     EXPECT_EQ(FindIMWindow(), 0u);
     EXPECT_NE(Child("Send Instant Message"), 0u);
 }
@@ -63,11 +63,11 @@ TEST_F(IMCloseTest, WithNoInstantMessageOpenTheWalkRunsOutAndNothingIsPosted) {
 
     const std::string send = kArea + ".AOL Child", room = kArea + ".AOL Child#2";
     EXPECT_TRUE(
-        SameSequence(Testing::Rows({Testing::CaptionWalk({{send, "Send Instant Message"}, {room, "Lobby"}}),
-                                    {"FindWindowExA(" + kArea + ", " + room + ", \"AOL Child\", none) = 0"}}),
-                     Testing::WithoutClockReads(trace().Calls())));
+        SameCalls(Testing::Rows({Testing::CaptionWalk({{send, "Send Instant Message"}, {room, "Lobby"}}),
+                                 {FindWindowExA(kArea, room, "AOL Child", none, "0")}}),
+                  Calls()));
 
-    tier->Settle();
+    Settle();
     EXPECT_NE(Child("Send Instant Message"), 0u);
     EXPECT_NE(Child("Lobby"), 0u);
 }

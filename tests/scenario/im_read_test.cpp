@@ -10,32 +10,32 @@
 #include "client/backend.h"
 #include "client/win_constants.h"
 #include "client/window_primitives.h"
-#include "support/expect_sequence.h"
+#include "support/call_rows.h"
 #include "support/expected_calls.h"
 #include "support/im_expected_calls.h"
-#include "support/tier.h"
 #include "support/tier_test.h"
 #include "support/window_names.h"
 
 namespace AolAutomation {
 namespace {
 
-using Testing::SameSequence;
+using Testing::CallRows;
+using Testing::SameCalls;
+using namespace Testing::Expect;
 using Testing::IMRows::kArea;
 
 class IMReadTest : public Testing::TierTest {
   protected:
-    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
     // A bare "AOL Child" as the client makes an instant-message window: conversation, reply box, icons.
     WindowHandle BareIMWindow(const std::string& caption, const std::string& conversation = "",
                               const std::string& reply = "") {
         std::vector<std::string> classes = {"RICHCNTL", "RICHCNTL"};
         classes.insert(classes.end(), 10, "_AOL_Icon");
         const WindowHandle window = client().OpenChild(caption, classes);
-        const WindowHandle text = tier->Plain().FindWindowExA(window, 0, "RICHCNTL", std::nullopt);
-        tier->Plain().SendMessageTextA(text, WM_SETTEXT, 0, conversation);
-        tier->Plain().SendMessageTextA(tier->Plain().FindWindowExA(window, text, "RICHCNTL", std::nullopt),
-                                       WM_SETTEXT, 0, reply);
+        const WindowHandle text = plain().FindWindowExA(window, 0, "RICHCNTL", std::nullopt);
+        plain().SendMessageTextA(text, WM_SETTEXT, 0, conversation);
+        plain().SendMessageTextA(plain().FindWindowExA(window, text, "RICHCNTL", std::nullopt), WM_SETTEXT, 0,
+                                 reply);
         return window;
     }
 };
@@ -80,9 +80,8 @@ TEST_F(IMReadTest, TheWalkReadsEachCaptionTopmostFirstAndStopsAtTheFirstMatch) {
     const WindowHandle found = FindIMWindow();
 
     const std::string send = kArea + ".AOL Child", bob = kArea + ".AOL Child#2";
-    EXPECT_TRUE(SameSequence(
-        Testing::CaptionWalk({{send, "Send Instant Message"}, {bob, "Instant Message From: Bob"}}),
-        trace().Calls()));
+    EXPECT_TRUE(SameCalls(
+        Testing::CaptionWalk({{send, "Send Instant Message"}, {bob, "Instant Message From: Bob"}}), Calls()));
     EXPECT_EQ(GetCaption(found), u"Instant Message From: Bob");
 }
 
@@ -92,28 +91,29 @@ TEST_F(IMReadTest, WithoutAnInstantMessageTheWalkRunsOutAndEveryReaderGivesTheEm
     NameTree();
 
     EXPECT_EQ(FindIMWindow(), 0u);
-    const auto walk = trace().Calls();
+    const CallRows walk = Calls();
     ASSERT_GE(walk.size(), 2u);
-    EXPECT_EQ(walk.back(),
-              "FindWindowExA(" + kArea + ", " + kArea + ".AOL Child#2, \"AOL Child\", none) = 0");
+    EXPECT_TRUE(
+        SameCalls({FindWindowExA(kArea, kArea + ".AOL Child#2", "AOL Child", none, "0")}, {walk.back()}));
 
     trace().Clear();
     EXPECT_EQ(GetIMSender(), u"");
-    const auto sender = trace().Calls();
+    const CallRows sender = Calls();
     ASSERT_GE(sender.size(), 2u);
-    EXPECT_TRUE(SameSequence({"GetWindowTextLengthA(0) = 0", "GetWindowTextA(0, 1) = 0 \"\""},
-                             std::vector<std::string>(sender.end() - 2, sender.end())));
+    EXPECT_TRUE(SameCalls({GetWindowTextLengthA("0", ""), GetWindowTextA("0", "")},
+                          CallRows(sender.end() - 2, sender.end())));
 
     trace().Clear();
     EXPECT_EQ(GetIMText(), u"");
     EXPECT_EQ(GetIMLastMessage(), u"");
-    EXPECT_TRUE(Testing::CallsStartingWith(trace().Calls(), {"SendMessageA(", "PostMessageA("}) ==
-                (std::vector<std::string>{
-                    "SendMessageA(0, WM_GETTEXTLENGTH, 0, 0) = 0",
-                    "SendMessageA(0, WM_GETTEXT, 1, buffer[1]) = 0 \"\"",
-                    "SendMessageA(0, WM_GETTEXTLENGTH, 0, 0) = 0",
-                    "SendMessageA(0, WM_GETTEXT, 1, buffer[1]) = 0 \"\"",
-                }));
+    EXPECT_TRUE(SameCalls(
+        {
+            SendMessageA("0", WM_GETTEXTLENGTH, 0, 0, 0),
+            SendMessageBufferA("0", WM_GETTEXT, 1, ""),
+            SendMessageA("0", WM_GETTEXTLENGTH, 0, 0, 0),
+            SendMessageBufferA("0", WM_GETTEXT, 1, ""),
+        },
+        Testing::RowsOf(Calls(), {"SendMessageA", "PostMessageA"})));
 }
 
 TEST_F(IMReadTest, TheSenderIsTheCaptionAfterItsFirstColonAndTheCharacterAfterIt) {
@@ -191,15 +191,16 @@ TEST_F(IMReadTest, TheClientsConversationGrowsAndEveryReaderReadsTheTopmostWindo
     EXPECT_EQ(GetIMLastMessage(), u"how are you");
 
     const std::string im = kArea + ".AOL Child";
-    EXPECT_TRUE(SameSequence(
+    const std::string conversation = "Bob:\t hello\rBob:\t how are you\r";
+    const auto length = static_cast<std::int64_t>(conversation.size());
+    EXPECT_TRUE(SameCalls(
         Testing::Rows({Testing::CaptionWalk({{im, "*Instant Message From: Bob"}}),
                        {
-                           "FindWindowExA(" + im + ", 0, \"RICHCNTL\", none) = " + im + ".RICHCNTL",
-                           "SendMessageA(" + im + ".RICHCNTL, WM_GETTEXTLENGTH, 0, 0) = 30",
-                           "SendMessageA(" + im + ".RICHCNTL, WM_GETTEXT, 31, buffer[31]) = 30 " +
-                               QuoteBytes("Bob:\t hello\rBob:\t how are you\r"),
+                           FindWindowExA(im, "0", "RICHCNTL", none, im + ".RICHCNTL"),
+                           SendMessageA(im + ".RICHCNTL", WM_GETTEXTLENGTH, 0, 0, length),
+                           SendMessageBufferA(im + ".RICHCNTL", WM_GETTEXT, length + 1, conversation),
                        }}),
-        trace().Calls()));
+        Calls()));
     EXPECT_EQ(client().IMConversation(bob), (std::vector<std::string>{"Bob:\t hello", "Bob:\t how are you"}));
 }
 
@@ -214,9 +215,8 @@ TEST_F(IMReadTest, LongCaptionsAndConversationsOfAnyBytesAreReadWhole) {
     // as 4,486, 60,022 as none).
     const std::string sender = bytes.substr(0, 30000);
     const WindowHandle window = BareIMWindow(prefix + sender, conversation);
-    WindowSystem& plain = tier->Plain();
-    std::string caption(static_cast<std::size_t>(plain.GetWindowTextLengthA(window)) + 1, '\0');
-    caption.resize(static_cast<std::size_t>(plain.GetWindowTextA(window, caption)));
+    std::string caption(static_cast<std::size_t>(plain().GetWindowTextLengthA(window)) + 1, '\0');
+    caption.resize(static_cast<std::size_t>(plain().GetWindowTextA(window, caption)));
     ASSERT_EQ(caption, prefix + sender);
 
     // Compared as their lengths and first difference: a dump of 70000 characters shows nothing.

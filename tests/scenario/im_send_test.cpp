@@ -11,10 +11,9 @@
 #include "client/backend.h"
 #include "client/wait.h"
 #include "client/window_primitives.h"
-#include "support/expect_sequence.h"
+#include "support/call_rows.h"
 #include "support/expected_calls.h"
 #include "support/im_expected_calls.h"
-#include "support/tier.h"
 #include "support/tier_test.h"
 #include "support/trace_names.h"
 #include "support/wait_passes.h"
@@ -26,23 +25,25 @@ namespace {
 using FakeClient::IMSwitches;
 using FakeClient::SendIMReaction;
 using FakeClient::SentIM;
-using Testing::SameSequence;
+using Testing::CallRows;
+using Testing::SameCalls;
+using namespace Testing::Expect;
 using namespace Testing::IMRows;
 
 // After the wait found the window ready: the message typed in, the ninth icon clicked.
-std::vector<std::string> TypedAndClicked(const std::string& quotedMessage) {
+CallRows TypedAndClicked(const std::string& message) {
     return {
-        "SendMessageA(box, WM_SETTEXT, 0, " + quotedMessage + ") = 1",
-        "SendMessageA(icon9, WM_LBUTTONDOWN, 0, 0) = 0",
-        "SendMessageA(icon9, WM_LBUTTONUP, 0, 0) = 0",
+        SendMessageTextA("box", WM_SETTEXT, 0, message, 1),
+        SendMessageA("icon9", WM_LBUTTONDOWN, 0, 0, 0),
+        SendMessageA("icon9", WM_LBUTTONUP, 0, 0, 0),
     };
 }
 
 // The pass after the click that finds the window gone and no dialog.
-const std::vector<std::string> kWindowGone = {
-    "DeliverPendingMessages()",
-    "FindWindowA(\"#32770\", \"America Online\") = 0",
-    "FindWindowExA(" + kArea + ", 0, \"AOL Child\", \"Send Instant Message\") = 0",
+const CallRows kWindowGone = {
+    DeliverPendingMessages(),
+    FindWindowA("#32770", "America Online", "0"),
+    FindWindowExA(kArea, "0", "AOL Child", "Send Instant Message", "0"),
 };
 
 class IMSendTest : public Testing::TierTest {
@@ -50,27 +51,26 @@ class IMSendTest : public Testing::TierTest {
     // Windows that never come cost this much of a test's time.
     void Prepare() override { SetWaitLimitSeconds(2.0); }
     // The calls so far, each state a wait saw once, new windows named in order of appearance.
-    std::vector<std::string> Calls(const std::vector<std::string>& names) {
-        return Testing::NameHexValues(
-            Testing::WithoutRepeatedPasses(Testing::WithoutClockReads(trace().Calls())), names);
+    CallRows PassesNamed(const std::vector<std::string>& names) {
+        return Testing::NameHexValues(Testing::WithoutRepeatedPasses(Calls()), names);
     }
     // Lets the client catch up until `done` holds, within the wait limit.
     bool Eventually(const std::function<bool()>& done) {
         return WaitUntil([&] {
-            tier->Settle();
+            Settle();
             return done();
         });
     }
     // Seconds on the window system's clock that `f` takes.
     double Seconds(const std::function<void()>& f) {
-        const double start = tier->Plain().SecondsSinceMidnight();
+        const double start = plain().SecondsSinceMidnight();
         f();
-        return tier->Plain().SecondsSinceMidnight() - start;
+        return plain().SecondsSinceMidnight() - start;
     }
     WindowHandle SendWindow() {
-        return tier->Plain().FindWindowExA(Area(), 0, "AOL Child", "Send Instant Message");
+        return plain().FindWindowExA(Area(), 0, "AOL Child", "Send Instant Message");
     }
-    WindowHandle Dialog() { return tier->Plain().FindWindowA("#32770", "America Online"); }
+    WindowHandle Dialog() { return plain().FindWindowA("#32770", "America Online"); }
 };
 
 TEST_F(IMSendTest, ToAMemberSignedOnTheMessageGoesOnTheNinthIconAndTheWindowClosesByItself) {
@@ -79,9 +79,9 @@ TEST_F(IMSendTest, ToAMemberSignedOnTheMessageGoesOnTheNinthIconAndTheWindowClos
 
     SendIM(u"Bob", u"hello there");
 
-    EXPECT_TRUE(SameSequence(Testing::Rows({AreaThenLink("Bob"), SendWindowBuilt(9, 9),
-                                            TypedAndClicked("\"hello there\""), kWindowGone}),
-                             Calls(SendWindowNames(9, {}))));
+    EXPECT_TRUE(SameCalls(Testing::Rows({AreaThenLink("Bob"), SendWindowBuilt(9, 9),
+                                         TypedAndClicked("hello there"), kWindowGone}),
+                          PassesNamed(SendWindowNames(9, {}))));
     EXPECT_EQ(client().IMsSent(), (std::vector<SentIM>{{"Bob", "hello there"}}));
     EXPECT_EQ(client().KeywordsReceived(), std::vector<std::string>{"aol://9293:Bob"});
 }
@@ -113,32 +113,32 @@ TEST_F(IMSendTest, WhenTheClientAnswersWithItsDialogTheFirstButtonGetsASpacePres
         NameTree();
 
         // The dialog is read as SendIM left it, before the client acts on the space press posted to it.
-        std::vector<std::string> calls;
+        CallRows calls;
         WindowHandle dialog = 0;
         std::u16string says;
-        tier->KeepClientStepsToWaitsWhile([&] {
+        KeepClientStepsToWaitsWhile([&] {
             SendIM(u"Bob", u"hi");
-            calls = Calls(SendWindowNames(9, {"dialog", "button"}));
+            calls = PassesNamed(SendWindowNames(9, {"dialog", "button"}));
             dialog = Dialog();
-            says = GetText(tier->Plain().FindWindowExA(dialog, 0, "Static", std::nullopt));
+            says = GetText(plain().FindWindowExA(dialog, 0, "Static", std::nullopt));
         });
 
         ASSERT_NE(dialog, 0u);
         EXPECT_EQ(says, FromAnsi(c.says));
-        EXPECT_TRUE(SameSequence(Testing::Rows({AreaThenLink("Bob"),
-                                                SendWindowBuilt(9, 9),
-                                                TypedAndClicked("\"hi\""),
-                                                {
-                                                    "DeliverPendingMessages()",
-                                                    "FindWindowA(\"#32770\", \"America Online\") = dialog",
-                                                    "FindWindowExA(" + kArea +
-                                                        ", 0, \"AOL Child\", \"Send Instant Message\") = im",
-                                                    "FindWindowExA(dialog, 0, \"Button\", none) = button",
-                                                    "PostMessageA(button, WM_KEYDOWN, 32, 0) = 1",
-                                                    "PostMessageA(button, WM_KEYUP, 32, 0) = 1",
-                                                    "PostMessageA(im, WM_CLOSE, 0, 0) = 1",
-                                                }}),
-                                 calls));
+        EXPECT_TRUE(
+            SameCalls(Testing::Rows({AreaThenLink("Bob"),
+                                     SendWindowBuilt(9, 9),
+                                     TypedAndClicked("hi"),
+                                     {
+                                         DeliverPendingMessages(),
+                                         FindWindowA("#32770", "America Online", "dialog"),
+                                         FindWindowExA(kArea, "0", "AOL Child", "Send Instant Message", "im"),
+                                         FindWindowExA("dialog", "0", "Button", none, "button"),
+                                         PostMessageA("button", WM_KEYDOWN, 32, 0),
+                                         PostMessageA("button", WM_KEYUP, 32, 0),
+                                         PostMessageA("im", WM_CLOSE, 0, 0),
+                                     }}),
+                      calls));
         EXPECT_TRUE(Eventually([&] { return Dialog() == 0 && SendWindow() == 0; }));
         EXPECT_TRUE(client().IMsSent().empty());
     }
@@ -155,10 +155,9 @@ TEST_F(IMSendTest, AWindowThatNeverHasANinthIconIsWaitedForToTheLimitAndNothingI
 
         EXPECT_GE(Seconds([] { SendIM(u"Bob", u"hi"); }), 2.0);
 
-        const std::vector<std::string> waited =
-            icons < 0 ? SendWindowPass(false, false, 0, 9) : SendWindowBuilt(icons, 9);
+        const CallRows waited = icons < 0 ? SendWindowPass(false, false, 0, 9) : SendWindowBuilt(icons, 9);
         EXPECT_TRUE(
-            SameSequence(Testing::Rows({AreaThenLink("Bob"), waited}), Calls(SendWindowNames(9, {}))));
+            SameCalls(Testing::Rows({AreaThenLink("Bob"), waited}), PassesNamed(SendWindowNames(9, {}))));
         EXPECT_EQ(SendWindow() != 0, icons >= 0);
         EXPECT_TRUE(client().IMsSent().empty());
     }
@@ -173,23 +172,25 @@ TEST_F(IMSendTest, AWindowAlreadyOpenIsUsedAtOnceAndOneThatNeitherClosesNorAnswe
     EXPECT_GE(Seconds([] { SendIM(u"Bob", u"anyone?"); }), 2.0);
 
     const std::string w = kArea + ".AOL Child";
-    std::vector<std::string> expected = AreaThenLink("Bob");
-    expected.push_back("DeliverPendingMessages()");
-    expected.push_back("FindWindowExA(" + kArea + ", 0, \"AOL Child\", \"Send Instant Message\") = " + w);
-    expected.push_back("FindWindowExA(" + w + ", 0, \"RICHCNTL\", none) = " + w + ".RICHCNTL");
-    const auto icons = TreeIconChain(w, 9);
-    expected.insert(expected.end(), icons.begin(), icons.end());
     const std::string ninth = TreeIcon(w, 9);
-    expected.insert(expected.end(),
-                    {
-                        "SendMessageA(" + w + ".RICHCNTL, WM_SETTEXT, 0, \"anyone?\") = 1",
-                        "SendMessageA(" + ninth + ", WM_LBUTTONDOWN, 0, 0) = 0",
-                        "SendMessageA(" + ninth + ", WM_LBUTTONUP, 0, 0) = 0",
-                        "DeliverPendingMessages()",
-                        "FindWindowA(\"#32770\", \"America Online\") = 0",
-                        "FindWindowExA(" + kArea + ", 0, \"AOL Child\", \"Send Instant Message\") = " + w,
-                    });
-    EXPECT_TRUE(SameSequence(expected, Calls({})));
+    EXPECT_TRUE(SameCalls(Testing::Rows({
+                              AreaThenLink("Bob"),
+                              {
+                                  DeliverPendingMessages(),
+                                  FindWindowExA(kArea, "0", "AOL Child", "Send Instant Message", w),
+                                  FindWindowExA(w, "0", "RICHCNTL", none, w + ".RICHCNTL"),
+                              },
+                              TreeIconChain(w, 9),
+                              {
+                                  SendMessageTextA(w + ".RICHCNTL", WM_SETTEXT, 0, "anyone?", 1),
+                                  SendMessageA(ninth, WM_LBUTTONDOWN, 0, 0, 0),
+                                  SendMessageA(ninth, WM_LBUTTONUP, 0, 0, 0),
+                                  DeliverPendingMessages(),
+                                  FindWindowA("#32770", "America Online", "0"),
+                                  FindWindowExA(kArea, "0", "AOL Child", "Send Instant Message", w),
+                              },
+                          }),
+                          PassesNamed({})));
     EXPECT_EQ(SendWindow(), window);
 }
 
@@ -215,9 +216,9 @@ TEST_F(IMSendTest, TheSwitchesSendASmileToTheirNamesAndTheClientSetsItsStateAndC
 
         c.turn();
 
-        EXPECT_TRUE(SameSequence(Testing::Rows({AreaThenLink(c.name), SendWindowBuilt(9, 9),
-                                                TypedAndClicked("\"=)\""), kWindowGone}),
-                                 Calls(SendWindowNames(9, {}))));
+        EXPECT_TRUE(SameCalls(
+            Testing::Rows({AreaThenLink(c.name), SendWindowBuilt(9, 9), TypedAndClicked("=)"), kWindowGone}),
+            PassesNamed(SendWindowNames(9, {}))));
         EXPECT_EQ(client().IMSwitchState(), c.state);
         links.push_back("aol://9293:" + c.name);
     }
@@ -234,23 +235,22 @@ TEST_F(IMSendTest, AReplyGoesIntoTheSecondRichTextAndTheNinthIconSendsItIntoTheC
     ReplyIM(u"hey back");
 
     const std::string w = kArea + ".AOL Child";
-    std::vector<std::string> expected = Testing::Rows({
-        Testing::CaptionWalk({{w, "Instant Message From: Bob"}}),
-        {
-            "FindWindowExA(" + w + ", 0, \"RICHCNTL\", none) = " + w + ".RICHCNTL",
-            "FindWindowExA(" + w + ", " + w + ".RICHCNTL, \"RICHCNTL\", none) = " + w + ".RICHCNTL#2",
-        },
-    });
-    const auto icons = TreeIconChain(w, 9);
-    expected.insert(expected.end(), icons.begin(), icons.end());
     const std::string ninth = TreeIcon(w, 9);
-    expected.insert(expected.end(), {
-                                        "SendMessageA(" + w + ".RICHCNTL#2, WM_SETTEXT, 0, \"hey back\") = 1",
-                                        "DeliverPendingMessages()",
-                                        "SendMessageA(" + ninth + ", WM_LBUTTONDOWN, 0, 0) = 0",
-                                        "SendMessageA(" + ninth + ", WM_LBUTTONUP, 0, 0) = 0",
-                                    });
-    EXPECT_TRUE(SameSequence(expected, Testing::WithoutClockReads(trace().Calls())));
+    EXPECT_TRUE(SameCalls(Testing::Rows({
+                              Testing::CaptionWalk({{w, "Instant Message From: Bob"}}),
+                              {
+                                  FindWindowExA(w, "0", "RICHCNTL", none, w + ".RICHCNTL"),
+                                  FindWindowExA(w, w + ".RICHCNTL", "RICHCNTL", none, w + ".RICHCNTL#2"),
+                              },
+                              TreeIconChain(w, 9),
+                              {
+                                  SendMessageTextA(w + ".RICHCNTL#2", WM_SETTEXT, 0, "hey back", 1),
+                                  DeliverPendingMessages(),
+                                  SendMessageA(ninth, WM_LBUTTONDOWN, 0, 0, 0),
+                                  SendMessageA(ninth, WM_LBUTTONUP, 0, 0, 0),
+                              },
+                          }),
+                          Calls()));
     EXPECT_EQ(client().IMConversation(im), (std::vector<std::string>{"Bob:\t hi", "Idler:\t hey back"}));
 }
 
@@ -260,10 +260,10 @@ TEST_F(IMSendTest, WithNoInstantMessageOpenAReplySendsNothingAndWithoutANinthIco
 
     ReplyIM(u"anyone?");
 
-    EXPECT_TRUE(SameSequence(
-        Testing::Rows({Testing::CaptionWalk({{kArea + ".AOL Child", "Send Instant Message"}}),
-                       {"FindWindowExA(" + kArea + ", " + kArea + ".AOL Child, \"AOL Child\", none) = 0"}}),
-        Testing::WithoutClockReads(trace().Calls())));
+    EXPECT_TRUE(
+        SameCalls(Testing::Rows({Testing::CaptionWalk({{kArea + ".AOL Child", "Send Instant Message"}}),
+                                 {FindWindowExA(kArea, kArea + ".AOL Child", "AOL Child", none, "0")}}),
+                  Calls()));
 
     std::vector<std::string> classes = {"RICHCNTL", "RICHCNTL"};
     classes.insert(classes.end(), 8, "_AOL_Icon");
@@ -272,10 +272,11 @@ TEST_F(IMSendTest, WithNoInstantMessageOpenAReplySendsNothingAndWithoutANinthIco
 
     ReplyIM(u"anyone?");
 
-    const auto sent = Testing::CallsStartingWith(trace().Calls(), {"SendMessageA(", "PostMessageA("});
+    const auto sent = Testing::RowsOf(Calls(), {"SendMessageA", "PostMessageA"});
     ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[1], "SendMessageA(0, WM_LBUTTONDOWN, 0, 0) = 0");
-    EXPECT_EQ(sent[2], "SendMessageA(0, WM_LBUTTONUP, 0, 0) = 0");
+    EXPECT_TRUE(
+        SameCalls({SendMessageA("0", WM_LBUTTONDOWN, 0, 0, 0), SendMessageA("0", WM_LBUTTONUP, 0, 0, 0)},
+                  CallRows(sent.begin() + 1, sent.end())));
 }
 
 }  // namespace

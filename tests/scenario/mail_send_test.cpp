@@ -16,8 +16,10 @@ namespace AolAutomation {
 namespace {
 
 using FakeClient::SentMail;
+using Testing::CallRows;
 using Testing::Entry;
-using Testing::SameSequence;
+using Testing::SameCalls;
+using namespace Testing::Expect;
 namespace MailRows = Testing::MailRows;
 
 class SendMailTest : public Testing::MailTest {
@@ -27,14 +29,12 @@ class SendMailTest : public Testing::MailTest {
         client().SetKnownScreenNames({"Ann", "Bob Smith"});
     }
     // The calls that set a field or press something, in order.
-    std::vector<std::string> Acts() {
-        std::vector<std::string> acts;
-        for (const std::string& call : Calls()) {
-            if (call.find("WM_SETTEXT") != std::string::npos ||
-                call.find("WM_LBUTTON") != std::string::npos || call.find("WM_CLOSE") != std::string::npos)
-                acts.push_back(call);
-        }
-        return acts;
+    CallRows Acts() {
+        return Testing::RowsWhere(Calls(), [](const Testing::Call& call) {
+            if (call.arguments.size() < 2) return false;
+            const std::string& message = call.arguments[1];
+            return message == "WM_SETTEXT" || message.starts_with("WM_LBUTTON") || message == "WM_CLOSE";
+        });
     }
     // The client's answer about an unsent mail, once it asks.
     WindowHandle Question() { return plain().FindWindowA("#32770", "America Online"); }
@@ -83,22 +83,22 @@ TEST_F(SendMailTest, TheCompleteWriteMailWindowIsFilledAndSentAndTheClientSendsT
 
         EXPECT_EQ(client().MailsSent(), std::vector<SentMail>{c.sent});
         EXPECT_EQ(Child("Write Mail"), 0u);
-        EXPECT_TRUE(SameSequence(
+        EXPECT_TRUE(SameCalls(
             Testing::Rows({MailRows::WriteMailIconClicked(),
-                           MailRows::WriteMailFilledAndSent(QuoteBytes(c.sent.to), QuoteBytes(c.sent.subject),
-                                                            QuoteBytes(c.sent.body))}),
+                           MailRows::WriteMailFilledAndSent(c.sent.to, c.sent.subject, c.sent.body)}),
             Testing::NameHexValues(Acts(), {"to", "subject", "body", "send"})));
         // The controls came one per pass; nothing was set before the pass that found them all.
         std::size_t lastLookup = 0, lookups = 0;
         for (std::size_t i = 0; i < calls.size(); ++i) {
-            if (calls[i].find("\"AOL Child\", \"Write Mail\")") != std::string::npos) {
+            if (calls[i].operation == "FindWindowExA" && calls[i].arguments[2] == "\"AOL Child\"" &&
+                calls[i].arguments[3] == "\"Write Mail\"") {
                 lastLookup = i;
                 ++lookups;
             }
         }
         EXPECT_GE(lookups, 17u);
-        const auto firstSet = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
-            return call.find("WM_SETTEXT") != std::string::npos;
+        const auto firstSet = std::find_if(calls.begin(), calls.end(), [](const Testing::Call& call) {
+            return call.arguments.size() > 1 && call.arguments[1] == "WM_SETTEXT";
         });
         EXPECT_GT(firstSet - calls.begin(), static_cast<std::ptrdiff_t>(lastLookup));
     }
@@ -163,23 +163,24 @@ TEST_F(SendMailTest, ForwardMailPressesTheTwelfthIconUntilTheMailGoesThenClosesT
         ForwardMail(u"Bob Smith", u"See below \u00BB", c.dropSubjectPrefix);
 
         EXPECT_EQ(client().MailsSent(), (std::vector<SentMail>{{"Bob Smith", c.subject, "See below \xBB"}}));
-        std::vector<std::string> expected = {
-            "SendMessageA(open.icon7, WM_LBUTTONDOWN, 0, 0) = 0",
-            "SendMessageA(open.icon7, WM_LBUTTONUP, 0, 0) = 0",
+        CallRows expected = {
+            SendMessageA("open.icon7", WM_LBUTTONDOWN, 0, 0, 0),
+            SendMessageA("open.icon7", WM_LBUTTONUP, 0, 0, 0),
         };
         if (c.dropSubjectPrefix) {
-            expected.push_back("SendMessageA(subject, WM_SETTEXT, 0, \"Lunch plans\") = 1");
+            expected.push_back(SendMessageTextA("subject", WM_SETTEXT, 0, "Lunch plans", 1));
         }
-        expected.insert(expected.end(), {
-                                            "SendMessageA(to, WM_SETTEXT, 0, \"Bob Smith\") = 1",
-                                            "SendMessageA(body, WM_SETTEXT, 0, \"See below \\xBB\") = 1",
-                                            "SendMessageA(send, WM_LBUTTONDOWN, 0, 0) = 0",
-                                            "SendMessageA(send, WM_LBUTTONUP, 0, 0) = 0",
-                                            "PostMessageA(open, WM_CLOSE, 0, 0) = 1",
-                                        });
+        expected = Testing::Rows({expected,
+                                  {
+                                      SendMessageTextA("to", WM_SETTEXT, 0, "Bob Smith", 1),
+                                      SendMessageTextA("body", WM_SETTEXT, 0, "See below \xBB", 1),
+                                      SendMessageA("send", WM_LBUTTONDOWN, 0, 0, 0),
+                                      SendMessageA("send", WM_LBUTTONUP, 0, 0, 0),
+                                      PostMessageA("open", WM_CLOSE, 0, 0),
+                                  }});
         std::vector<std::string> names = {"to", "body", "send"};
         if (c.dropSubjectPrefix) names.insert(names.begin(), "subject");
-        EXPECT_TRUE(SameSequence(expected, Testing::NameHexValues(Acts(), names)));
+        EXPECT_TRUE(SameCalls(expected, Testing::NameHexValues(Acts(), names)));
         EXPECT_TRUE(SettleUntil([] { return FindOpenMail() == 0; }));
     }
 }
@@ -191,10 +192,13 @@ TEST_F(SendMailTest, ForwardMailStopsWhenTheErrorWindowOpensAndLeavesBothWindows
     ForwardMail(u"Nobody Known", u"Come along", false);
 
     // Pressed in the first pass, and in the pass that found the Error window, the forward window still there.
-    const auto presses = Testing::CallsStartingWith(
-        Testing::NameHexValues(Acts(), {"icon7", "to", "body", "send"}), {"SendMessageA(send, WM_LBUTTONUP"});
+    const auto presses = Testing::RowsWhere(
+        Testing::NameHexValues(Acts(), {"icon7", "to", "body", "send"}), [](const Testing::Call& call) {
+            return call.operation == "SendMessageA" && call.arguments[0] == "send" &&
+                   call.arguments[1] == "WM_LBUTTONUP";
+        });
     EXPECT_EQ(presses.size(), 2u);
-    EXPECT_TRUE(Testing::CallsStartingWith(Acts(), {"PostMessageA"}).empty());
+    EXPECT_TRUE(Testing::RowsOf(Acts(), {"PostMessageA"}).empty());
     EXPECT_NE(FindErrorWindow(), 0u);
     EXPECT_EQ(FindOpenMail(), open);
     EXPECT_NE(FindMailToSend(), 0u);
@@ -225,21 +229,19 @@ TEST_F(SendMailTest, WithoutAForwardIconForwardMailEndsAtOnceAndLeavesTheUsersDr
         classes.insert(classes.end(), static_cast<std::size_t>(icons), "_AOL_Icon");
         const WindowHandle open = client().OpenChild("Short mail", classes);
         ASSERT_EQ(FindOpenMail(), open);
-        trace().SetRecordClockAndDelivery(true);
         trace().Clear();
 
         ForwardMail(u"Bob Smith", u"taken over", false);
-        const auto calls = Calls();
-        tier->Settle();
+        const CallRows calls = AllCalls();
+        Settle();
 
         EXPECT_TRUE(Acts().empty());
-        EXPECT_TRUE(Testing::CallsStartingWith(calls, {"WaitForMessage", "DeliverPendingMessages", "Steady"})
-                        .empty());
+        EXPECT_TRUE(
+            Testing::RowsOf(calls, {"WaitForMessage", "DeliverPendingMessages", "SteadySeconds"}).empty());
         EXPECT_EQ(GetText(ChildOf(draft, "_AOL_Edit")), u"Ann");
         EXPECT_EQ(GetText(ChildOf(draft, "RICHCNTL")), u"my own draft");
         EXPECT_EQ(Child("Write Mail"), draft);
         EXPECT_TRUE(client().MailsSent().empty());
-        trace().SetRecordClockAndDelivery(false);
     }
 }
 

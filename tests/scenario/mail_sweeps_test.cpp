@@ -115,9 +115,10 @@ TEST_F(MailSweepsTest, TheProgressCaptionShowsEachKeptEntryAndEachMatchWhenAsked
     // The captions set, by sweep: with progress, and without.
     const auto captions = [&] {
         std::vector<std::string> set;
-        for (const std::string& call : Calls()) {
-            if (call.rfind("SendMessageA(progress, WM_SETTEXT", 0) == 0)
-                set.push_back(call.substr(call.find('"')));
+        for (const Testing::Call& call : Calls()) {
+            if (call.operation == "SendMessageA" && call.arguments[0] == "progress" &&
+                call.arguments[1] == "WM_SETTEXT")
+                set.push_back(call.arguments[3] + " = " + call.result);
         }
         trace().Clear();
         return set;
@@ -126,16 +127,16 @@ TEST_F(MailSweepsTest, TheProgressCaptionShowsEachKeptEntryAndEachMatchWhenAsked
     // Each entry kept shows its position and the next one's, and each copy the pair that matched just
     // before it goes: position 1 goes as a copy of 0, then entry 1 (once 2) has its turn.
     EXPECT_EQ(captions(),
-              (std::vector<std::string>{"\"Now checking #0 for match with #1\") = 1",
-                                        "\"Now checking #0 for match with #1\") = 1",
-                                        "\"Now checking #1 for match with #2\") = 1", "\"Idle 1.0\") = 1"}));
+              (std::vector<std::string>{"\"Now checking #0 for match with #1\" = 1",
+                                        "\"Now checking #0 for match with #1\" = 1",
+                                        "\"Now checking #1 for match with #2\" = 1", "\"Idle 1.0\" = 1"}));
     RemoveDuplicateIncomingMail(progress, true);
     EXPECT_EQ(captions(),
-              (std::vector<std::string>{"\"Checking #0 with #1\") = 1", "\"Checking #1 with #2\") = 1",
-                                        "\"Checking #1 with #2\") = 1", "\"Idle 1.0\") = 1"}));
+              (std::vector<std::string>{"\"Checking #0 with #1\" = 1", "\"Checking #1 with #2\" = 1",
+                                        "\"Checking #1 with #2\" = 1", "\"Idle 1.0\" = 1"}));
     client().OpenIncomingMailWindow({Entry("a", "1"), Entry("a", "1")});
     RemoveDuplicateIncomingMail(progress, false);
-    EXPECT_EQ(captions(), std::vector<std::string>{"\"Idle 1.0\") = 1"});
+    EXPECT_EQ(captions(), std::vector<std::string>{"\"Idle 1.0\" = 1"});
 
     EXPECT_EQ(GetCaption(progress), u"Idle 1.0");
     EXPECT_EQ(client().MailEntries(box, 1), (std::vector<std::string>{Entry("a", "1"), Entry("b", "2")}));
@@ -154,8 +155,13 @@ TEST_F(MailSweepsTest, AShortIncomingListOrNoMailboxLeavesTheCaptionAlone) {
     RemoveMailNotFrom(u"a");
 
     // Only the mailbox sweep reads the caption, before it looks for the mailbox; nothing sets it.
-    EXPECT_EQ(Testing::CallsStartingWith(Calls(), {"GetWindowTextLengthA(progress"}).size(), 1u);
-    EXPECT_TRUE(Testing::CallsStartingWith(Calls(), {"SendMessageA(progress"}).empty());
+    const auto to = [](const char* operation) {
+        return [operation](const Testing::Call& call) {
+            return call.operation == operation && call.arguments[0] == "progress";
+        };
+    };
+    EXPECT_EQ(Testing::RowsWhere(Calls(), to("GetWindowTextLengthA")).size(), 1u);
+    EXPECT_TRUE(Testing::RowsWhere(Calls(), to("SendMessageA")).empty());
     EXPECT_EQ(GetCaption(progress), u"Idle");
 }
 

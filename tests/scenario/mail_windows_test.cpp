@@ -8,13 +8,16 @@
 #include "automation/mail/mail_windows.h"
 #include "automation/mail/mailbox.h"
 #include "client/window_primitives.h"
+#include "support/expected_calls.h"
 #include "support/mail_fixture.h"
 
 namespace AolAutomation {
 namespace {
 
+using Testing::CallRows;
 using Testing::Entry;
-using Testing::SameSequence;
+using Testing::SameCalls;
+using namespace Testing::Expect;
 
 class MailWindowsTest : public Testing::MailTest {
   protected:
@@ -66,29 +69,29 @@ TEST_F(MailWindowsTest, TheMailToSendIsKnownByItsLabelAndTheWriteMailWindowIsNev
     const std::string area = "frame.MDIClient";
     const std::string write = area + ".AOL Child";
     const std::string send = area + ".AOL Child#2";
-    EXPECT_TRUE(SameSequence(
-        {
-            "FindWindowA(\"AOL Frame25\", none) = frame",
-            "FindWindowExA(frame, 0, \"MDIClient\", none) = " + area,
-            "FindWindowExA(" + area + ", 0, \"AOL Child\", none) = " + write,
-            "FindWindowExA(" + write + ", 0, \"RICHCNTL\", none) = " + write + ".RICHCNTL",
-            "FindWindowExA(" + write + ", " + write + ".RICHCNTL, \"RICHCNTL\", none) = 0",
-            "FindWindowExA(" + write + ", 0, \"_AOL_Combobox\", none) = " + write + "._AOL_Combobox",
-            "FindWindowExA(" + write + ", 0, \"_AOL_FontCombo\", none) = hex1",
-            "FindWindowExA(" + area + ", " + write + ", \"AOL Child\", none) = " + send,
-            // No first text area: no lookup for a second, which would start again at the first.
-            "FindWindowExA(" + send + ", 0, \"RICHCNTL\", none) = 0",
-            "FindWindowExA(" + send + ", 0, \"_AOL_Combobox\", none) = 0",
-            "FindWindowExA(" + send + ", 0, \"_AOL_FontCombo\", none) = 0",
-            "FindWindowExA(" + area + ", " + send + ", \"AOL Child\", none) = " + area + ".AOL Child#3",
-            "FindWindowExA(" + area + ".AOL Child#3, 0, \"RICHCNTL\", none) = " + area +
-                ".AOL Child#3.RICHCNTL",
-            "FindWindowExA(" + area + ".AOL Child#3, " + area +
-                ".AOL Child#3.RICHCNTL, \"RICHCNTL\", none) = 0",
-            "FindWindowExA(" + area + ".AOL Child#3, 0, \"_AOL_Combobox\", none) = 0",
-            "FindWindowExA(" + area + ".AOL Child#3, 0, \"_AOL_FontCombo\", none) = 0",
-        },
-        Testing::NameHexValues(Calls(), {"hex1"})));
+    const std::string third = area + ".AOL Child#3";
+    EXPECT_TRUE(
+        SameCalls(Testing::Rows({
+                      Testing::AreaSearch(),
+                      {
+                          FindWindowExA(area, "0", "AOL Child", none, write),
+                          FindWindowExA(write, "0", "RICHCNTL", none, write + ".RICHCNTL"),
+                          FindWindowExA(write, write + ".RICHCNTL", "RICHCNTL", none, "0"),
+                          FindWindowExA(write, "0", "_AOL_Combobox", none, write + "._AOL_Combobox"),
+                          FindWindowExA(write, "0", "_AOL_FontCombo", none, "hex1"),
+                          FindWindowExA(area, write, "AOL Child", none, send),
+                          // No first text area: no lookup for a second, which would start again at the first.
+                          FindWindowExA(send, "0", "RICHCNTL", none, "0"),
+                          FindWindowExA(send, "0", "_AOL_Combobox", none, "0"),
+                          FindWindowExA(send, "0", "_AOL_FontCombo", none, "0"),
+                          FindWindowExA(area, send, "AOL Child", none, third),
+                          FindWindowExA(third, "0", "RICHCNTL", none, third + ".RICHCNTL"),
+                          FindWindowExA(third, third + ".RICHCNTL", "RICHCNTL", none, "0"),
+                          FindWindowExA(third, "0", "_AOL_Combobox", none, "0"),
+                          FindWindowExA(third, "0", "_AOL_FontCombo", none, "0"),
+                      },
+                  }),
+                  Testing::NameHexValues(Calls(), {"hex1"})));
 }
 
 TEST_F(MailWindowsTest, CloseMailWindowsClosesOnePairAPassUntilAPassFindsNeither) {
@@ -102,21 +105,19 @@ TEST_F(MailWindowsTest, CloseMailWindowsClosesOnePairAPassUntilAPassFindsNeither
     trace().NameHandle(first, "first");
     trace().NameHandle(second, "second");
     trace().NameHandle(toSend, "toSend");
-    trace().SetRecordClockAndDelivery(true);
     trace().Clear();
 
     CloseMailWindows();
 
-    const auto calls = Testing::CallsStartingWith(Testing::WithoutClockReads(Calls()),
-                                                  {"PostMessageA", "DeliverPendingMessages"});
+    const auto calls = Testing::RowsOf(Calls(), {"PostMessageA", "DeliverPendingMessages"});
     // Passes of: deliver, close the mail to send, deliver, close the open mail, deliver. A window the client
     // has not closed yet when the next pass starts is closed again (the client double on another thread
     // may take a while).
-    const std::string pump = "DeliverPendingMessages()";
+    const Testing::Call pump = DeliverPendingMessages();
     // A post to a window that went between the lookup and the post fails.
-    const auto close = [](const std::string& window, const std::string& call) {
-        const std::string posted = "PostMessageA(" + window + ", WM_CLOSE, 0, 0) = ";
-        return window == "0" ? posted + "0" : (call == posted + "0" ? call : posted + "1");
+    const auto close = [](const std::string& window, const Testing::Call& call) {
+        const Testing::Call failed = PostMessageA(window, WM_CLOSE, 0, 0, false);
+        return window == "0" || call == failed ? failed : PostMessageA(window, WM_CLOSE, 0, 0);
     };
     ASSERT_EQ(calls.size() % 5, 0u);
     std::vector<std::pair<std::string, std::string>> passes;
@@ -125,10 +126,7 @@ TEST_F(MailWindowsTest, CloseMailWindowsClosesOnePairAPassUntilAPassFindsNeither
         EXPECT_EQ(calls[at], pump);
         EXPECT_EQ(calls[at + 2], pump);
         EXPECT_EQ(calls[at + 4], pump);
-        const auto target = [](const std::string& call) {
-            return call.substr(std::string("PostMessageA(").size(),
-                               call.find(',') - std::string("PostMessageA(").size());
-        };
+        const auto target = [](const Testing::Call& call) { return call.arguments.at(0); };
         passes.emplace_back(target(calls[at + 1]), target(calls[at + 3]));
         EXPECT_EQ(calls[at + 1], close(passes.back().first, calls[at + 1]));
         EXPECT_EQ(calls[at + 3], close(passes.back().second, calls[at + 3]));

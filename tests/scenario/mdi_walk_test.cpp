@@ -11,9 +11,9 @@
 #include "automation/im/im_window.h"
 #include "client/backend.h"
 #include "client/win_constants.h"
-#include "support/expect_sequence.h"
+#include "support/call_rows.h"
 #include "support/forwarding_window_system.h"
-#include "support/tier.h"
+#include "support/tier_test.h"
 
 namespace AolAutomation {
 namespace {
@@ -45,7 +45,9 @@ class RaisingClient final : public Testing::ForwardingWindowSystem {
     bool done_ = false;
 };
 
-TEST(MdiWalkTest, AWindowRaisedDuringTheWalkDoesNotHideTheOneBelow) {
+class MdiWalkTest : public Testing::TierTest {};
+
+TEST_F(MdiWalkTest, AWindowRaisedDuringTheWalkDoesNotHideTheOneBelow) {
     struct Case {
         const char* routine;
         // Opens the window the routine looks for; its handle.
@@ -63,35 +65,38 @@ TEST(MdiWalkTest, AWindowRaisedDuringTheWalkDoesNotHideTheOneBelow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.routine);
-        auto tier = Testing::MakeTier();
-        FakeClient::Scenario& client = tier->Client();
+        Fresh();
         // Topmost first: A, B, C, then the window looked for.
-        const WindowHandle target = c.open(client);
-        const WindowHandle windowC = client.OpenChild("C", {"RICHCNTL", "_AOL_Icon"});
-        const WindowHandle windowB = client.OpenChild("B", {"RICHCNTL", "_AOL_Icon"});
-        const WindowHandle windowA = client.OpenChild("A", {"RICHCNTL", "_AOL_Icon"});
-        WindowSystem& plain = tier->Plain();
-        const WindowHandle area = plain.FindWindowExA(client.Frame(), 0, "MDIClient", std::nullopt);
-        TracingWindowSystem& trace = tier->Trace();
-        trace.NameHandle(area, "area");
-        trace.NameHandle(windowA, "A");
-        trace.NameHandle(windowB, "B");
-        trace.NameHandle(windowC, "C");
-        trace.NameHandle(target, "T");
-        RaisingClient raising(trace, plain, windowB);
+        const WindowHandle target = c.open(client());
+        const WindowHandle windowC = client().OpenChild("C", {"RICHCNTL", "_AOL_Icon"});
+        const WindowHandle windowB = client().OpenChild("B", {"RICHCNTL", "_AOL_Icon"});
+        const WindowHandle windowA = client().OpenChild("A", {"RICHCNTL", "_AOL_Icon"});
+        trace().NameHandle(Area(), "area");
+        trace().NameHandle(windowA, "A");
+        trace().NameHandle(windowB, "B");
+        trace().NameHandle(windowC, "C");
+        trace().NameHandle(target, "T");
+        RaisingClient raising(trace(), plain(), windowB);
         ScopedWindowSystem guard(raising);
-        trace.Clear();
+        trace().Clear();
 
         EXPECT_TRUE(c.finds(target));
 
         // B, raised while it was looked into, comes before A: A is met again and the walk goes on past it.
-        EXPECT_TRUE(
-            Testing::SameSequence({"FindWindowExA(area, 0, \"AOL Child\", none) = A",
-                                   "FindWindowExA(area, A, \"AOL Child\", none) = B",
-                                   "FindWindowExA(area, B, \"AOL Child\", none) = A",
-                                   "FindWindowExA(area, A, \"AOL Child\", none) = C",
-                                   "FindWindowExA(area, C, \"AOL Child\", none) = T"},
-                                  Testing::CallsStartingWith(trace.Calls(), {"FindWindowExA(area,"})));
+        using namespace Testing::Expect;
+        Testing::CallRows walk;
+        for (const Testing::Call& call : Calls()) {
+            if (call.operation == "FindWindowExA" && call.arguments[0] == "area") walk.push_back(call);
+        }
+        EXPECT_TRUE(Testing::SameCalls(
+            {
+                FindWindowExA("area", "0", "AOL Child", none, "A"),
+                FindWindowExA("area", "A", "AOL Child", none, "B"),
+                FindWindowExA("area", "B", "AOL Child", none, "A"),
+                FindWindowExA("area", "A", "AOL Child", none, "C"),
+                FindWindowExA("area", "C", "AOL Child", none, "T"),
+            },
+            walk));
     }
 }
 

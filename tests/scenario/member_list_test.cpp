@@ -10,7 +10,7 @@
 #include "automation/chat/member_list.h"
 #include "client/ansi_text.h"
 #include "client/win_constants.h"
-#include "support/expect_sequence.h"
+#include "support/call_rows.h"
 #include "support/expected_calls.h"
 #include "support/memory_controls.h"
 #include "support/tier_test.h"
@@ -22,9 +22,11 @@ namespace {
 
 using FakeClient::Member;
 using FakeClient::MemberRecord;
+using Testing::CallRows;
 using Testing::MemoryCombo;
 using Testing::MemoryList;
-using Testing::SameSequence;
+using Testing::SameCalls;
+using namespace Testing::Expect;
 
 std::string Hex(std::uint32_t value) {
     char text[16];
@@ -48,7 +50,6 @@ constexpr std::size_t kSelf = 9;
 
 class MemberListTest : public Testing::TierTest {
   protected:
-    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
     WindowHandle OpenCrowd() {
         client().ShowWelcome("Idler");
         std::vector<Member> members(kCrowd.begin(), kCrowd.end());
@@ -121,37 +122,25 @@ TEST_F(MemberListTest, EachEntryIsOneItemValueAndTwoReadsThroughAHandleOpenedToR
     MemoryList copied;
     MemberNamesToList(copied, false);
 
-    const std::vector<std::string> userScreenName = {
-        "FindWindowA(\"AOL Frame25\", none) = frame",
-        "FindWindowExA(frame, 0, \"MDIClient\", none) = " + area,
-        "FindWindowExA(" + area + ", 0, \"AOL Child\", none) = " + r,
-        "GetWindowTextLengthA(" + r + ") = 5",
-        "GetWindowTextA(" + r + ", 6) = 5 \"Lobby\"",
-        "FindWindowExA(" + area + ", " + r + ", \"AOL Child\", none) = " + welcome,
-        "GetWindowTextLengthA(" + welcome + ") = 15",
-        "GetWindowTextA(" + welcome + ", 16) = 15 \"Welcome, Idler!\"",
-    };
-    std::vector<std::string> expected =
-        Testing::Rows({Testing::TopRoomSearch(r, list),
-                       {
-                           "FindWindowExA(" + r + ", 0, \"_AOL_Listbox\", none) = " + list,
-                           "GetWindowThreadProcessId(" + list + ") = " + std::to_string(thread) +
-                               " process " + std::to_string(pid),
-                           "OpenProcess(0xF0010, 0, " + std::to_string(pid) + ") = process",
-                           "SendMessageA(" + list + ", LB_GETCOUNT, 0, 0) = 2",
-                       }});
-    std::vector<std::string> keep = {"0xF0010"};
+    const CallRows userScreenName = Testing::CaptionWalk({{r, "Lobby"}, {welcome, "Welcome, Idler!"}});
+    CallRows expected = Testing::Rows({Testing::TopRoomSearch(r, list),
+                                       {
+                                           FindWindowExA(r, "0", "_AOL_Listbox", none, list),
+                                           GetWindowThreadProcessId(list, thread, pid),
+                                           OpenProcess(Hex(MEMBER_READ_ACCESS), false, pid, "process"),
+                                           SendMessageA(list, LB_GETCOUNT, 0, 0, 2),
+                                       }});
+    std::vector<std::string> keep = {Hex(MEMBER_READ_ACCESS)};
     for (std::uint32_t i = 0; i < 2; ++i) {
-        expected.push_back("SendMessageA(" + list + ", LB_GETITEMDATA, " + std::to_string(i) +
-                           ", 0) = " + std::to_string(static_cast<std::int32_t>(records[i])));
-        expected.push_back("ReadProcessMemory(process, " + Hex(records[i] + 24) + ", 4) = 1 read 4");
-        expected.push_back("ReadProcessMemory(process, " + Hex(names[i] + 6) + ", 16) = 1 read 16");
-        expected.insert(expected.end(), userScreenName.begin(), userScreenName.end());
+        expected.push_back(SendMessageA(list, LB_GETITEMDATA, i, 0, static_cast<std::int32_t>(records[i])));
+        expected.push_back(ReadProcessMemory("process", Hex(records[i] + 24), 4, true, 4));
+        expected.push_back(ReadProcessMemory("process", Hex(names[i] + 6), 16, true, 16));
+        expected = Testing::Rows({expected, userScreenName});
         keep.push_back(Hex(records[i] + 24));
         keep.push_back(Hex(names[i] + 6));
     }
-    expected.push_back("CloseHandle(process) = 1");
-    EXPECT_TRUE(SameSequence(expected, Testing::NameHexValues(trace().Calls(), {"process"}, keep)));
+    expected.push_back(CloseHandle("process"));
+    EXPECT_TRUE(SameCalls(expected, Testing::NameHexValues(Calls(), {"process"}, keep)));
     EXPECT_EQ(copied.Items(), std::vector<std::u16string>{u"Ann"});
 }
 
@@ -204,14 +193,14 @@ TEST_F(MemberListTest, AnUnreadableEntryIsAddedAsTheEmptyNameInItsPlace) {
         EXPECT_EQ(combo.Items(), c.names);
         EXPECT_EQ(combo.Text(), u"Ann");
         // Every entry costs two reads, readable or not, and the one handle is closed each time.
-        const auto calls = Testing::CallsStartingWith(trace().Calls(), {"ReadProcessMemory"});
+        const auto calls = Testing::RowsOf(Calls(), {"ReadProcessMemory"});
         EXPECT_EQ(calls.size(), 2 * 2 * members.size());
-        const auto handles = Testing::CallsStartingWith(trace().Calls(), {"OpenProcess", "CloseHandle"});
+        const auto handles = Testing::RowsOf(Calls(), {"OpenProcess", "CloseHandle"});
         ASSERT_EQ(handles.size(), 4u);
         for (std::size_t i = 0; i < handles.size(); i += 2) {
-            const std::string opened = handles[i].substr(handles[i].rfind(" = ") + 3);
+            const std::string opened = handles[i].result;
             EXPECT_NE(opened, "0x0");
-            EXPECT_EQ(handles[i + 1], "CloseHandle(" + opened + ") = 1");
+            EXPECT_TRUE(SameCalls({CloseHandle(opened)}, {handles[i + 1]}));
         }
     }
 }
@@ -229,8 +218,7 @@ TEST_F(MemberListTest, WithoutARoomNothingIsReadAddedOrShown) {
     EXPECT_EQ(list.Items(), std::vector<std::u16string>{u"kept"});
     EXPECT_EQ(combo.Items(), std::vector<std::u16string>{u"Old1"});
     EXPECT_EQ(combo.Text(), u"typed");
-    EXPECT_TRUE(
-        Testing::CallsStartingWith(trace().Calls(), {"OpenProcess", "GetWindowThreadProcessId"}).empty());
+    EXPECT_TRUE(Testing::RowsOf(Calls(), {"OpenProcess", "GetWindowThreadProcessId"}).empty());
 }
 
 TEST_F(MemberListTest, AnIndexOutsideTheListDoesNothingBeyondCountingIt) {
@@ -238,13 +226,13 @@ TEST_F(MemberListTest, AnIndexOutsideTheListDoesNothingBeyondCountingIt) {
     trace().NameHandle(ListOf(room), "list");
 
     TickMemberByIndex(-1);
-    EXPECT_TRUE(trace().Calls().empty());
+    EXPECT_TRUE(Calls().empty());
 
     TickMemberByIndex(2);
-    const auto calls = trace().Calls();
+    const auto calls = Calls();
     ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back(), "SendMessageA(list, LB_GETCOUNT, 0, 0) = 2");
-    EXPECT_TRUE(Testing::CallsStartingWith(calls, {"PostMessageA"}).empty());
+    EXPECT_TRUE(SameCalls({SendMessageA("list", LB_GETCOUNT, 0, 0, 2)}, {calls.back()}));
+    EXPECT_TRUE(Testing::RowsOf(calls, {"PostMessageA"}).empty());
 }
 
 TEST_F(MemberListTest, AnIndexInTheListSelectsOpensClicksUntilCheckedAndCloses) {
@@ -252,24 +240,26 @@ TEST_F(MemberListTest, AnIndexInTheListSelectsOpensClicksUntilCheckedAndCloses) 
     trace().NameHandle(ListOf(room), "list");
 
     TickMemberByIndex(1);
-    tier->Settle();
+    Settle();
 
-    const auto calls = Testing::CallsStartingWith(trace().Calls(), {"SendMessageA(", "PostMessageA("});
+    const auto calls = Testing::RowsOf(Calls(), {"SendMessageA", "PostMessageA"});
     ASSERT_GE(calls.size(), 5u);
-    EXPECT_EQ(calls[1], "SendMessageA(list, LB_SETCURSEL, 1, 0) = 1");
-    EXPECT_EQ(calls[2], "PostMessageA(list, WM_LBUTTONDBLCLK, 0, 0) = 1");
+    EXPECT_TRUE(
+        SameCalls({SendMessageA("list", LB_SETCURSEL, 1, 0, 1), PostMessageA("list", WM_LBUTTONDBLCLK, 0, 0)},
+                  CallRows(calls.begin() + 1, calls.begin() + 3)));
     // Then passes of: state, button down, button up; the last one read the box checked; then the close.
-    const auto named =
-        Testing::NameHexValues(std::vector<std::string>(calls.begin() + 3, calls.end()), {"box", "member"});
+    const auto named = Testing::NameHexValues(CallRows(calls.begin() + 3, calls.end()), {"box", "member"});
     ASSERT_EQ((named.size() - 1) % 3, 0u);
+    CallRows expected;
     for (std::size_t i = 0; i + 1 < named.size(); i += 3) {
         const bool last = i + 4 == named.size();
-        EXPECT_EQ(named[i], last ? "SendMessageA(box, BM_GETCHECK, 0, 0) = 1"
-                                 : "SendMessageA(box, BM_GETCHECK, 0, 0) = 0");
-        EXPECT_EQ(named[i + 1], "PostMessageA(box, WM_LBUTTONDOWN, 0, 0) = 1");
-        EXPECT_EQ(named[i + 2], "PostMessageA(box, WM_LBUTTONUP, 0, 0) = 1");
+        expected = Testing::Rows(
+            {expected,
+             {SendMessageA("box", BM_GETCHECK, 0, 0, last ? 1 : 0), PostMessageA("box", WM_LBUTTONDOWN, 0, 0),
+              PostMessageA("box", WM_LBUTTONUP, 0, 0)}});
     }
-    EXPECT_EQ(named.back(), "PostMessageA(member, WM_CLOSE, 0, 0) = 1");
+    expected.push_back(PostMessageA("member", WM_CLOSE, 0, 0));
+    EXPECT_TRUE(SameCalls(expected, named));
     EXPECT_EQ(FindMemberWindow(), 0u);
 }
 
@@ -300,29 +290,28 @@ TEST_F(MemberListTest, ByNameTheFirstMemberOfThatNameInAnyCaseButNeverTheUserIsT
         client().ShowWelcome("Idler");
         const WindowHandle room = client().OpenRoom("Lobby", c.members);
         trace().NameHandle(ListOf(room), "list");
-        trace().SetRecordClockAndDelivery(true);
 
         TickMemberByName(c.name);
-        tier->Settle();
+        Settle();
 
-        const auto calls = Testing::WithoutClockReads(trace().Calls());
-        const auto selections = Testing::CallsStartingWith(calls, {"SendMessageA(list, LB_SETCURSEL"});
+        const auto calls = Calls();
+        const auto selections = Testing::RowsWhere(calls, [](const Testing::Call& call) {
+            return call.operation == "SendMessageA" && call.arguments[0] == "list" &&
+                   call.arguments[1] == "LB_SETCURSEL";
+        });
         if (c.ticked < 0) {
             EXPECT_TRUE(selections.empty());
         } else {
-            EXPECT_EQ(selections, std::vector<std::string>{"SendMessageA(list, LB_SETCURSEL, " +
-                                                           std::to_string(c.ticked) +
-                                                           ", 0) = " + std::to_string(c.ticked)});
+            EXPECT_TRUE(SameCalls({SendMessageA("list", LB_SETCURSEL, c.ticked, 0, c.ticked)}, selections));
         }
         EXPECT_EQ(FindMemberWindow(), 0u);
         // The handle is closed last, after the tick and its one delivery.
-        const auto opened = Testing::CallsStartingWith(calls, {"OpenProcess"});
+        const auto opened = Testing::RowsOf(calls, {"OpenProcess"});
         ASSERT_EQ(opened.size(), 1u);
-        const std::string handle = opened[0].substr(opened[0].rfind(" = ") + 3);
-        const auto close = std::find(calls.begin(), calls.end(), "CloseHandle(" + handle + ") = 1");
+        const auto close = std::find(calls.begin(), calls.end(), CloseHandle(opened[0].result));
         ASSERT_NE(close, calls.end());
         if (c.ticked >= 0) {
-            EXPECT_EQ(*(close - 1), "DeliverPendingMessages()");
+            EXPECT_EQ(*(close - 1), DeliverPendingMessages());
         }
         EXPECT_EQ(close + 1, calls.end());
     }

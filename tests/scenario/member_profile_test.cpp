@@ -10,8 +10,7 @@
 #include "client/ansi_text.h"
 #include "client/backend.h"
 #include "client/win_constants.h"
-#include "support/expect_sequence.h"
-#include "support/tier.h"
+#include "support/call_rows.h"
 #include "support/tier_test.h"
 #include "support/trace_names.h"
 #include "support/window_names.h"
@@ -21,34 +20,35 @@ namespace {
 
 using FakeClient::ProfileReaction;
 using Answer = FakeClient::ProfileReaction::Answer;
-using Testing::SameSequence;
+using Testing::CallRows;
+using Testing::SameCalls;
+using namespace Testing::Expect;
 
 class MemberProfileTest : public Testing::TierTest {
   protected:
-    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
     WindowHandle Child(const char* caption) { return plain().FindWindowExA(Area(), 0, "AOL Child", caption); }
     WindowHandle Dialog() { return plain().FindWindowA("#32770", "America Online"); }
     // A dismissed dialog goes on the client's next turn: lets the client take its turns until it has
     // (a few hundred at most).
     WindowHandle DialogOnceSettled() {
         for (int turn = 0; turn < 300 && Dialog() != 0; ++turn) {
-            tier->Settle();
+            Settle();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return Dialog();
     }
     // What the routine sent and posted after the popup menu's keys, reading the view's text left out: the
     // name, the click, the dialog's button, the closes.
-    std::vector<std::string> Acts(const std::vector<std::string>& names) {
-        const auto& calls = trace().Calls();
+    CallRows Acts(const std::vector<std::string>& names) {
+        const CallRows calls = Calls();
         auto from = calls.begin();
         for (auto it = calls.begin(); it != calls.end(); ++it) {
-            if (it->find("WM_KEYUP") != std::string::npos && it->rfind("PostMessageA", 0) == 0) from = it + 1;
+            if (it->operation == "PostMessageA" && it->arguments[1] == "WM_KEYUP") from = it + 1;
         }
-        std::vector<std::string> acts;
+        CallRows acts;
         for (auto it = from; it != calls.end(); ++it) {
-            const bool message = it->rfind("SendMessageA", 0) == 0 || it->rfind("PostMessageA", 0) == 0;
-            if (message && it->find("WM_GETTEXT") == std::string::npos) acts.push_back(*it);
+            const bool message = it->operation == "SendMessageA" || it->operation == "PostMessageA";
+            if (message && !it->arguments[1].starts_with("WM_GETTEXT")) acts.push_back(*it);
         }
         return Testing::NameHexValues(acts, names);
     }
@@ -62,16 +62,16 @@ TEST_F(MemberProfileTest, TheProfileWindowsTextIsTheAnswerAndBothWindowsAreClose
 
     EXPECT_EQ(GetMemberProfile(u"Bob"), FromAnsi(profile));
 
-    EXPECT_TRUE(SameSequence(
+    EXPECT_TRUE(SameCalls(
         {
-            "SendMessageA(nameBox, WM_SETTEXT, 0, \"Bob\") = 1",
-            "SendMessageA(ask, WM_LBUTTONDOWN, 0, 0) = 0",
-            "SendMessageA(ask, WM_LBUTTONUP, 0, 0) = 0",
-            "PostMessageA(profile, WM_CLOSE, 0, 0) = 1",
-            "PostMessageA(request, WM_CLOSE, 0, 0) = 1",
+            SendMessageTextA("nameBox", WM_SETTEXT, 0, "Bob", 1),
+            SendMessageA("ask", WM_LBUTTONDOWN, 0, 0, 0),
+            SendMessageA("ask", WM_LBUTTONUP, 0, 0, 0),
+            PostMessageA("profile", WM_CLOSE, 0, 0),
+            PostMessageA("request", WM_CLOSE, 0, 0),
         },
         Acts({"nameBox", "ask", "profile", "request"})));
-    tier->Settle();
+    Settle();
     EXPECT_EQ(Child("Get a Member's Profile"), 0u);
     EXPECT_EQ(Child("Member Profile"), 0u);
 }
@@ -87,17 +87,17 @@ TEST_F(MemberProfileTest, TheClientsDialogIsDismissedWithTheSpaceBarAndTheAnswer
     // A name the client knows no profile for.
     EXPECT_EQ(GetMemberProfile(u"Nobody"), u"< No Profile >");
 
-    EXPECT_TRUE(SameSequence(
+    EXPECT_TRUE(SameCalls(
         {
-            "SendMessageA(nameBox, WM_SETTEXT, 0, \"Nobody\") = 1",
-            "SendMessageA(ask, WM_LBUTTONDOWN, 0, 0) = 0",
-            "SendMessageA(ask, WM_LBUTTONUP, 0, 0) = 0",
-            "SendMessageA(ok, WM_KEYDOWN, 32, 0) = 0",
-            "SendMessageA(ok, WM_KEYUP, 32, 0) = 0",
-            "PostMessageA(request, WM_CLOSE, 0, 0) = 1",
+            SendMessageTextA("nameBox", WM_SETTEXT, 0, "Nobody", 1),
+            SendMessageA("ask", WM_LBUTTONDOWN, 0, 0, 0),
+            SendMessageA("ask", WM_LBUTTONUP, 0, 0, 0),
+            SendMessageA("ok", WM_KEYDOWN, 32, 0, 0),
+            SendMessageA("ok", WM_KEYUP, 32, 0, 0),
+            PostMessageA("request", WM_CLOSE, 0, 0),
         },
         Acts({"nameBox", "ask", "ok", "request"})));
-    tier->Settle();
+    Settle();
     EXPECT_EQ(DialogOnceSettled(), 0u);
     EXPECT_EQ(Child("Get a Member's Profile"), 0u);
 }
@@ -108,9 +108,9 @@ TEST_F(MemberProfileTest, WhenTheDialogAndTheProfileCameTogetherTheDialogWinsAnd
     EXPECT_EQ(GetMemberProfile(u"Both"), u"< No Profile >");
 
     const auto acts = Acts({"nameBox", "ask", "ok", "request"});
-    EXPECT_EQ(Testing::CallsStartingWith(acts, {"PostMessageA"}),
-              std::vector<std::string>{"PostMessageA(request, WM_CLOSE, 0, 0) = 1"});
-    tier->Settle();
+    EXPECT_TRUE(
+        SameCalls({PostMessageA("request", WM_CLOSE, 0, 0)}, Testing::RowsOf(acts, {"PostMessageA"})));
+    Settle();
     EXPECT_NE(Child("Member Profile"), 0u);
     EXPECT_EQ(Child("Get a Member's Profile"), 0u);
     EXPECT_EQ(DialogOnceSettled(), 0u);
@@ -136,8 +136,9 @@ TEST_F(MemberProfileTest, TheNameAndTheProfileGoAsTheyAreWhateverTheirBytes) {
 
         EXPECT_EQ(GetMemberProfile(FromAnsi(c.name)), FromAnsi(c.profile));
 
-        EXPECT_EQ(Acts({"nameBox"}).front(),
-                  "SendMessageA(nameBox, WM_SETTEXT, 0, " + QuoteBytes(c.name) + ") = 1");
+        const CallRows acts = Acts({"nameBox"});
+        ASSERT_FALSE(acts.empty());
+        EXPECT_TRUE(SameCalls({SendMessageTextA("nameBox", WM_SETTEXT, 0, c.name, 1)}, {acts.front()}));
     }
 }
 
@@ -149,10 +150,11 @@ TEST_F(MemberProfileTest, AClientThatNeverAnswersGivesTheEmptyTextAtTheLimitAndT
 
     const auto acts = Acts({"nameBox", "ask", "request"});
     ASSERT_FALSE(acts.empty());
-    EXPECT_EQ(acts.back(), "PostMessageA(request, WM_CLOSE, 0, 0) = 1");
-    EXPECT_TRUE(std::none_of(acts.begin(), acts.end(),
-                             [](const std::string& act) { return act.find("WM_KEY") != std::string::npos; }));
-    tier->Settle();
+    EXPECT_TRUE(SameCalls({PostMessageA("request", WM_CLOSE, 0, 0)}, {acts.back()}));
+    EXPECT_TRUE(std::none_of(acts.begin(), acts.end(), [](const Testing::Call& act) {
+        return act.arguments[1].starts_with("WM_KEY");
+    }));
+    Settle();
     EXPECT_EQ(Child("Get a Member's Profile"), 0u);
 }
 

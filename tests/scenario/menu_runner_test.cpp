@@ -6,9 +6,9 @@
 #include "client/ansi_text.h"
 #include "client/backend.h"
 #include "client/null_window_system.h"
+#include "client/win_constants.h"
 #include "fakeclient/model/client_commands.h"
-#include "support/expect_sequence.h"
-#include "support/tier.h"
+#include "support/call_rows.h"
 #include "support/tier_test.h"
 #include "support/trace_names.h"
 
@@ -17,7 +17,9 @@ namespace {
 
 using FakeClient::MenuItem;
 using namespace std::string_literals;
-using Testing::SameSequence;
+using Testing::CallRows;
+using Testing::SameCalls;
+using namespace Testing::Expect;
 
 // A bar made for the search: a command entry with no drop-down first, then two drop-downs whose items
 // overlap in text, a submenu inside one, and texts with markers, accelerators, 8-bit letters and more than
@@ -39,16 +41,13 @@ std::vector<MenuItem> SearchBar() {
 
 class MenuRunnerTest : public Testing::TierTest {
   protected:
-    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
     void Bar(const std::vector<MenuItem>& bar) {
         client().SetMenuBar(bar);
         trace().NameHandle(client().Frame(), "frame");
         trace().Clear();
     }
     // The calls, menus named "bar", "file", "members", "recent" in the order they come.
-    std::vector<std::string> Calls() {
-        return Testing::NameHexValues(trace().Calls(), {"bar", "file", "members"});
-    }
+    CallRows MenusNamed() { return Testing::NameHexValues(Calls(), {"bar", "file", "members"}); }
 };
 
 TEST_F(MenuRunnerTest, RunMenuByTextRunsTheFirstItemThatHoldsTheTextAsStoredOrNothing) {
@@ -79,11 +78,10 @@ TEST_F(MenuRunnerTest, RunMenuByTextRunsTheFirstItemThatHoldsTheTextAsStoredOrNo
         RunMenuByText(c.text);
 
         EXPECT_EQ(client().CommandsRun(), c.ran);
-        const auto commands = Testing::CallsStartingWith(trace().Calls(), {"SendMessageA"});
+        const auto commands = Testing::RowsOf(Calls(), {"SendMessageA"});
         ASSERT_EQ(commands.size(), c.ran.size());
         if (!c.ran.empty()) {
-            EXPECT_EQ(commands[0],
-                      "SendMessageA(frame, WM_COMMAND, " + std::to_string(c.ran[0]) + ", 0) = 0");
+            EXPECT_TRUE(SameCalls({SendMessageA("frame", WM_COMMAND, c.ran[0], 0, 0)}, {commands[0]}));
         }
     }
 }
@@ -96,29 +94,29 @@ TEST_F(MenuRunnerTest, RunMenuByTextCountsEachMenuOnceAndAsksForEveryItemByItsCo
 
     RunMenuByText(u"square");
 
-    EXPECT_TRUE(SameSequence(
+    EXPECT_TRUE(SameCalls(
         {
-            "FindWindowA(\"AOL Frame25\", none) = frame",
-            "GetMenu(frame) = bar",
-            "GetMenuItemCount(bar) = 2",
-            "GetSubMenu(bar, 0) = 0x0",
-            "GetMenuItemCount(0x0) = -1",
-            "GetSubMenu(bar, 1) = go",
-            "GetMenuItemCount(go) = 4",
-            "GetMenuItemID(go, 0) = 11",
-            "GetMenuStringA(go, 11, buffer[100], 1) = 6 \"&Lobby\"",
+            FindWindowA("AOL Frame25", none, "frame"),
+            GetMenu("frame", "bar"),
+            GetMenuItemCount("bar", 2),
+            GetSubMenu("bar", 0, "0x0"),
+            GetMenuItemCount("0x0", -1),
+            GetSubMenu("bar", 1, "go"),
+            GetMenuItemCount("go", 4),
+            GetMenuItemID("go", 0, 11),
+            GetMenuStringA("go", 11, 100, 1, "&Lobby"),
             // A separator's identifier is 0, and the search by command finds it: its text is empty.
-            "GetMenuItemID(go, 1) = 0",
-            "GetMenuStringA(go, 0, buffer[100], 1) = 0 \"\"",
+            GetMenuItemID("go", 1, 0),
+            GetMenuStringA("go", 0, 100, 1, ""),
             // A submenu's item has no identifier; the search by command finds nothing and the buffer
             // keeps its spaces.
-            "GetMenuItemID(go, 2) = -1",
-            "GetMenuStringA(go, 4294967295, buffer[100], 1) = 0 \"" + std::string(100, ' ') + "\"",
-            "GetMenuItemID(go, 3) = 12",
-            "GetMenuStringA(go, 12, buffer[100], 1) = 12 \"&Town Square\"",
-            "SendMessageA(frame, WM_COMMAND, 12, 0) = 0",
+            GetMenuItemID("go", 2, -1),
+            GetMenuStringA("go", 4294967295u, 100, 1, 0, std::string(100, ' ')),
+            GetMenuItemID("go", 3, 12),
+            GetMenuStringA("go", 12, 100, 1, "&Town Square"),
+            SendMessageA("frame", WM_COMMAND, 12, 0, 0),
         },
-        Testing::NameHexValues(trace().Calls(), {"bar", "go"}, {"0x0"})));
+        Testing::NameHexValues(Calls(), {"bar", "go"}, {"0x0"})));
     EXPECT_EQ(client().CommandsRun(), std::vector<std::uint32_t>{12});
 }
 
@@ -144,7 +142,7 @@ TEST_F(MenuRunnerTest, RunMenuSendsTheIdentifierAtThePositionsAndNothingWhereThe
         RunMenu(c.menu, c.item);
 
         EXPECT_EQ(client().CommandsRun(), c.ran);
-        EXPECT_EQ(Testing::CallsStartingWith(trace().Calls(), {"SendMessageA"}).size(), c.ran.size());
+        EXPECT_EQ(Testing::RowsOf(Calls(), {"SendMessageA"}).size(), c.ran.size());
     }
 }
 
@@ -154,36 +152,36 @@ TEST_F(MenuRunnerTest, RunMenuZeroZeroIsFourCallsAndTheCommand) {
 
     RunMenu(0, 0);
 
-    EXPECT_TRUE(SameSequence(
+    EXPECT_TRUE(SameCalls(
         {
-            "FindWindowA(\"AOL Frame25\", none) = frame",
-            "GetMenu(frame) = bar",
-            "GetSubMenu(bar, 0) = file",
-            "GetMenuItemID(file, 0) = " + std::to_string(FakeClient::Commands::kNew),
-            "SendMessageA(frame, WM_COMMAND, " + std::to_string(FakeClient::Commands::kNew) + ", 0) = 0",
+            FindWindowA("AOL Frame25", none, "frame"),
+            GetMenu("frame", "bar"),
+            GetSubMenu("bar", 0, "file"),
+            GetMenuItemID("file", 0, FakeClient::Commands::kNew),
+            SendMessageA("frame", WM_COMMAND, FakeClient::Commands::kNew, 0, 0),
         },
-        Calls()));
+        MenusNamed()));
 }
 
 TEST(MenuRunnerWithoutClient, NeitherRoutineSendsAnything) {
     NullWindowSystem nothingRunning;
-    TracingWindowSystem none(nothingRunning);
-    ScopedWindowSystem guard(none);
+    TracingWindowSystem record(nothingRunning);
+    ScopedWindowSystem guard(record);
 
     RunMenu(0, 0);
     RunMenuByText(u"");
 
-    EXPECT_TRUE(SameSequence(
+    EXPECT_TRUE(SameCalls(
         {
-            "FindWindowA(\"AOL Frame25\", none) = 0",
-            "GetMenu(0) = 0x0",
-            "GetSubMenu(0x0, 0) = 0x0",
-            "GetMenuItemID(0x0, 0) = -1",
-            "FindWindowA(\"AOL Frame25\", none) = 0",
-            "GetMenu(0) = 0x0",
-            "GetMenuItemCount(0x0) = -1",
+            FindWindowA("AOL Frame25", none, "0"),
+            GetMenu("0", "0x0"),
+            GetSubMenu("0x0", 0, "0x0"),
+            GetMenuItemID("0x0", 0, -1),
+            FindWindowA("AOL Frame25", none, "0"),
+            GetMenu("0", "0x0"),
+            GetMenuItemCount("0x0", -1),
         },
-        none.Calls()));
+        Testing::WithoutClockRows(record.Rows())));
 }
 
 }  // namespace

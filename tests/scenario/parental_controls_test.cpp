@@ -6,8 +6,7 @@
 #include "automation/account/parental_controls.h"
 #include "client/backend.h"
 #include "support/account_expected_calls.h"
-#include "support/expect_sequence.h"
-#include "support/tier.h"
+#include "support/call_rows.h"
 #include "support/tier_test.h"
 #include "support/trace_names.h"
 
@@ -21,12 +20,11 @@ const std::string kLink = "aol://4344:1580.prntcon.12263709.564517913";
 
 class ParentalControlsTest : public Testing::TierTest {
   protected:
-    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
     WindowHandle Controls() { return plain().FindWindowExA(Area(), 0, "AOL Child", "Parental Controls"); }
     WindowHandle Modal() { return plain().FindWindowA("_AOL_Modal", std::nullopt); }
     // The posted messages, windows named in order: the icon, the modal, the controls window.
-    std::vector<std::string> Posted() {
-        return Testing::NameHexValues(Testing::CallsStartingWith(trace().Calls(), {"PostMessageA"}),
+    Testing::CallRows Posted() {
+        return Testing::NameHexValues(Testing::RowsOf(Calls(), {"PostMessageA"}),
                                       {"icon", "modal", "controls"});
     }
 };
@@ -57,8 +55,8 @@ TEST_F(ParentalControlsTest, TheAnswerIsWhetherTheModalsTextWithoutLineBreaksIsE
         EXPECT_EQ(CanSetParentalControls(), c.allowed);
 
         EXPECT_EQ(client().KeywordsReceived(), std::vector<std::string>{kLink});
-        EXPECT_EQ(Posted(), AccountRows::ParentalControlsPosted(1));
-        tier->Settle();
+        EXPECT_TRUE(Testing::SameCalls(AccountRows::ParentalControlsPosted(1), Posted()));
+        Settle();
         EXPECT_EQ(Modal(), 0u);
         EXPECT_EQ(Controls(), 0u);
     }
@@ -86,9 +84,9 @@ TEST_F(ParentalControlsTest, TheIconIsClickedOncePerPassUntilTheModalHasComeWith
         ASSERT_GE(posted.size(), 2 * c.fewestClicks + 2);
         ASSERT_LE(posted.size(), 2 * c.mostClicks + 2);
         const std::size_t clicks = (posted.size() - 2) / 2;
-        EXPECT_EQ(std::vector<std::string>(posted.begin(),
-                                           posted.begin() + static_cast<std::ptrdiff_t>(2 * clicks + 2)),
-                  AccountRows::ParentalControlsPosted(clicks));
+        EXPECT_TRUE(Testing::SameCalls(
+            AccountRows::ParentalControlsPosted(clicks),
+            Testing::CallRows(posted.begin(), posted.begin() + static_cast<std::ptrdiff_t>(2 * clicks + 2))));
     }
 }
 
@@ -105,15 +103,16 @@ TEST_F(ParentalControlsTest, AtTheLimitTheAnswerIsNoAndWhatOpenedIsClosed) {
 
     EXPECT_FALSE(CanSetParentalControls());
 
-    const auto posted = Testing::NameHexValues(Testing::CallsStartingWith(trace().Calls(), {"PostMessageA"}),
-                                               {"icon", "controls"});
+    const auto posted =
+        Testing::NameHexValues(Testing::RowsOf(Calls(), {"PostMessageA"}), {"icon", "controls"});
     ASSERT_GE(posted.size(), 3u);
-    EXPECT_EQ(posted[0], "PostMessageA(icon, WM_LBUTTONDOWN, 0, 0) = 1");
-    EXPECT_EQ(posted.back(), "PostMessageA(controls, WM_CLOSE, 0, 0) = 1");
+    EXPECT_EQ(posted[0], Testing::Expect::PostMessageA("icon", WM_LBUTTONDOWN, 0, 0)) << posted[0].Line();
+    EXPECT_EQ(posted.back(), Testing::Expect::PostMessageA("controls", WM_CLOSE, 0, 0))
+        << posted.back().Line();
     EXPECT_EQ(std::count_if(posted.begin(), posted.end(),
-                            [](const std::string& p) { return p.find("WM_CLOSE") != std::string::npos; }),
+                            [](const Testing::Call& p) { return p.arguments[1] == "WM_CLOSE"; }),
               1);
-    tier->Settle();
+    Settle();
     EXPECT_EQ(Controls(), 0u);
 }
 

@@ -6,7 +6,7 @@
 #include "automation/chat/room_entry.h"
 #include "client/ansi_text.h"
 #include "client/window_primitives.h"
-#include "support/expect_sequence.h"
+#include "support/call_rows.h"
 #include "support/expected_calls.h"
 #include "support/tier_test.h"
 #include "support/trace_names.h"
@@ -14,31 +14,30 @@
 namespace AolAutomation {
 namespace {
 
-using Testing::SameSequence;
+using Testing::CallRows;
+using Testing::SameCalls;
+using namespace Testing::Expect;
 
-bool PressesAnyKey(const std::vector<std::string>& calls) {
-    return std::any_of(calls.begin(), calls.end(),
-                       [](const std::string& call) { return call.find("WM_KEY") != std::string::npos; });
+bool PressesAnyKey(const CallRows& calls) {
+    return std::any_of(calls.begin(), calls.end(), [](const Testing::Call& call) {
+        return call.arguments.size() > 1 && call.arguments[1].starts_with("WM_KEY");
+    });
 }
 
 // One pass of the wait while no chat room is open and no dialog is shown.
-std::vector<std::string> NothingThereYetPass() {
-    return {
-        "DeliverPendingMessages()",
-        "FindWindowA(\"AOL Frame25\", none) = frame",
-        "FindWindowExA(frame, 0, \"MDIClient\", none) = frame.MDIClient",
-        "FindWindowExA(frame.MDIClient, 0, \"AOL Child\", none) = 0",
-        "GetWindowTextLengthA(0) = 0",
-        "GetWindowTextA(0, 1) = 0 \"\"",
-        "FindWindowA(\"#32770\", \"America Online\") = 0",
-        "FindWindowExA(0, 0, \"Button\", \"OK\") = 0",
-    };
+CallRows NothingThereYetPass() {
+    return Testing::Rows({{DeliverPendingMessages()},
+                          Testing::AreaSearch(),
+                          {
+                              FindWindowExA("frame.MDIClient", "0", "AOL Child", none, "0"),
+                              GetWindowTextLengthA("0", ""),
+                              GetWindowTextA("0", ""),
+                              FindWindowA("#32770", "America Online", "0"),
+                              FindWindowExA("0", "0", "Button", "OK", "0"),
+                          }});
 }
 
-class RoomEntryTest : public Testing::TierTest {
-  protected:
-    std::vector<std::string> Calls() { return Testing::WithoutClockReads(trace().Calls()); }
-};
+class RoomEntryTest : public Testing::TierTest {};
 
 TEST_F(RoomEntryTest, TheWaitEndsWhenTheLinkedRoomOpensItsNameComparedWithoutSpacesOrCase) {
     struct Case {
@@ -76,17 +75,17 @@ TEST_F(RoomEntryTest, ARoomAlreadyOpenEndsTheFirstPassAndNoKeyIsPressed) {
     WaitForRoom(name);
 
     const std::string r = "frame.MDIClient.AOL Child";
-    EXPECT_TRUE(SameSequence(Testing::Rows({{"DeliverPendingMessages()"},
-                                            Testing::TopRoomSearch(r, r + "._AOL_Listbox"),
-                                            {
-                                                "GetWindowTextLengthA(" + r + ") = 11",
-                                                "GetWindowTextA(" + r + ", 12) = 11 \"Town Square\"",
-                                                "FindWindowA(\"#32770\", \"America Online\") = 0",
-                                                "FindWindowExA(0, 0, \"Button\", \"OK\") = 0",
-                                                "DeliverPendingMessages()",
-                                                "DeliverPendingMessages()",
-                                            }}),
-                             Calls()));
+    EXPECT_TRUE(SameCalls(Testing::Rows({{DeliverPendingMessages()},
+                                         Testing::TopRoomSearch(r, r + "._AOL_Listbox"),
+                                         {
+                                             GetWindowTextLengthA(r, "Town Square"),
+                                             GetWindowTextA(r, "Town Square"),
+                                             FindWindowA("#32770", "America Online", "0"),
+                                             FindWindowExA("0", "0", "Button", "OK", "0"),
+                                             DeliverPendingMessages(),
+                                             DeliverPendingMessages(),
+                                         }}),
+                          Calls()));
     EXPECT_EQ(name, u"townsquare");
 }
 
@@ -98,10 +97,9 @@ TEST_F(RoomEntryTest, AnEmptyOrBlankNameMatchesTheCaptionOfNoRoomInTheFirstPass)
 
         WaitForRoom(name);
 
-        std::vector<std::string> expected = NothingThereYetPass();
-        expected.push_back("DeliverPendingMessages()");
-        expected.push_back("DeliverPendingMessages()");
-        EXPECT_TRUE(SameSequence(expected, Calls()));
+        EXPECT_TRUE(SameCalls(
+            Testing::Rows({NothingThereYetPass(), {DeliverPendingMessages(), DeliverPendingMessages()}}),
+            Calls()));
         EXPECT_EQ(name, u"");
     }
 }
@@ -114,33 +112,35 @@ TEST_F(RoomEntryTest, AFullRoomsDialogGetsFourSpaceBarMessagesAPassUntilItIsGone
 
     WaitForRoom(name);
 
-    std::vector<std::string> calls = Calls();
+    CallRows calls = Calls();
     EXPECT_EQ(client().KeywordsReceived(), std::vector<std::string>{"aol://2719:21-2-Packed"});
     EXPECT_EQ(plain().FindWindowA("#32770", "America Online"), 0u);
     EXPECT_EQ(name, u"packed");
     // From the pass that saw the dialog with its button on (the dialog may be seen a pass before its
     // button is): the presses and the look that follows each four.
-    const auto seen = std::find_if(calls.begin() + 1, calls.end(), [](const std::string& call) {
-        return call.find(", 0, \"Button\", \"OK\") = ") != std::string::npos && !call.ends_with(" = 0");
+    const auto seen = std::find_if(calls.begin() + 1, calls.end(), [](const Testing::Call& call) {
+        return call.operation == "FindWindowExA" && call.arguments[2] == "\"Button\"" &&
+               call.arguments[3] == "\"OK\"" && call.result != "0";
     });
     ASSERT_NE(seen, calls.end());
-    calls = Testing::NameHexValues(std::vector<std::string>(seen - 1, calls.end()), {"dialog", "dialog.OK"});
+    calls = Testing::NameHexValues(CallRows(seen - 1, calls.end()), {"dialog", "dialog.OK"});
     ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[0], "FindWindowA(\"#32770\", \"America Online\") = dialog");
-    EXPECT_EQ(calls[1], "FindWindowExA(dialog, 0, \"Button\", \"OK\") = dialog.OK");
+    EXPECT_TRUE(SameCalls({FindWindowA("#32770", "America Online", "dialog"),
+                           FindWindowExA("dialog", "0", "Button", "OK", "dialog.OK")},
+                          CallRows(calls.begin(), calls.begin() + 2)));
     // Then one delivery before the presses, and per pass: a delivery, two presses of the button the last
     // look found, and the look.
     auto presses = [](const std::string& button) {
-        return std::vector<std::string>{
-            "DeliverPendingMessages()",
-            "SendMessageA(" + button + ", WM_KEYDOWN, 32, 0) = 0",
-            "SendMessageA(" + button + ", WM_KEYUP, 32, 0) = 0",
-            "SendMessageA(" + button + ", WM_KEYDOWN, 32, 0) = 0",
-            "SendMessageA(" + button + ", WM_KEYUP, 32, 0) = 0",
+        return CallRows{
+            DeliverPendingMessages(),
+            SendMessageA(button, WM_KEYDOWN, 32, 0, 0),
+            SendMessageA(button, WM_KEYUP, 32, 0, 0),
+            SendMessageA(button, WM_KEYDOWN, 32, 0, 0),
+            SendMessageA(button, WM_KEYUP, 32, 0, 0),
         };
     };
     ASSERT_GE(calls.size(), 3u + 7u + 1u);
-    EXPECT_EQ(calls[2], "DeliverPendingMessages()");
+    EXPECT_EQ(calls[2], DeliverPendingMessages());
     const std::size_t passes = (calls.size() - 4) / 7;
     EXPECT_EQ(calls.size(), 4 + 7 * passes) << "passes of seven calls between one delivery before and after";
     std::string button = "dialog.OK";
@@ -148,20 +148,22 @@ TEST_F(RoomEntryTest, AFullRoomsDialogGetsFourSpaceBarMessagesAPassUntilItIsGone
         SCOPED_TRACE("pass " + std::to_string(pass + 1));
         const std::size_t at = 3 + 7 * pass;
         const auto first = calls.begin() + static_cast<std::ptrdiff_t>(at);
-        EXPECT_EQ(std::vector<std::string>(first, first + 5), presses(button));
+        EXPECT_TRUE(SameCalls(presses(button), CallRows(first, first + 5)));
         const bool last = pass + 1 == passes;
         if (last) {
-            EXPECT_EQ(calls[at + 5], "FindWindowA(\"#32770\", \"America Online\") = 0");
-            EXPECT_EQ(calls[at + 6], "FindWindowExA(0, 0, \"Button\", \"OK\") = 0");
+            EXPECT_TRUE(SameCalls(
+                {FindWindowA("#32770", "America Online", "0"), FindWindowExA("0", "0", "Button", "OK", "0")},
+                CallRows(first + 5, first + 7)));
         } else {
             // The client may take the dialog down between the two looks; the next presses then go to no
             // window.
-            EXPECT_EQ(calls[at + 5], "FindWindowA(\"#32770\", \"America Online\") = dialog");
-            button = calls[at + 6].ends_with(" = 0") ? "0" : "dialog.OK";
-            EXPECT_EQ(calls[at + 6], "FindWindowExA(dialog, 0, \"Button\", \"OK\") = " + button);
+            button = calls[at + 6].result == "0" ? "0" : "dialog.OK";
+            EXPECT_TRUE(SameCalls({FindWindowA("#32770", "America Online", "dialog"),
+                                   FindWindowExA("dialog", "0", "Button", "OK", button)},
+                                  CallRows(first + 5, first + 7)));
         }
     }
-    EXPECT_EQ(calls.back(), "DeliverPendingMessages()");
+    EXPECT_EQ(calls.back(), DeliverPendingMessages());
 }
 
 }  // namespace

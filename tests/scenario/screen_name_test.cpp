@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "automation/account/screen_name.h"
-#include "support/expect_sequence.h"
+#include "support/call_rows.h"
 #include "support/expected_calls.h"
 #include "support/tier_test.h"
 
 namespace AolAutomation {
 namespace {
 
-using Testing::SameSequence;
+using Testing::SameCalls;
 
 class UserScreenNameTest : public Testing::TierTest {};
 
@@ -45,15 +45,14 @@ TEST_F(UserScreenNameTest, WalksTheChildrenTopmostFirstAndTheTopmostWelcomeWins)
     client().ShowWelcome("Older");
     client().ShowWelcome("Newer");
     client().OpenChild("Welcome to the lobby", {});
-    trace().SetRecordClockAndDelivery(false);
     NameTree();
 
     EXPECT_EQ(UserScreenName(), u"Newer");
 
     const std::string area = "frame.MDIClient";
-    EXPECT_TRUE(SameSequence(Testing::CaptionWalk({{area + ".AOL Child", "Welcome to the lobby"},
-                                                   {area + ".AOL Child#2", "Welcome, Newer!"}}),
-                             trace().Calls()));
+    EXPECT_TRUE(SameCalls(Testing::CaptionWalk({{area + ".AOL Child", "Welcome to the lobby"},
+                                                {area + ".AOL Child#2", "Welcome, Newer!"}}),
+                          Calls()));
 }
 
 TEST_F(UserScreenNameTest, WithoutAWelcomeAmongTheChildrenTheWalkRunsOutAndGivesNothing) {
@@ -62,13 +61,15 @@ TEST_F(UserScreenNameTest, WithoutAWelcomeAmongTheChildrenTheWalkRunsOutAndGives
     const WindowHandle room = client().OpenRoom("Welcome", {});
     client().OpenChild("Goodbye, Bob!", {});
     trace().NameHandle(room, "room");
-    trace().SetRecordClockAndDelivery(false);
+    trace().NameHandle(Area(), "frame.MDIClient");
     trace().Clear();
 
     EXPECT_EQ(UserScreenName(), u"");
-    const std::vector<std::string> calls = trace().Calls();
+    const Testing::CallRows calls = Calls();
     ASSERT_FALSE(calls.empty());
-    EXPECT_TRUE(calls.back().ends_with(", room, \"AOL Child\", none) = 0")) << calls.back();
+    EXPECT_EQ(calls.back(), Testing::Expect::FindWindowExA("frame.MDIClient", "room", "AOL Child",
+                                                           Testing::Expect::none, "0"))
+        << calls.back().Line();
 }
 
 }  // namespace

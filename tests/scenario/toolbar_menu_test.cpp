@@ -11,7 +11,7 @@
 #include "client/backend.h"
 #include "client/win_constants.h"
 #include "fakeclient/model/client_commands.h"
-#include "support/expect_sequence.h"
+#include "support/call_rows.h"
 #include "support/expected_calls.h"
 #include "support/tier_test.h"
 #include "support/trace_names.h"
@@ -20,7 +20,9 @@ namespace AolAutomation {
 namespace {
 
 namespace C = FakeClient::Commands;
-using Testing::SameSequence;
+using Testing::CallRows;
+using Testing::SameCalls;
+using namespace Testing::Expect;
 
 const std::string kToolbar = "frame.AOL Toolbar._AOL_Toolbar";
 const Point kWhereTheUserLeftIt{123, 45};
@@ -29,7 +31,6 @@ class ToolbarMenuTest : public Testing::TierTest {
   protected:
     void Prepare() override {
         plain().SetCursorPos(kWhereTheUserLeftIt.x, kWhereTheUserLeftIt.y);
-        trace().SetRecordClockAndDelivery(false);
         NameTree();
     }
     Point Cursor() {
@@ -43,17 +44,17 @@ class ToolbarMenuTest : public Testing::TierTest {
     // have gone (a few hundred at most).
     WindowHandle MenuOnceSettled() {
         for (int turn = 0; turn < 300 && OpenMenu() != 0; ++turn) {
-            tier->Settle();
+            Settle();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return OpenMenu();
     }
     // Lets the client act on the keys; a menu the keys left open is closed without a choice.
     void SettleAndCloseMenu() {
-        tier->Settle();
+        Settle();
         for (int i = 0; i < 3 && OpenMenu() != 0; ++i) {
             plain().PostMessageA(OpenMenu(), WM_KEYDOWN, VK_ESCAPE, 0);
-            tier->Settle();
+            Settle();
         }
     }
 };
@@ -88,34 +89,33 @@ TEST_F(ToolbarMenuTest, TheFourRoutinesPostTheirKeysToTheMenuWithTheCursorParked
         const std::int32_t y = plain().GetSystemMetrics(SM_CYSCREEN) * twips;
         trace().Clear();
 
-        tier->HoldMenuKeysWhile(c.run);
+        HoldMenuKeysWhile(c.run);
 
-        std::vector<std::string> expected = Testing::ToolbarSearch();
-        expected.insert(
-            expected.end(),
+        CallRows expected = Testing::Rows({
+            Testing::ToolbarSearch(),
             {
-                "FindWindowExA(" + kToolbar + ", 0, \"_AOL_Icon\", none) = " + kToolbar + "._AOL_Icon",
-                "FindWindowExA(" + kToolbar + ", " + kToolbar +
-                    "._AOL_Icon, \"_AOL_Icon\", none) = " + kToolbar + "._AOL_Icon#2",
-                "FindWindowExA(" + kToolbar + ", " + kToolbar +
-                    "._AOL_Icon#2, \"_AOL_Icon\", none) = " + kToolbar + "._AOL_Icon#3",
-                "GetCursorPos() = 1 (123, 45)",
-                "SetCursorPos(" + std::to_string(x) + ", " + std::to_string(y) + ") = 1",
-                "PostMessageA(" + kToolbar + "._AOL_Icon#3, WM_LBUTTONDOWN, 0, 0) = 1",
-                "PostMessageA(" + kToolbar + "._AOL_Icon#3, WM_LBUTTONUP, 0, 0) = 1",
-            });
+                FindWindowExA(kToolbar, "0", "_AOL_Icon", none, kToolbar + "._AOL_Icon"),
+                FindWindowExA(kToolbar, kToolbar + "._AOL_Icon", "_AOL_Icon", none,
+                              kToolbar + "._AOL_Icon#2"),
+                FindWindowExA(kToolbar, kToolbar + "._AOL_Icon#2", "_AOL_Icon", none,
+                              kToolbar + "._AOL_Icon#3"),
+                GetCursorPos(123, 45),
+                SetCursorPos(x, y),
+                PostMessageA(kToolbar + "._AOL_Icon#3", WM_LBUTTONDOWN, 0, 0),
+                PostMessageA(kToolbar + "._AOL_Icon#3", WM_LBUTTONUP, 0, 0),
+            },
+        });
         for (const std::uint32_t key : c.keys) {
-            expected.push_back("PostMessageA(menu, WM_KEYDOWN, " + std::to_string(key) + ", 0) = 1");
-            expected.push_back("PostMessageA(menu, WM_KEYUP, " + std::to_string(key) + ", 0) = 1");
+            expected.push_back(PostMessageA("menu", WM_KEYDOWN, key, 0));
+            expected.push_back(PostMessageA("menu", WM_KEYUP, key, 0));
         }
-        expected.push_back("SetCursorPos(123, 45) = 1");
-        const auto calls = Testing::NameHexValues(trace().Calls(), {"menu"});
-        const auto lookedUp = std::vector<std::string>(
-            calls.begin(), calls.begin() + std::min<std::ptrdiff_t>(6, std::ssize(calls)));
-        EXPECT_TRUE(SameSequence(
-            expected,
-            Testing::Rows({lookedUp, Testing::CallsStartingWith(
-                                         calls, {"GetCursorPos", "SetCursorPos", "PostMessageA"})})));
+        expected.push_back(SetCursorPos(123, 45));
+        const auto calls = Testing::NameHexValues(Calls(), {"menu"});
+        const auto lookedUp =
+            CallRows(calls.begin(), calls.begin() + std::min<std::ptrdiff_t>(6, std::ssize(calls)));
+        EXPECT_TRUE(SameCalls(expected,
+                              Testing::Rows({lookedUp, Testing::RowsOf(calls, {"GetCursorPos", "SetCursorPos",
+                                                                               "PostMessageA"})})));
         EXPECT_EQ(Cursor(), kWhereTheUserLeftIt);
 
         SettleAndCloseMenu();
@@ -124,36 +124,37 @@ TEST_F(ToolbarMenuTest, TheFourRoutinesPostTheirKeysToTheMenuWithTheCursorParked
 }
 
 TEST_F(ToolbarMenuTest, TheWaitLooksForTheFirstPopupMenuUntilItIsVisibleDeliveringNothing) {
-    trace().SetRecordClockAndDelivery(true);
-
     PickToolbarMenu(3, {VK_DOWN, VK_RETURN});
 
-    const auto calls = Testing::NameHexValues(Testing::WithoutClockReads(trace().Calls()), {"menu"});
-    const auto first = std::find(calls.begin(), calls.end(),
-                                 "PostMessageA(" + kToolbar + "._AOL_Icon#3, WM_LBUTTONUP, 0, 0) = 1");
-    const auto keys = std::find(calls.begin(), calls.end(), "PostMessageA(menu, WM_KEYDOWN, 40, 0) = 1");
+    const auto calls = Testing::NameHexValues(Calls(), {"menu"});
+    const auto first =
+        std::find(calls.begin(), calls.end(), PostMessageA(kToolbar + "._AOL_Icon#3", WM_LBUTTONUP, 0, 0));
+    const auto keys = std::find(calls.begin(), calls.end(), PostMessageA("menu", WM_KEYDOWN, 40, 0));
     ASSERT_NE(first, calls.end());
     ASSERT_NE(keys, calls.end());
-    const std::vector<std::string> wait(first + 1, keys);
+    const CallRows wait(first + 1, keys);
     ASSERT_GE(wait.size(), 3u);
     // Pass after pass: the first popup menu, whose process it is when there is one, whether it is visible;
     // the menu may be seen hidden before it is shown.
-    const std::string owner = "GetWindowThreadProcessId(menu) = ";
+    const auto owner = [](const Testing::Call& call) {
+        return call.operation == "GetWindowThreadProcessId" &&
+               call.arguments == std::vector<std::string>{"menu"};
+    };
     for (std::size_t at = 0; at + 3 < wait.size();) {
-        if (wait[at] == "FindWindowA(\"#32768\", none) = 0") {
-            EXPECT_EQ(wait[at + 1], "IsWindowVisible(0) = 0");
+        if (wait[at] == FindWindowA("#32768", none, "0")) {
+            EXPECT_EQ(wait[at + 1], IsWindowVisible("0", false)) << wait[at + 1].Line();
             at += 2;
             continue;
         }
-        EXPECT_EQ(wait[at], "FindWindowA(\"#32768\", none) = menu");
-        EXPECT_EQ(wait[at + 1].substr(0, owner.size()), owner);
-        EXPECT_EQ(wait[at + 2], "IsWindowVisible(menu) = 0");
+        EXPECT_EQ(wait[at], FindWindowA("#32768", none, "menu")) << wait[at].Line();
+        EXPECT_TRUE(owner(wait[at + 1])) << wait[at + 1].Line();
+        EXPECT_EQ(wait[at + 2], IsWindowVisible("menu", false)) << wait[at + 2].Line();
         at += 3;
     }
-    EXPECT_EQ(wait[wait.size() - 3], "FindWindowA(\"#32768\", none) = menu");
-    EXPECT_EQ(wait[wait.size() - 2].substr(0, owner.size()), owner);
-    EXPECT_EQ(wait.back(), "IsWindowVisible(menu) = 1");
-    EXPECT_TRUE(Testing::CallsStartingWith(calls, {"DeliverPendingMessages"}).empty());
+    EXPECT_EQ(wait[wait.size() - 3], FindWindowA("#32768", none, "menu")) << wait[wait.size() - 3].Line();
+    EXPECT_TRUE(owner(wait[wait.size() - 2])) << wait[wait.size() - 2].Line();
+    EXPECT_EQ(wait.back(), IsWindowVisible("menu", true)) << wait.back().Line();
+    EXPECT_TRUE(Testing::RowsOf(calls, {"DeliverPendingMessages"}).empty());
 
     SettleAndCloseMenu();
     EXPECT_EQ(client().CommandsRun(), std::vector<std::uint32_t>{C::kReadMail});
@@ -199,7 +200,7 @@ TEST_F(ToolbarMenuTest, KeysMoveTheHighlightByTheWindowSystemsRulesForPopupMenus
         Fresh();
 
         PickToolbarMenu(3, c.keys);
-        tier->Settle();
+        Settle();
 
         EXPECT_EQ(MenuOnceSettled(), 0u) << "closed by the keys";
         EXPECT_EQ(client().CommandsRun(), c.chosen);
@@ -209,14 +210,14 @@ TEST_F(ToolbarMenuTest, KeysMoveTheHighlightByTheWindowSystemsRulesForPopupMenus
 
 TEST_F(ToolbarMenuTest, KeysThatChooseNothingLeaveTheMenuOpenWithItsSubmenu) {
     PickToolbarMenu(3, {VK_UP, VK_RIGHT});
-    tier->Settle();
+    Settle();
 
     const WindowHandle submenu = OpenMenu();
     ASSERT_NE(submenu, 0u);
     EXPECT_TRUE(client().CommandsRun().empty());
     // Return chooses the submenu's first item: the keys had opened it with that highlighted.
     plain().PostMessageA(submenu, WM_KEYDOWN, VK_RETURN, 0);
-    tier->Settle();
+    Settle();
     EXPECT_EQ(client().CommandsRun(), std::vector<std::uint32_t>{C::kStationery});
     EXPECT_EQ(MenuOnceSettled(), 0u);
 }
@@ -226,11 +227,15 @@ TEST_F(ToolbarMenuTest, AnIconWithoutAMenuEndsTheWaitAtTheLimitWithNoKeyPostedAn
 
     PickToolbarMenu(1, {VK_DOWN, VK_RETURN});
 
-    const auto posted = Testing::CallsStartingWith(trace().Calls(), {"PostMessageA", "SetCursorPos"});
+    const auto posted = Testing::RowsOf(Calls(), {"PostMessageA", "SetCursorPos"});
     ASSERT_EQ(posted.size(), 4u);
-    EXPECT_EQ(posted[1], "PostMessageA(" + kToolbar + "._AOL_Icon, WM_LBUTTONDOWN, 0, 0) = 1");
-    EXPECT_EQ(posted[2], "PostMessageA(" + kToolbar + "._AOL_Icon, WM_LBUTTONUP, 0, 0) = 1");
-    EXPECT_EQ(posted[3], "SetCursorPos(123, 45) = 1");
+    EXPECT_TRUE(SameCalls(
+        {
+            PostMessageA(kToolbar + "._AOL_Icon", WM_LBUTTONDOWN, 0, 0),
+            PostMessageA(kToolbar + "._AOL_Icon", WM_LBUTTONUP, 0, 0),
+            SetCursorPos(123, 45),
+        },
+        CallRows(posted.begin() + 1, posted.end())));
     EXPECT_EQ(Cursor(), kWhereTheUserLeftIt);
     EXPECT_EQ(OpenMenu(), 0u);
 }

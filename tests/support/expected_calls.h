@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "client/tracing_window_system.h"
+#include "client/win_constants.h"
+#include "support/call_rows.h"
 
 namespace AolAutomation::Testing {
 
@@ -14,21 +15,26 @@ struct Captioned {
     std::string caption;
 };
 
+// The frame and its MDI area looked up, as every routine on the client's MDI children starts.
+inline CallRows AreaSearch() {
+    using namespace Expect;
+    return {
+        FindWindowA("AOL Frame25", none, "frame"),
+        FindWindowExA("frame", "0", "MDIClient", none, "frame.MDIClient"),
+    };
+}
+
 // The client's MDI children walked from the top, each one's caption read, as the routines that look for a
 // window by its caption do: `children` are the windows found in turn.
-inline std::vector<std::string> CaptionWalk(const std::vector<Captioned>& children) {
+inline CallRows CaptionWalk(const std::vector<Captioned>& children) {
+    using namespace Expect;
     const std::string area = "frame.MDIClient";
-    std::vector<std::string> rows = {
-        "FindWindowA(\"AOL Frame25\", none) = frame",
-        "FindWindowExA(frame, 0, \"MDIClient\", none) = " + area,
-    };
+    CallRows rows = AreaSearch();
     std::string after = "0";
     for (const Captioned& child : children) {
-        const std::string length = std::to_string(child.caption.size());
-        rows.push_back("FindWindowExA(" + area + ", " + after + ", \"AOL Child\", none) = " + child.window);
-        rows.push_back("GetWindowTextLengthA(" + child.window + ") = " + length);
-        rows.push_back("GetWindowTextA(" + child.window + ", " + std::to_string(child.caption.size() + 1) +
-                       ") = " + length + " " + QuoteBytes(child.caption));
+        rows.push_back(FindWindowExA(area, after, "AOL Child", none, child.window));
+        rows.push_back(GetWindowTextLengthA(child.window, child.caption));
+        rows.push_back(GetWindowTextA(child.window, child.caption));
         after = child.window;
     }
     return rows;
@@ -36,50 +42,41 @@ inline std::vector<std::string> CaptionWalk(const std::vector<Captioned>& childr
 
 // FindChatRoom finding the room `room` (a named handle) as the first "AOL Child" of the MDI area, with
 // `list` the name of its member list.
-inline std::vector<std::string> TopRoomSearch(const std::string& room, const std::string& list) {
-    const std::string area = "frame.MDIClient";
-    return {
-        "FindWindowA(\"AOL Frame25\", none) = frame",
-        "FindWindowExA(frame, 0, \"MDIClient\", none) = " + area,
-        "FindWindowExA(" + area + ", 0, \"AOL Child\", none) = " + room,
-        "FindWindowExA(" + room + ", 0, \"RICHCNTL\", none) = " + room + ".RICHCNTL",
-        "FindWindowExA(" + room + ", 0, \"_AOL_Listbox\", none) = " + list,
-        "FindWindowExA(" + room + ", 0, \"_AOL_Icon\", none) = " + room + "._AOL_Icon",
-        "FindWindowExA(" + room + ", 0, \"_AOL_Static\", none) = " + room + "._AOL_Static",
-    };
+inline CallRows TopRoomSearch(const std::string& room, const std::string& list) {
+    using namespace Expect;
+    return Rows({AreaSearch(),
+                 {
+                     FindWindowExA("frame.MDIClient", "0", "AOL Child", none, room),
+                     FindWindowExA(room, "0", "RICHCNTL", none, room + ".RICHCNTL"),
+                     FindWindowExA(room, "0", "_AOL_Listbox", none, list),
+                     FindWindowExA(room, "0", "_AOL_Icon", none, room + "._AOL_Icon"),
+                     FindWindowExA(room, "0", "_AOL_Static", none, room + "._AOL_Static"),
+                 }});
 }
 
 // The toolbar looked up from the frame, as every toolbar routine starts.
-inline std::vector<std::string> ToolbarSearch() {
+inline CallRows ToolbarSearch() {
+    using namespace Expect;
     return {
-        "FindWindowA(\"AOL Frame25\", none) = frame",
-        "FindWindowExA(frame, 0, \"AOL Toolbar\", none) = frame.AOL Toolbar",
-        "FindWindowExA(frame.AOL Toolbar, 0, \"_AOL_Toolbar\", none) = frame.AOL Toolbar._AOL_Toolbar",
+        FindWindowA("AOL Frame25", none, "frame"),
+        FindWindowExA("frame", "0", "AOL Toolbar", none, "frame.AOL Toolbar"),
+        FindWindowExA("frame.AOL Toolbar", "0", "_AOL_Toolbar", none, "frame.AOL Toolbar._AOL_Toolbar"),
     };
 }
 
-// Keyword typing a text into the toolbar's keyword box, the text given as the record quotes its bytes.
-inline std::vector<std::string> KeywordRows(const std::string& quotedBytes) {
+// Keyword typing `text` (bytes) into the toolbar's keyword box.
+inline CallRows KeywordRows(const std::string& text) {
+    using namespace Expect;
     const std::string toolbar = "frame.AOL Toolbar._AOL_Toolbar";
-    const std::string box = toolbar + "._AOL_Combobox.Edit";
-    std::vector<std::string> rows = ToolbarSearch();
-    rows.insert(rows.end(), {
-                                "FindWindowExA(" + toolbar + ", 0, \"_AOL_Combobox\", none) = " + toolbar +
-                                    "._AOL_Combobox",
-                                "FindWindowExA(" + toolbar + "._AOL_Combobox, 0, \"Edit\", none) = " + box,
-                                "SendMessageA(" + box + ", WM_SETTEXT, 0, " + quotedBytes + ") = 1",
-                                "SendMessageA(" + box + ", WM_CHAR, 32, 0) = 0",
-                                "SendMessageA(" + box + ", WM_CHAR, 13, 0) = 0",
-                            });
-    return rows;
-}
-
-// The rows of `parts`, joined in order.
-inline std::vector<std::string> Rows(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> rows;
-    for (const auto& part : parts)
-        rows.insert(rows.end(), part.begin(), part.end());
-    return rows;
+    const std::string combo = toolbar + "._AOL_Combobox", box = combo + ".Edit";
+    return Rows({ToolbarSearch(),
+                 {
+                     FindWindowExA(toolbar, "0", "_AOL_Combobox", none, combo),
+                     FindWindowExA(combo, "0", "Edit", none, box),
+                     SendMessageTextA(box, WM_SETTEXT, 0, text, 1),
+                     SendMessageA(box, WM_CHAR, 32, 0, 0),
+                     SendMessageA(box, WM_CHAR, 13, 0, 0),
+                 }});
 }
 
 }  // namespace AolAutomation::Testing

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "client/tracing_window_system.h"
 #include "fakeclient/model/scenario.h"
 #include "support/expected_calls.h"
 
@@ -29,26 +28,19 @@ inline FakeClient::SendIMReaction SendWindowReaction(std::vector<std::string> si
 }
 
 // The MDI area looked up, then Keyword typing the Send Instant Message link for `screenName` (bytes).
-inline std::vector<std::string> AreaThenLink(const std::string& screenName) {
-    std::vector<std::string> rows = {
-        "FindWindowA(\"AOL Frame25\", none) = frame",
-        "FindWindowExA(frame, 0, \"MDIClient\", none) = " + kArea,
-    };
-    const auto link = KeywordRows(QuoteBytes("aol://9293:" + screenName));
-    rows.insert(rows.end(), link.begin(), link.end());
-    return rows;
+inline CallRows AreaThenLink(const std::string& screenName) {
+    return Rows({AreaSearch(), KeywordRows("aol://9293:" + screenName)});
 }
 
 // The chain of lookups of the `wanted`-th child of class `className` under `parent` while it has
 // `present` of them, named `name` + number: it stops at the first lookup that finds none.
-inline std::vector<std::string> NthChildChain(const std::string& parent, const std::string& className,
-                                              int present, int wanted, const std::string& name) {
-    std::vector<std::string> rows;
+inline CallRows NthChildChain(const std::string& parent, const std::string& className, int present,
+                              int wanted, const std::string& name) {
+    CallRows rows;
     std::string after = "0";
     for (int i = 1; i <= wanted; ++i) {
         const std::string found = i <= present ? name + std::to_string(i) : "0";
-        rows.push_back("FindWindowExA(" + parent + ", " + after + ", \"" + className +
-                       "\", none) = " + found);
+        rows.push_back(Expect::FindWindowExA(parent, after, className, Expect::none, found));
         if (found == "0") break;
         after = found;
     }
@@ -61,12 +53,11 @@ inline std::string TreeIcon(const std::string& window, int n) {
 }
 
 // The chain of lookups of the first `count` icons of `window`, all there, named by NameWindowTree.
-inline std::vector<std::string> TreeIconChain(const std::string& window, int count) {
-    std::vector<std::string> rows;
+inline CallRows TreeIconChain(const std::string& window, int count) {
+    CallRows rows;
     std::string after = "0";
     for (int i = 1; i <= count; ++i) {
-        rows.push_back("FindWindowExA(" + window + ", " + after +
-                       ", \"_AOL_Icon\", none) = " + TreeIcon(window, i));
+        rows.push_back(Expect::FindWindowExA(window, after, "_AOL_Icon", Expect::none, TreeIcon(window, i)));
         after = TreeIcon(window, i);
     }
     return rows;
@@ -74,12 +65,13 @@ inline std::vector<std::string> TreeIconChain(const std::string& window, int cou
 
 // One pass of the wait for the Send Instant Message window "im" (0 when `window` is false), its message
 // box "box" and the `wanted`-th of its `icons` icons ("icon1", ...).
-inline std::vector<std::string> SendWindowPass(bool window, bool box, int icons, int wanted) {
+inline CallRows SendWindowPass(bool window, bool box, int icons, int wanted) {
+    using namespace Expect;
     const std::string im = window ? "im" : "0";
-    std::vector<std::string> rows = {
-        "DeliverPendingMessages()",
-        "FindWindowExA(" + kArea + ", 0, \"AOL Child\", \"Send Instant Message\") = " + im,
-        "FindWindowExA(" + im + ", 0, \"RICHCNTL\", none) = " + (box ? "box" : "0"),
+    CallRows rows = {
+        DeliverPendingMessages(),
+        FindWindowExA(kArea, "0", "AOL Child", "Send Instant Message", im),
+        FindWindowExA(im, "0", "RICHCNTL", none, box ? "box" : "0"),
     };
     const auto chain = NthChildChain(im, "_AOL_Icon", icons, wanted, "icon");
     rows.insert(rows.end(), chain.begin(), chain.end());
@@ -88,11 +80,9 @@ inline std::vector<std::string> SendWindowPass(bool window, bool box, int icons,
 
 // The passes of that wait as the client builds the window: none, the window alone, its box, then each
 // icon up to `ready` of them.
-inline std::vector<std::string> SendWindowBuilt(int ready, int wanted) {
-    std::vector<std::string> rows;
-    auto add = [&](const std::vector<std::string>& pass) {
-        rows.insert(rows.end(), pass.begin(), pass.end());
-    };
+inline CallRows SendWindowBuilt(int ready, int wanted) {
+    CallRows rows;
+    auto add = [&](const CallRows& pass) { rows.insert(rows.end(), pass.begin(), pass.end()); };
     add(SendWindowPass(false, false, 0, wanted));
     add(SendWindowPass(true, false, 0, wanted));
     for (int icons = 0; icons <= ready; ++icons)

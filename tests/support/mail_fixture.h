@@ -1,6 +1,6 @@
 #pragma once
-// The fixture of the mail routines' scenario tests: the tier fixture, recording no clock reads or
-// deliveries, with what the mail tests ask of the client's windows.
+// The fixture of the mail routines' scenario tests: the tier fixture with what the mail tests ask of the
+// client's windows.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "client/ansi_text.h"
 #include "client/backend.h"
 #include "client/win_constants.h"
-#include "support/expect_sequence.h"
+#include "support/call_rows.h"
 #include "support/expected_calls.h"
 #include "support/tier_test.h"
 #include "support/trace_names.h"
@@ -23,8 +23,6 @@ inline std::string Entry(const std::string& sender, const std::string& subject) 
 
 class MailTest : public TierTest {
   protected:
-    void Prepare() override { trace().SetRecordClockAndDelivery(false); }
-    std::vector<std::string> Calls() { return trace().Calls(); }
     WindowHandle Child(const std::string& caption) {
         return plain().FindWindowExA(Area(), 0, "AOL Child", caption);
     }
@@ -42,7 +40,7 @@ class MailTest : public TierTest {
     bool SettleUntil(const std::function<bool()>& done) {
         for (int i = 0; i < 2000; ++i) {
             if (done()) return true;
-            tier->Settle();
+            Settle();
         }
         return done();
     }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/call_rows.h"
+
 namespace AolAutomation::Testing {
 
 inline std::vector<std::string> NameHexValues(const std::vector<std::string>& calls,
@@ -45,17 +47,25 @@ inline std::vector<std::string> NameHexValues(const std::vector<std::string>& ca
     return out;
 }
 
-// The calls without the clock reads, the sleeps until a message comes and the watch on window changes a
-// wait keeps while it sleeps, keeping message deliveries.
-inline std::vector<std::string> WithoutClockReads(const std::vector<std::string>& calls) {
-    std::vector<std::string> kept;
-    for (const std::string& call : calls) {
-        const bool clock = call.rfind("SecondsSinceMidnight(", 0) == 0 ||
-                           call.rfind("SteadySeconds(", 0) == 0 || call.rfind("WaitForMessage(", 0) == 0 ||
-                           call == "WatchWindowChanges()" || call == "StopWatchingWindowChanges()";
-        if (!clock) kept.push_back(call);
+// The same naming over rows: arguments and results, in the order the record writes them.
+inline CallRows NameHexValues(const CallRows& calls, const std::vector<std::string>& names,
+                              const std::vector<std::string>& keep = {}) {
+    std::vector<std::string> fields;
+    for (const Call& call : calls) {
+        fields.insert(fields.end(), call.arguments.begin(), call.arguments.end());
+        fields.push_back(call.result);
     }
-    return kept;
+    const std::vector<std::string> named = NameHexValues(fields, names, keep);
+    CallRows out;
+    std::size_t next = 0;
+    for (const Call& call : calls) {
+        Call renamed{call.operation, {}, {}};
+        for (std::size_t i = 0; i < call.arguments.size(); ++i)
+            renamed.arguments.push_back(named[next++]);
+        renamed.result = named[next++];
+        out.push_back(std::move(renamed));
+    }
+    return out;
 }
 
 }  // namespace AolAutomation::Testing

@@ -7,15 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "support/call_rows.h"
+
 namespace AolAutomation::Testing {
 
-inline constexpr const char* kDelivery = "DeliverPendingMessages()";
+inline bool IsDelivery(const Call& call) {
+    return call.operation == "DeliverPendingMessages";
+}
 
 // The calls with every pass (a delivery and the calls up to the next delivery) that repeats the pass
 // before it left out. A pass that repeats it and goes on (the last pass of a wait, followed by what the
 // routine does next) keeps only what follows the repeat.
-inline std::vector<std::string> WithoutRepeatedPasses(const std::vector<std::string>& calls) {
-    std::vector<std::string> kept, previous, current;
+inline CallRows WithoutRepeatedPasses(const CallRows& calls) {
+    CallRows kept, previous, current;
     bool inPass = false;
     auto endPass = [&] {
         const bool repeats = inPass && !previous.empty() && current.size() >= previous.size() &&
@@ -29,8 +33,8 @@ inline std::vector<std::string> WithoutRepeatedPasses(const std::vector<std::str
         }
         current.clear();
     };
-    for (const std::string& call : calls) {
-        if (call == kDelivery) {
+    for (const Call& call : calls) {
+        if (IsDelivery(call)) {
             endPass();
             inPass = true;
         }

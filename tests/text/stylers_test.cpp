@@ -4,9 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "text/replace_text.h"
 #include "text/text_assertions.h"
 
 namespace AolAutomation {
@@ -114,115 +114,107 @@ TEST(Stylers, TextWithoutTheirFindsComesBackUnchanged) {
     }
 }
 
-// Every step of every styler, each styler's finds and replacements in the order it makes them: each
-// step's find, alone between two letters that no step touches, must come out as the whole series makes
-// it, and that outcome must need the step, so that no step can change, go or move unnoticed.
+// Every step of every styler, each styler's finds in the order it replaces them: each step's find alone
+// between two letters that no step touches, as the whole styler leaves it (an outcome the step is needed
+// for: without it the text would come out otherwise), then, for a styler of several steps, all its finds
+// in one text, where later steps meet what earlier ones wrote.
 TEST(Stylers, EveryStepOfEveryStylerRuns) {
-    struct Step {
-        std::u16string_view find;
-        std::u16string_view replacement;
-    };
     struct Series {
         NamedStyler styler;
-        std::vector<Step> steps;
+        std::vector<std::pair<std::u16string_view, std::u16string_view>> cases;  // text, styled
     };
     const Series series[] = {
-        {AOL_STYLER(StyleNoSpaces), {{u"\u0020", u""}}},
-        {AOL_STYLER(StyleBrokenBars), {{u"\u007C", u"\u00A6"}}},
-        {AOL_STYLER(StyleTopLineTwist), {{u"\u00AF\u00AF\u00AF", u"\u0060\u0027\u00AF\u0060\u201C"}}},
-        {AOL_STYLER(StyleTopLineStars), {{u"\u00AF\u00AF\u00AF", u"\u0060\u002A\u002A\u00AF"}}},
-        {AOL_STYLER(StyleTopLineBubbles), {{u"\u00AF\u00AF\u00AF", u"\u00BA\u00B0\u00B0\u00B0\u0027"}}},
-        {AOL_STYLER(StyleTopLineDots), {{u"\u00AF\u00AF\u00AF", u"\u00B0\u0027\u00B0\u0027\u00B0\u0027"}}},
-        {AOL_STYLER(StyleTopLineQuotes), {{u"\u00AF\u00AF\u00AF", u"\u201D\u2018\u201D\u2018\u201D\u2018"}}},
-        {AOL_STYLER(StyleTopLineTicks), {{u"\u00AF\u00AF\u00AF", u"\u00AA\u2018\u00AA\u2018\u00AA\u2018"}}},
-        {AOL_STYLER(StyleTopLineDip), {{u"\u00AF\u00AF\u00AF\u00AF", u"\u00AF\u0060\u0076\u00B4\u00AF"}}},
-        {AOL_STYLER(StyleTopLineZigzag),
-         {{u"\u00AF\u00AF\u00AF\u00AF\u00AF", u"\u00AF\u005C\u002C\u002F\u00AF\u0027\u0076\u0027"}}},
+        {AOL_STYLER(StyleNoSpaces), {{u"x x", u"xx"}}},
+        {AOL_STYLER(StyleBrokenBars), {{u"x|x", u"x\u00A6x"}}},
+        {AOL_STYLER(StyleTopLineTwist), {{u"x\u00AF\u00AF\u00AFx", u"x`'\u00AF`\u201Cx"}}},
+        {AOL_STYLER(StyleTopLineStars), {{u"x\u00AF\u00AF\u00AFx", u"x`**\u00AFx"}}},
+        {AOL_STYLER(StyleTopLineBubbles), {{u"x\u00AF\u00AF\u00AFx", u"x\u00BA\u00B0\u00B0\u00B0'x"}}},
+        {AOL_STYLER(StyleTopLineDots), {{u"x\u00AF\u00AF\u00AFx", u"x\u00B0'\u00B0'\u00B0'x"}}},
+        {AOL_STYLER(StyleTopLineQuotes),
+         {{u"x\u00AF\u00AF\u00AFx", u"x\u201D\u2018\u201D\u2018\u201D\u2018x"}}},
+        {AOL_STYLER(StyleTopLineTicks),
+         {{u"x\u00AF\u00AF\u00AFx", u"x\u00AA\u2018\u00AA\u2018\u00AA\u2018x"}}},
+        {AOL_STYLER(StyleTopLineDip), {{u"x\u00AF\u00AF\u00AF\u00AFx", u"x\u00AF`v\u00B4\u00AFx"}}},
+        {AOL_STYLER(StyleTopLineZigzag), {{u"x\u00AF\u00AF\u00AF\u00AF\u00AFx", u"x\u00AF\\,/\u00AF'v'x"}}},
         {AOL_STYLER(StyleTopLineArms),
-         {{u"\u00AF\u00AF\u00AF\u00AF\u00AF\u00AF", u"\u00AF\u005C\u0028\u00AF\u0029\u002F\u0022\u00AF"}}},
-        {AOL_STYLER(StyleBaseLineCurl), {{u"\u005F\u005F\u005F", u"\u005F\u0027\u0029\u005C\u002E"}}},
-        {AOL_STYLER(StyleBaseLineHats), {{u"\u005F\u005F\u005F", u"\u00EE\u002C\u00EE\u002C\u00EE\u002C"}}},
-        {AOL_STYLER(StyleBaseLineCommas), {{u"\u005F\u005F\u005F", u"\u002D\u201A\u201E\u201A\u00B8\u201A"}}},
-        {AOL_STYLER(StyleBaseLineSpikes), {{u"\u005F\u005F\u005F", u"\u00B8\u00A1\u00B8\u00A1\u00B8\u00A1"}}},
-        {AOL_STYLER(StyleBaseLineCedillas),
-         {{u"\u005F\u005F\u005F", u"\u00B8\u201A\u00B8\u201A\u00B8\u201A"}}},
-        {AOL_STYLER(StyleSlashParens), {{u"\u005C", u"\u0029"}, {u"\u002F", u"\u0028"}}},
-        {AOL_STYLER(StyleSlashBraces), {{u"\u005C", u"\u007D"}, {u"\u002F", u"\u007B"}}},
-        {AOL_STYLER(StyleSlashBrackets), {{u"\u005C", u"\u005D"}, {u"\u002F", u"\u005B"}}},
+         {{u"x\u00AF\u00AF\u00AF\u00AF\u00AF\u00AFx", u"x\u00AF\\(\u00AF)/\"\u00AFx"}}},
+        {AOL_STYLER(StyleBaseLineCurl), {{u"x___x", u"x_')\\.x"}}},
+        {AOL_STYLER(StyleBaseLineHats), {{u"x___x", u"x\u00EE,\u00EE,\u00EE,x"}}},
+        {AOL_STYLER(StyleBaseLineCommas), {{u"x___x", u"x-\u201A\u201E\u201A\u00B8\u201Ax"}}},
+        {AOL_STYLER(StyleBaseLineSpikes), {{u"x___x", u"x\u00B8\u00A1\u00B8\u00A1\u00B8\u00A1x"}}},
+        {AOL_STYLER(StyleBaseLineCedillas), {{u"x___x", u"x\u00B8\u201A\u00B8\u201A\u00B8\u201Ax"}}},
+        {AOL_STYLER(StyleSlashParens), {{u"x\\x", u"x)x"}, {u"x/x", u"x(x"}, {u"x\\x/x", u"x)x(x"}}},
+        {AOL_STYLER(StyleSlashBraces), {{u"x\\x", u"x}x"}, {u"x/x", u"x{x"}, {u"x\\x/x", u"x}x{x"}}},
+        {AOL_STYLER(StyleSlashBrackets), {{u"x\\x", u"x]x"}, {u"x/x", u"x[x"}, {u"x\\x/x", u"x]x[x"}}},
         {AOL_STYLER(StyleBracketSlashes),
-         {{u"\u007D", u"\u005C"},
-          {u"\u007B", u"\u002F"},
-          {u"\u005D", u"\u005C"},
-          {u"\u005B", u"\u002F"},
-          {u"\u0029", u"\u005C"},
-          {u"\u0028", u"\u002F"}}},
-        {AOL_STYLER(StyleSemicolonBars),
-         {{u"\u0020\u007C", u"\u003B\u007C"}, {u"\u007C\u0020", u"\u007C\u003B"}}},
+         {{u"x}x", u"x\\x"},
+          {u"x{x", u"x/x"},
+          {u"x]x", u"x\\x"},
+          {u"x[x", u"x/x"},
+          {u"x)x", u"x\\x"},
+          {u"x(x", u"x/x"},
+          {u"x}x{x]x[x)x(x", u"x\\x/x\\x/x\\x/x"}}},
+        {AOL_STYLER(StyleSemicolonBars), {{u"x |x", u"x;|x"}, {u"x| x", u"x|;x"}, {u"x |x| x", u"x;|x|;x"}}},
         {AOL_STYLER(StyleDashBars),
-         {{u"\u0020\u0020\u0020\u007C", u"\u002D\u003D\u007C"},
-          {u"\u007C\u0020\u0020\u0020", u"\u007C\u003D\u002D"}}},
+         {{u"x   |x", u"x-=|x"}, {u"x|   x", u"x|=-x"}, {u"x   |x|   x", u"x-=|x|=-x"}}},
         {AOL_STYLER(StyleWingBars),
-         {{u"\u0020\u0020\u0020\u0020\u0020\u0020\u007C", u"\u002D\u002D\u005E\u0076\u005E\u007C"},
-          {u"\u007C\u0020\u0020\u0020\u0020\u0020\u0020", u"\u007C\u005E\u0076\u005E\u002D\u002D"}}},
+         {{u"x      |x", u"x--^v^|x"},
+          {u"x|      x", u"x|^v^--x"},
+          {u"x      |x|      x", u"x--^v^|x|^v^--x"}}},
         {AOL_STYLER(StyleBarCorners),
-         {{u"\u007C\u00AF\u00AF", u"\u007C\u0027\u02DC\u00AF"},
-          {u"\u00A6\u00AF\u00AF", u"\u00A6\u0027\u02DC\u00AF"}}},
+         {{u"x|\u00AF\u00AFx", u"x|'\u02DC\u00AFx"},
+          {u"x\u00A6\u00AF\u00AFx", u"x\u00A6'\u02DC\u00AFx"},
+          {u"x|\u00AF\u00AFx\u00A6\u00AF\u00AFx", u"x|'\u02DC\u00AFx\u00A6'\u02DC\u00AFx"}}},
         {AOL_STYLER(StyleCurvedSlashes),
-         {{u"\u002F\u0020", u"\u002C\u00B4"},
-          {u"\u005C\u0020", u"\u0060\u002C"},
-          {u"\u0020\u002F", u"\u002C\u00B4"},
-          {u"\u0020\u005C", u"\u0060\u002C"}}},
+         {{u"x/ x", u"x,\u00B4x"},
+          {u"x\\ x", u"x`,x"},
+          {u"x /x", u"x,\u00B4x"},
+          {u"x \\x", u"x`,x"},
+          {u"x/ x\\ x /x \\x", u"x,\u00B4x`,x,\u00B4x`,x"}}},
         {AOL_STYLER(StyleCurvedOutline),
-         {{u"\u007C", u"\u00A6"},
-          {u"\u002F\u0020", u"\u002C\u00B4"},
-          {u"\u005C\u0020", u"\u0060\u002C"},
-          {u"\u0020\u002F", u"\u002C\u00B4"},
-          {u"\u0020\u005C", u"\u0060\u002C"},
-          {u"\u003B", u"\u003A"}}},
+         {{u"x|x", u"x\u00A6x"},
+          {u"x/ x", u"x,\u00B4x"},
+          {u"x\\ x", u"x`,x"},
+          {u"x /x", u"x,\u00B4x"},
+          {u"x \\x", u"x`,x"},
+          {u"x;x", u"x:x"},
+          {u"x|x/ x\\ x /x \\x;x", u"x\u00A6x,\u00B4x`,x,\u00B4x`,x:x"}}},
         {AOL_STYLER(StylePlainOutline),
-         {{u"\u00A6", u"\u007C"},
-          {u"\u002C\u00B4", u"\u002F\u0020"},
-          {u"\u0060\u002C", u"\u0020\u005C"},
-          {u"\u003A", u"\u003B"}}},
+         {{u"x\u00A6x", u"x|x"},
+          {u"x,\u00B4x", u"x/ x"},
+          {u"x`,x", u"x \\x"},
+          {u"x:x", u"x;x"},
+          {u"x\u00A6x,\u00B4x`,x:x", u"x|x/ x \\x;x"}}},
         {AOL_STYLER(StyleDottedOutline),
-         {{u"\u00AF", u"\u00A8\u00A8"},
-          {u"\u002F", u"\u002E\u00B7"},
-          {u"\u005C", u"\u00B7\u002E"},
-          {u"\u007C", u"\u003A"},
-          {u"\u005F", u"\u002E\u002E"},
-          {u"\u00A6", u"\u003A"}}},
+         {{u"x\u00AFx", u"x\u00A8\u00A8x"},
+          {u"x/x", u"x.\u00B7x"},
+          {u"x\\x", u"x\u00B7.x"},
+          {u"x|x", u"x:x"},
+          {u"x_x", u"x..x"},
+          {u"x\u00A6x", u"x:x"},
+          {u"x\u00AFx/x\\x|x_x\u00A6x", u"x\u00A8\u00A8x.\u00B7x\u00B7.x:x..x:x"}}},
         {AOL_STYLER(StyleShadedEdges),
-         {{u"\u007C", u"\u00A6"},
-          {u"\u0020\u0020\u0020\u00A6", u"\u002E\u003A\u003B\u00A6"},
-          {u"\u0020\u0020\u00A6", u"\u003A\u003B\u00A6"},
-          {u"\u0020\u00A6", u"\u003B\u00A6"},
-          {u"\u0020\u0020\u0020\u002F", u"\u002E\u003A\u003B\u002F"},
-          {u"\u0020\u0020\u002F", u"\u003A\u003B\u002F"},
-          {u"\u0020\u002F", u"\u003B\u002F"},
-          {u"\u0020\u0020\u0020\u005C", u"\u002E\u003A\u003B\u005C"},
-          {u"\u0020\u0020\u005C", u"\u003A\u003B\u005C"},
-          {u"\u0020\u005C", u"\u003B\u005C"},
-          {u"\u0020\u0020\u0020\u0027", u"\u002E\u003A\u003B\u0027"},
-          {u"\u0020\u0020\u0027", u"\u003A\u003B\u0027"},
-          {u"\u0020\u0027", u"\u003B\u0027"}}},
-    };
-    auto runSteps = [](std::u16string text, const std::vector<Step>& steps, std::size_t skipped) {
-        for (std::size_t k = 0; k < steps.size(); ++k) {
-            if (k != skipped) ReplaceText(text, steps[k].find, steps[k].replacement);
-        }
-        return text;
+         {{u"x|x", u"x\u00A6x"},
+          {u"x   \u00A6x", u"x.:;\u00A6x"},
+          {u"x  \u00A6x", u"x:;\u00A6x"},
+          {u"x \u00A6x", u"x;\u00A6x"},
+          {u"x   /x", u"x.:;/x"},
+          {u"x  /x", u"x:;/x"},
+          {u"x /x", u"x;/x"},
+          {u"x   \\x", u"x.:;\\x"},
+          {u"x  \\x", u"x:;\\x"},
+          {u"x \\x", u"x;\\x"},
+          {u"x   'x", u"x.:;'x"},
+          {u"x  'x", u"x:;'x"},
+          {u"x 'x", u"x;'x"},
+          {u"x|x   \u00A6x  \u00A6x \u00A6x   /x  /x /x   \\x  \\x \\x   'x  'x 'x",
+           u"x\u00A6x.:;\u00A6x:;\u00A6x;\u00A6x.:;/x:;/x;/x.:;\\x:;\\x;\\x.:;'x:;'x;'x"}}},
     };
     for (const Series& s : series) {
-        std::u16string all = u"x";
-        for (std::size_t k = 0; k < s.steps.size(); ++k) {
-            const std::u16string text = u"x" + std::u16string(s.steps[k].find) + u"x";
-            const std::u16string expected = runSteps(text, s.steps, s.steps.size());
-            ASSERT_NE(expected, runSteps(text, s.steps, k)) << s.styler.name << " step " << k + 1 << " shows";
-            ExpectStyled({s.styler, text, expected});
-            all += std::u16string(s.steps[k].find) + u"x";
+        for (const auto& [text, styled] : s.cases) {
+            EXPECT_NE(text, styled) << s.styler.name << ": a case its steps leave alone";
+            ExpectStyled({s.styler, text, styled});
         }
-        // All the finds in one text, where later steps meet what earlier ones wrote.
-        ExpectStyled({s.styler, all, runSteps(all, s.steps, s.steps.size())});
     }
     EXPECT_EQ(std::size(series), std::size(kAllStylers)) << "a styler is missing from the series";
 }
