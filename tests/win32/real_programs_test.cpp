@@ -3,10 +3,7 @@
 // of a known address and of pages that are not there; the same notepad stopped, where every call gives its
 // empty result within the wait limit and the trace says which send timed out; and wordpad's rich edit.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/win32/windows_sdk.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,7 @@
 //                                          with AOL_WAIT_COST_PASSES set, prints each pass's times, in ms
 //                                          after the window was made, on standard error)
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/win32/windows_sdk.h"
 
 #include <algorithm>
 #include <chrono>
