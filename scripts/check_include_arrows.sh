@@ -2,17 +2,20 @@
 # The design's arrows point down: the library (src/) includes no platform, no client double and no
 # program, nor <windows.h>; a platform includes no client double and no program; the simulated desktop
 # (platform/sim) includes no front-end, whose forms engine is a target of its own (platform/simforms).
+# The platforms and the client double take <windows.h> only through platform/win32/windows_sdk.h, and only
+# in .cpp files, so no header of theirs brings it in.
 # Inside src/ each folder includes only those below it: frontend, automation, desktop, text, client.
 # Prints each include that points the wrong way and fails if there is one. Usage: check_include_arrows.sh [ROOT]
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 found=0
 
-rule() {  # folder, pattern of included paths it must not name, why
+rule() {  # folder, pattern of included paths it must not name, why, grep options (files to pass over)
     local dir=$1 pattern=$2 why=$3 hits
+    shift 3
     [ -d "$root/$dir" ] || return 0
     hits=$(cd "$root" && grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($pattern)" "$dir" \
-        --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' || true)
+        --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' "$@" || true)
     if [ -n "$hits" ]; then
         echo "$why:"
         sed 's/^/  /' <<<"$hits"
@@ -28,6 +31,10 @@ rule src/text 'desktop/|automation/|frontend/' "the text toolkit includes the de
 rule src/client 'text/|desktop/|automation/|frontend/' "the window-system seam includes the rest of the library"
 rule platform 'fakeclient/|apps/' "a platform includes the client double or a program"
 rule platform/sim 'frontend/|platform/simforms/' "the simulated desktop includes the front-end"
+for dir in platform fakeclient; do
+    rule $dir 'windows\.h>' "$dir includes <windows.h> past platform/win32/windows_sdk.h" --exclude=windows_sdk.h
+    rule $dir 'platform/win32/windows_sdk\.h' "a header of $dir includes the SDK" --exclude='*.cpp' --exclude='*.cc'
+done
 
 if [ $found -ne 0 ]; then
     echo "include arrows: some point the wrong way (see above)"
