@@ -193,9 +193,7 @@ TEST_F(RealProgramsTest, MemoryReadsSucceedAtTheImageAndFailWhereNothingIsCommit
     ASSERT_NE(enumModules(notepad.Process(), &image, sizeof image, &needed), FALSE);
     void* reserved = ::VirtualAllocEx(notepad.Process(), nullptr, 0x10000, MEM_RESERVE, PAGE_READWRITE);
     ASSERT_NE(reserved, nullptr);
-    const auto at = [](const void* p) {
-        return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p));
-    };
+    const auto at = [](const void* p) { return Win32::FromNative(p); };
     const struct {
         const char* what;
         std::uint32_t address;
