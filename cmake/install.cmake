@@ -23,6 +23,7 @@ set(AOL_PRIVATE_HEADERS
     platform/posix/posix_replacement.h
     platform/win32/native_handle.h
     platform/win32/system_library.h
+    platform/win32/windows_sdk.h
     fakeclient/win32/control_channel.h
     fakeclient/win32/message_routing.h
     fakeclient/win32/remote_server.h)

@@ -1,9 +1,6 @@
 // The idle announcer for Windows: Form1 in a native window, announcing into the client's open chat room.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/win32/windows_sdk.h"
 
 #include <cstdio>
 #include <string>

@@ -8,12 +8,7 @@
 // asked to or when the test process ends. --help prints the usage; other arguments say in one line what
 // is wrong and exit 2.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#undef CreateWindow
-#undef SetWindowText
+#include "platform/win32/windows_sdk.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,9 +1,4 @@
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#undef CreateWindow
-#undef SetWindowText
+#include "platform/win32/windows_sdk.h"
 
 #include "fakeclient/win32/standalone_client.h"
 

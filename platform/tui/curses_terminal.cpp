@@ -24,16 +24,10 @@ namespace AolIdle::Tui {
 
 namespace {
 
+// Set by a close signal's handler, which can reach nothing else.
 volatile std::sig_atomic_t closeSignals = 0;
-volatile std::sig_atomic_t taken = 0;
-// What was painted last and where the cursor was left, to write only the rows that changed.
-std::optional<Screen> painted;
-std::optional<CellPoint> paintedCursor;
 // A close signal also writes a byte here, so a sleep in poll wakes for it.
 int signalPipe[2] = {-1, -1};
-// Set once the terminal has hung up: its input is not waited on any more.
-bool inputGone = false;
-std::map<std::pair<int, int>, short> pairs;
 
 void OnCloseSignal(int) {
     closeSignals = 1;
@@ -74,7 +68,7 @@ short ColourNumber(Colour colour, bool& bright) {
     return static_cast<short>(n);
 }
 
-short PairFor(short foreground, short background) {
+short PairFor(std::map<std::pair<int, int>, short>& pairs, short foreground, short background) {
     const auto key = std::make_pair(static_cast<int>(foreground), static_cast<int>(background));
     if (auto it = pairs.find(key); it != pairs.end()) return it->second;
     const auto next = static_cast<short>(pairs.size() + 1);
@@ -84,7 +78,7 @@ short PairFor(short foreground, short background) {
     return next;
 }
 
-void PaintCell(int x, int y, const Cell& cell) {
+void PaintCell(std::map<std::pair<int, int>, short>& pairs, int x, int y, const Cell& cell) {
     bool brightForeground = false, brightBackground = false;
     const short fg = ColourNumber(cell.style.foreground, brightForeground);
     const short bg = ColourNumber(cell.style.background, brightBackground);
@@ -93,7 +87,7 @@ void PaintCell(int x, int y, const Cell& cell) {
     if (cell.style.underline) attributes |= A_UNDERLINE;
     if (cell.style.italic) attributes |= A_ITALIC;
     if (cell.style.reverse) attributes |= A_REVERSE;
-    const short pair = has_colors() ? PairFor(fg, bg) : 0;
+    const short pair = has_colors() ? PairFor(pairs, fg, bg) : 0;
     wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
     cchar_t c;
     setcchar(&c, text, attributes, pair, nullptr);
@@ -115,7 +109,6 @@ void CatchCloseSignals() {
 CursesTerminal::CursesTerminal() {
     UseUtf8();
     initscr();
-    taken = 1;
     std::atexit(&CursesTerminal::Restore);
     for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
         std::signal(signal, OnFatalSignal);
@@ -133,7 +126,6 @@ CursesTerminal::CursesTerminal() {
               nullptr);
     mouseinterval(0);
     curs_set(0);
-    painted.reset();
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -141,8 +133,9 @@ CursesTerminal::~CursesTerminal() {
 }
 
 void CursesTerminal::Restore() {
-    if (taken == 0) return;
-    taken = 0;
+    // Whether the terminal is taken is curses' own state: made by initscr, and ended by endwin until the
+    // next refresh.
+    if (stdscr == nullptr || isendwin()) return;
     curs_set(1);
     mousemask(0, nullptr);
     endwin();
@@ -157,7 +150,7 @@ int CursesTerminal::Height() const {
 }
 
 bool CursesTerminal::WaitForInput(double seconds) {
-    pollfd watched[2] = {{signalPipe[0], POLLIN, 0}, {inputGone ? -1 : STDIN_FILENO, POLLIN, 0}};
+    pollfd watched[2] = {{signalPipe[0], POLLIN, 0}, {inputGone_ ? -1 : STDIN_FILENO, POLLIN, 0}};
     // Whole milliseconds rounded up, so a sleep never ends just short of a task and spins on.
     const double milliseconds = std::ceil(std::clamp(seconds, 0.0, 86400.0) * 1000.0);
     const int woke = poll(watched, 2, static_cast<int>(milliseconds));
@@ -165,8 +158,8 @@ bool CursesTerminal::WaitForInput(double seconds) {
     if (woke < 0) return errno == EINTR;
     if ((watched[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
         // The terminal is gone: as when it is closed, a close request.
-        inputGone = true;
-        closeSignals = 1;
+        inputGone_ = true;
+        hangUpUnreported_ = true;
     }
     return woke > 0;
 }
@@ -174,8 +167,9 @@ bool CursesTerminal::WaitForInput(double seconds) {
 std::vector<InputEvent> CursesTerminal::ReadInput() {
     std::vector<InputEvent> events;
     DrainSignalPipe();
-    if (closeSignals != 0) {
+    if (closeSignals != 0 || hangUpUnreported_) {
         closeSignals = 0;
+        hangUpUnreported_ = false;
         events.push_back(InputEvent{InputEvent::Kind::CloseRequest});
     }
     wint_t ch = 0;
@@ -219,7 +213,7 @@ std::vector<InputEvent> CursesTerminal::ReadInput() {
                     events.push_back(InputEvent::Press(Key::PageDown));
                     break;
                 case KEY_RESIZE:
-                    painted.reset();
+                    painted_.reset();
                     break;
                 case KEY_MOUSE: {
                     MEVENT mouse{};
@@ -270,21 +264,21 @@ std::vector<InputEvent> CursesTerminal::ReadInput() {
 void CursesTerminal::Paint(const Screen& screen) {
     const int width = std::min(screen.Width(), COLS), height = std::min(screen.Height(), LINES);
     std::vector<int> rows;
-    if (!painted) {
+    if (!painted_) {
         clear();
         for (int y = 0; y < screen.Height(); ++y)
             rows.push_back(y);
     } else {
-        rows = ChangedRows(*painted, screen);
-        if (rows.empty() && paintedCursor == screen.cursor) return;  // nothing on the screen changed
+        rows = ChangedRows(*painted_, screen);
+        if (rows.empty() && paintedCursor_ == screen.cursor) return;  // nothing on the screen changed
     }
     for (int y : rows) {
         if (y >= height) break;
         for (int x = 0; x < width; ++x)
-            PaintCell(x, y, screen.At(x, y));
+            PaintCell(pairs_, x, y, screen.At(x, y));
     }
-    painted = screen;
-    paintedCursor = screen.cursor;
+    painted_ = screen;
+    paintedCursor_ = screen.cursor;
     if (screen.cursor && screen.cursor->x < width && screen.cursor->y < height) {
         curs_set(1);
         move(screen.cursor->y, screen.cursor->x);

@@ -3,6 +3,9 @@
 // the screen model painted onto it. Making a CursesTerminal takes the terminal over; the terminal is given
 // back as it was when it is destroyed, when the process exits, and when a fatal signal ends it.
 
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/tui/input.h"
@@ -29,10 +32,22 @@ class CursesTerminal final : public Terminal {
     void Paint(const Screen& screen) override;
     // Gives the terminal back; again, or with no terminal taken, it does nothing.
     static void Restore();
+
+  private:
+    // What was painted last and where the cursor was left, to write only the rows that changed.
+    std::optional<Screen> painted_;
+    std::optional<CellPoint> paintedCursor_;
+    // The colour pairs made so far, by foreground and background colour number.
+    std::map<std::pair<int, int>, short> pairs_;
+    // Set once the terminal has hung up: its input is not waited on any more, and the next read reports
+    // a close request.
+    bool inputGone_ = false;
+    bool hangUpUnreported_ = false;
 };
 
 // SIGINT, SIGTERM and SIGHUP become close requests that ReadInput reports, instead of ending the process;
-// each also wakes WaitForInput.
+// each also wakes WaitForInput. A signal is the process's, and its handler is given nothing but its number:
+// what the handler sets is the one state here that is not a terminal's.
 void CatchCloseSignals();
 
 }  // namespace AolIdle::Tui

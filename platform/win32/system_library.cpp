@@ -1,9 +1,6 @@
 #include "platform/win32/system_library.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/win32/windows_sdk.h"
 
 namespace AolAutomation::Win32 {
 

@@ -67,6 +67,12 @@ expect "a platform includes a program" platform/win32/g.cpp '#include "apps/aoli
 expect "the simulated desktop includes the front-end" platform/sim/h.cpp '#include "frontend/form1.h"' 1
 expect "the simulated desktop includes its forms engine" platform/sim/h.cpp '#include "platform/simforms/sim_forms_engine.h"' 1
 expect "a forms engine may include the front-end" platform/tui/b.h '#include "frontend/form1.h"' 0
+expect "a platform includes windows.h itself" platform/win32/g.cpp '#include <windows.h>' 1
+expect "the client double includes windows.h itself" fakeclient/win32/k.cpp '#include <windows.h>' 1
+expect "the SDK header includes windows.h" platform/win32/windows_sdk.h '#include <windows.h>' 0
+expect "a Win32 file takes the SDK header" fakeclient/win32/k.cpp '#include "platform/win32/windows_sdk.h"' 0
+expect "a platform header takes the SDK header" platform/win32/g.h '#include "platform/win32/windows_sdk.h"' 1
+expect "a header of the client double takes the SDK header" fakeclient/win32/k.h '#include "platform/win32/windows_sdk.h"' 1
 expect "a mention in a comment is no include" src/client/a.cpp '// see platform/sim for the "fakeclient/" host' 0
 
 [ $failures -eq 0 ] && echo "PASS" || exit 1

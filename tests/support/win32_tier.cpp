@@ -9,13 +9,7 @@
 // wait has looked again since the step before. Outside a wait they run when due, unless a test keeps them
 // to the waits for longer (KeepClientStepsToWaitsWhile).
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-// The client host has operations of these names.
-#undef CreateWindow
-#undef SetWindowText
+#include "platform/win32/windows_sdk.h"
 
 #include <mutex>
 

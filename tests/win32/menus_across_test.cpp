@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <windows.h>
-// The client double's host has operations of these names.
-#undef CreateWindow
-#undef SetWindowText
+#include "platform/win32/windows_sdk.h"
 
 #include <algorithm>
 

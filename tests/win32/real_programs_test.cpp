@@ -3,10 +3,7 @@
 // of a known address and of pages that are not there; the same notepad stopped, where every call gives its
 // empty result within the wait limit and the trace says which send timed out; and wordpad's rich edit.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/win32/windows_sdk.h"
 
 #include <gtest/gtest.h>
 
@@ -196,9 +193,7 @@ TEST_F(RealProgramsTest, MemoryReadsSucceedAtTheImageAndFailWhereNothingIsCommit
     ASSERT_NE(enumModules(notepad.Process(), &image, sizeof image, &needed), FALSE);
     void* reserved = ::VirtualAllocEx(notepad.Process(), nullptr, 0x10000, MEM_RESERVE, PAGE_READWRITE);
     ASSERT_NE(reserved, nullptr);
-    const auto at = [](const void* p) {
-        return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p));
-    };
+    const auto at = [](const void* p) { return Win32::FromNative(p); };
     const struct {
         const char* what;
         std::uint32_t address;

@@ -18,6 +18,7 @@
 #include "apps/aolinspect/inspect.h"
 #include "client/client_names.h"
 #include "fakeclient/model/snapshot_json.h"
+#include "platform/win32/native_handle.h"
 #include "platform/win32/win32_process_name.h"
 #include "support/clients.h"
 #include "tests/win32/support/child_program.h"
@@ -98,8 +99,7 @@ TEST(SnapshotOnWindows, FakeclientPlayingTheSavedSnapshotInspectsAsTheClientItWa
         ASSERT_NE(out.Drain().find("playing the snapshot"), std::string::npos) << err.Drain();
         const std::string after = AolInspect::Inspect({}, Win32::ProcessImageName).report;
         EXPECT_EQ(Normalised(after), Normalised(before));
-        ::PostMessageA(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(
-                           windows.FindWindowA(ClientNames::kFrame, std::nullopt))),
+        ::PostMessageA(Win32::ToNative<HWND>(windows.FindWindowA(ClientNames::kFrame, std::nullopt)),
                        WM_CLOSE, 0, 0);
         EXPECT_EQ(played.WaitForEnd(20000), 0u);
     }
@@ -176,9 +176,8 @@ TEST(SnapshotOnWindows, FakeclientPlaysEveryWindowItLoadsLongCaptionsAndTheirChi
     const auto& playedChildren = captured.frame->children.back().children;
     for (std::size_t i = 0; i < playedChildren.size() && i < mdi.children.size(); ++i)
         EXPECT_TRUE(playedChildren[i].caption == mdi.children[i].caption) << "MDI child " << i;
-    ::PostMessageA(reinterpret_cast<HWND>(
-                       static_cast<std::uintptr_t>(windows.FindWindowA(ClientNames::kFrame, std::nullopt))),
-                   WM_CLOSE, 0, 0);
+    ::PostMessageA(Win32::ToNative<HWND>(windows.FindWindowA(ClientNames::kFrame, std::nullopt)), WM_CLOSE, 0,
+                   0);
     EXPECT_EQ(played.WaitForEnd(20000), 0u);
     std::remove(path.c_str());
 }

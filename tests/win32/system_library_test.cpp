@@ -3,10 +3,7 @@
 // a name the SDK defines as another is looked up by the name it stands for; a handle crosses between the
 // seam's 32-bit values and the calls' pointers unchanged.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/win32/windows_sdk.h"
 
 #include <gtest/gtest.h>
 

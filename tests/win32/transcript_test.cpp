@@ -4,12 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#undef CreateWindow
-#undef SetWindowText
+#include "platform/win32/windows_sdk.h"
 
 #include <string>
 #include <vector>

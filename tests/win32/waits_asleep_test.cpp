@@ -8,12 +8,7 @@
 // The bounds are wide: they tell a sleeping wait from a spinning one, and a sleep that a change ended from
 // one that ran its time, not one machine's speed from another's.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#undef CreateWindow
-#undef SetWindowText
+#include "platform/win32/windows_sdk.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,7 @@
 //                                          with AOL_WAIT_COST_PASSES set, prints each pass's times, in ms
 //                                          after the window was made, on standard error)
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/win32/windows_sdk.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +28,7 @@
 #include "client/backend.h"
 #include "client/pause.h"
 #include "client/wait.h"
+#include "platform/win32/native_handle.h"
 #include "platform/win32/win32_window_system.h"
 
 namespace {
@@ -172,7 +170,7 @@ void MeasureReaction() {
             break;
         }
         // The caption comes just after the window shows.
-        HWND native = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
+        HWND native = Win32::ToNative<HWND>(window);
         char caption[64] = {};
         for (int tries = 0; tries < 3000 && ::GetWindowTextA(native, caption, sizeof caption) == 0; ++tries)
             ::Sleep(1);
@@ -261,13 +259,13 @@ int FirstWait() {
     if (!seen) return -1;
     if (std::getenv("AOL_WAIT_COST_PASSES") != nullptr) {
         char made[64] = {};
-        ::GetWindowTextA(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)), made, sizeof made);
+        ::GetWindowTextA(Win32::ToNative<HWND>(window), made, sizeof made);
         for (long long at : passes)
             std::fprintf(stderr, "%.3f ", CounterSeconds(at - std::atoll(made)) * 1000);
         std::fprintf(stderr, "seen %.3f ", CounterSeconds(seenAt - std::atoll(made)) * 1000);
         std::fprintf(stderr, "\n");
     }
-    HWND native = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
+    HWND native = Win32::ToNative<HWND>(window);
     char caption[64] = {};
     ::GetWindowTextA(native, caption, sizeof caption);
     ::PostMessageA(native, WM_CLOSE, 0, 0);

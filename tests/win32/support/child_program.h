@@ -2,12 +2,7 @@
 // Another program of this folder started by a Windows test: its process owned, and ended, whatever happens,
 // when the test is done with it. Standard output and errors may go to pipes the test reads.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#undef CreateWindow
-#undef SetWindowText
+#include "platform/win32/windows_sdk.h"
 
 #include <string>
 

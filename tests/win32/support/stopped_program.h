@@ -3,10 +3,7 @@
 // process is sent SIGSTOP and SIGCONT (found by its executable's name among the processes of this Wine
 // prefix, one test running per prefix); on Windows every thread of the process is suspended and resumed.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/win32/windows_sdk.h"
 
 #include <algorithm>
 #include <cctype>
