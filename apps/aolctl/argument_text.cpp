@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "apps/ascii_case.h"
 #include "client/utf8_text.h"
 
 namespace AolCtl {
@@ -16,13 +17,6 @@ std::optional<T> Whole(std::string_view word, int base) {
     const auto [stop, error] = std::from_chars(word.data(), end, value, base);
     if (word.empty() || error != std::errc() || stop != end) return std::nullopt;
     return value;
-}
-
-std::string Lower(std::string_view word) {
-    std::string lower(word);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
 }
 
 std::vector<std::string_view> SplitAt(std::string_view word, char separator) {
@@ -81,7 +75,7 @@ std::optional<std::uint32_t> ReadHandle(std::string_view word) {
 }
 
 std::optional<bool> ReadBool(std::string_view word) {
-    const std::string lower = Lower(word);
+    const std::string lower = AolPrograms::AsciiLower(word);
     if (lower == "true" || lower == "yes" || lower == "on" || lower == "1") return true;
     if (lower == "false" || lower == "no" || lower == "off" || lower == "0") return false;
     return std::nullopt;

@@ -1,25 +1,18 @@
 // aolctl against the simulated client, in this process on a virtual clock, in the state the switches ask.
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "apps/aolctl/call_text.h"
 #include "apps/aolctl/client_state.h"
 #include "apps/aolctl/client_watch.h"
 #include "apps/aolctl/command_line.h"
-#include "apps/aolctl/reference.h"
+#include "apps/aolctl/program.h"
 #include "apps/aolctl/routine_table.h"
 #include "apps/aolctl/text_sinks.h"
-#include "apps/program_version.h"
 #include "client/backend.h"
 #include "client/tracing_window_system.h"
 #include "desktop/desktop_backend.h"
@@ -103,20 +96,7 @@ int Run(const AolCtl::CommandLine& line, AolCtl::TextSink& out, AolCtl::TextSink
 
     SimulatedHost callHost(desktop, watch ? &*watch : nullptr);
     AolCtl::Session session(AolCtl::Routines(), line.session, callHost, out, err);
-    if (line.mode != AolCtl::CommandLine::Mode::Script) return session.RunCommand(line.words);
-    if (line.script == "-") return session.RunScript(std::cin);
-    // A folder opens as a stream that reads nothing: it is refused by name first.
-    std::error_code folder;
-    errno = std::filesystem::is_directory(line.script, folder) ? EISDIR : 0;
-    std::ifstream script;
-    if (errno == 0) script.open(line.script, std::ios::binary);
-    if (!script.is_open()) {
-        AolCtl::ReportFailure(
-            out, err, line.session.json,
-            "cannot read the script " + line.script + ": " + std::strerror(errno != 0 ? errno : EIO));
-        return AolCtl::kExitUsage;
-    }
-    return session.RunScript(script);
+    return AolCtl::RunCalls(session, line, out, err);
 }
 
 }  // namespace
@@ -126,26 +106,6 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     AolCtl::FileSink out(stdout), err(stderr);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && AolPrograms::IsVersionOption(args[0]))
-        return out.Write(AolPrograms::VersionLine("aolctl")) ? AolCtl::kExitRan : AolCtl::kExitEmpty;
-    const AolCtl::CommandLine line = AolCtl::ParseCommandLine(args, true);
-    if (!line.error.empty()) {
-        if (line.session.json) out.Write("{\"error\":" + AolCtl::JsonString(line.error) + "}\n");
-        err.Write(AolCtl::UsageError(line.error));
-        return AolCtl::kExitUsage;
-    }
-    std::optional<std::string> text;
-    if (line.mode == AolCtl::CommandLine::Mode::Help) text = AolCtl::UsageText(true);
-    if (line.mode == AolCtl::CommandLine::Mode::List)
-        text =
-            line.session.json ? AolCtl::ListJson(AolCtl::Routines()) : AolCtl::ListText(AolCtl::Routines());
-    if (line.mode == AolCtl::CommandLine::Mode::Names)
-        text = AolCtl::NamesText(AolCtl::Routines(), line.session.json);
-    if (line.mode == AolCtl::CommandLine::Mode::Markdown) text = AolCtl::MarkdownText(AolCtl::Routines());
-    if (text) {
-        if (out.Write(*text)) return AolCtl::kExitRan;
-        err.Write("aolctl: could not write the output\n");
-        return AolCtl::kExitEmpty;
-    }
-    return Run(line, out, err);
+    return AolCtl::RunProgram(args, true, out, err,
+                              [&](const AolCtl::CommandLine& line) { return Run(line, out, err); });
 }

@@ -4,37 +4,18 @@
 
 #include "apps/aolctl/call_text.h"
 #include "apps/aolctl/command_line.h"
+#include "apps/ascii_case.h"
 
 namespace AolCtl {
 
 namespace {
 
-std::string Upper(std::string_view name) {
-    std::string upper(name);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
-std::string_view GroupTitle(std::string_view group) {
-    if (group == "chat") return "Chat";
-    if (group == "im") return "Instant messages";
-    if (group == "navigation") return "Navigation";
-    if (group == "account") return "Account and settings";
-    if (group == "mail") return "Mail";
-    if (group == "client") return "The client's windows";
-    if (group == "windows") return "Any program's windows";
-    if (group == "desktop") return "Desktop helpers";
-    if (group == "text") return "Text toolkit";
-    return group;
-}
-
-// The groups in the order the table first names them.
-std::vector<std::string_view> Groups(const std::vector<Routine>& table) {
-    std::vector<std::string_view> groups;
-    for (const Routine& routine : table)
-        if (std::find(groups.begin(), groups.end(), routine.group) == groups.end())
-            groups.push_back(routine.group);
+// The groups that have rows, in their order.
+std::vector<Group> Groups(const std::vector<Routine>& table) {
+    std::vector<Group> groups;
+    for (const Group group : kGroups)
+        if (std::any_of(table.begin(), table.end(), [group](const Routine& r) { return r.group == group; }))
+            groups.push_back(group);
     return groups;
 }
 
@@ -47,7 +28,7 @@ constexpr ArgKind kAllKinds[] = {ArgKind::Text,    ArgKind::InOutText, ArgKind::
 std::string Signature(const Routine& routine) {
     std::string line(routine.name);
     for (const Param& param : routine.params)
-        line += " " + Upper(param.name);
+        line += " " + AolPrograms::AsciiUpper(param.name);
     return line;
 }
 
@@ -121,7 +102,7 @@ std::string_view ResultText(ResultKind kind) {
 
 std::string ListText(const std::vector<Routine>& table) {
     std::string text;
-    for (const std::string_view group : Groups(table)) {
+    for (const Group group : Groups(table)) {
         text += std::string(GroupTitle(group)) + "\n";
         for (const Routine& routine : table) {
             if (routine.group != group) continue;
@@ -136,7 +117,8 @@ std::string RoutineJson(const Routine& routine) {
     std::string text = "{\"group\":" + JsonString(GroupTitle(routine.group)) +
                        ",\"name\":" + JsonString(routine.name) + ",\"arguments\":[";
     for (std::size_t j = 0; j < routine.params.size(); ++j)
-        text += std::string(j ? "," : "") + "{\"name\":" + JsonString(Upper(routine.params[j].name)) +
+        text += std::string(j ? "," : "") +
+                "{\"name\":" + JsonString(AolPrograms::AsciiUpper(routine.params[j].name)) +
                 ",\"kind\":" + JsonString(KindText(routine.params[j].kind)) + "}";
     return text + "],\"result\":" + JsonString(ResultText(routine.result)) +
            ",\"help\":" + JsonString(routine.help) + "}";
@@ -163,7 +145,7 @@ std::string HelpText(const Routine& routine) {
     for (const Param& param : routine.params)
         width = std::max(width, param.name.size());
     for (const Param& param : routine.params)
-        text += "  " + Upper(param.name) + std::string(width - param.name.size() + 2, ' ') +
+        text += "  " + AolPrograms::AsciiUpper(param.name) + std::string(width - param.name.size() + 2, ' ') +
                 std::string(KindText(param.kind)) + "\n";
     text += "  gives" + std::string(width - 5 + 2, ' ') + std::string(ResultText(routine.result)) + "\n";
     text += std::string(routine.help) + "\n";
@@ -227,7 +209,7 @@ std::string MarkdownText(const std::vector<Routine>& table) {
                 " |\n";
     }
     text += "\n## Calls, scripts and exit statuses\n\n" + CallsText();
-    for (const std::string_view group : Groups(table)) {
+    for (const Group group : Groups(table)) {
         text += "\n## " + std::string(GroupTitle(group)) +
                 "\n\n| routine | arguments | gives | what it does |\n"
                 "|---|---|---|---|\n";
@@ -235,7 +217,7 @@ std::string MarkdownText(const std::vector<Routine>& table) {
             if (routine.group != group) continue;
             std::string arguments;
             for (const Param& param : routine.params)
-                arguments += (arguments.empty() ? "" : ", ") + Upper(param.name) + " (" +
+                arguments += (arguments.empty() ? "" : ", ") + AolPrograms::AsciiUpper(param.name) + " (" +
                              std::string(kindName(param.kind)) + ")";
             std::string help(routine.help);
             // A bar inside a cell would end it.

@@ -26,6 +26,37 @@ enum class ArgKind {
     Form,       // a form of the program's own: "LEFT,TOP" in twips
 };
 
+// The subsystems --list and the reference page group the rows by, in the order they show them.
+enum class Group { Chat, Im, Navigation, Account, Mail, Client, Windows, Desktop, Text };
+inline constexpr Group kGroups[] = {Group::Chat,    Group::Im,      Group::Navigation,
+                                    Group::Account, Group::Mail,    Group::Client,
+                                    Group::Windows, Group::Desktop, Group::Text};
+
+// A group's title, as --list, --list --json and the reference page write it.
+constexpr std::string_view GroupTitle(Group group) {
+    switch (group) {
+        case Group::Chat:
+            return "Chat";
+        case Group::Im:
+            return "Instant messages";
+        case Group::Navigation:
+            return "Navigation";
+        case Group::Account:
+            return "Account and settings";
+        case Group::Mail:
+            return "Mail";
+        case Group::Client:
+            return "The client's windows";
+        case Group::Windows:
+            return "Any program's windows";
+        case Group::Desktop:
+            return "Desktop helpers";
+        case Group::Text:
+            return "Text toolkit";
+    }
+    return "";
+}
+
 // What a routine gives back.
 enum class ResultKind { None, Text, Number, Bool, Handle, MaybeText };
 
@@ -74,8 +105,8 @@ struct Outcome {
 using Invoker = Outcome (*)(std::span<const std::string> words);
 
 struct Routine {
-    std::string_view group;  // the subsystem, as --list groups them
-    std::string_view name;   // as the library spells it
+    Group group = Group::Chat;
+    std::string_view name;  // as the library spells it
     std::vector<Param> params;
     ResultKind result = ResultKind::None;
     std::string_view help;  // one line

@@ -232,10 +232,10 @@ std::vector<Param> ParamsOf(const std::array<std::string_view, sizeof...(I)>& na
 
 namespace AolCtl {
 
-// A row for routine F: its subsystem, its name as the library spells it, a name for each argument, and
-// one line of help.
+// A row for routine F: its name as the library spells it, its subsystem, a name for each argument, and one
+// line of help. Rows are written through AOL_ROW, which takes the name from the routine itself.
 template <auto F>
-Routine Row(std::string_view group, std::string_view name,
+Routine Row(std::string_view name, Group group,
             const std::array<std::string_view, Binding::SignatureOf<F>::kArity>& argumentNames,
             std::string_view help) {
     using Return = typename Binding::SignatureOf<F>::Return;
@@ -249,3 +249,8 @@ Routine Row(std::string_view group, std::string_view name,
 }
 
 }  // namespace AolCtl
+
+// A row for `routine`, named as it is written here (a namespaced one with its namespace, as in
+// "SendIMWindow::In"), then its group, argument names and help:
+//     AOL_ROW(ChatSend, Group::Chat, {"text"}, "Types TEXT into the open room and presses Enter."),
+#define AOL_ROW(routine, ...) ::AolCtl::Row<&routine>(#routine, __VA_ARGS__)

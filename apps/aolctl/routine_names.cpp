@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <numeric>
 
+#include "apps/ascii_case.h"
+
 namespace AolCtl {
 
 namespace {
 
 // How much longer than the longest name a word may be and still be looked for among them.
 constexpr std::size_t kSlack = 8;
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
-    return lower;
-}
 
 // Levenshtein distance, one row at a time.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
@@ -39,9 +31,9 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 }  // namespace
 
 const Routine* FindRoutine(const std::vector<Routine>& table, std::string_view name) {
-    const std::string wanted = Lower(name);
+    const std::string wanted = AolPrograms::AsciiLower(name);
     for (const Routine& routine : table)
-        if (Lower(routine.name) == wanted) return &routine;
+        if (AolPrograms::AsciiLower(routine.name) == wanted) return &routine;
     return nullptr;
 }
 
@@ -53,10 +45,10 @@ std::vector<std::string_view> NearestNames(const std::vector<Routine>& table, st
     for (const Routine& routine : table)
         longest = std::max(longest, routine.name.size());
     if (name.size() > longest + kSlack) return {};
-    const std::string typed = Lower(name);
+    const std::string typed = AolPrograms::AsciiLower(name);
     std::vector<std::pair<std::size_t, std::size_t>> scored;  // distance, row
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const std::string candidate = Lower(table[i].name);
+        const std::string candidate = AolPrograms::AsciiLower(table[i].name);
         // A part of a name ("membercount") is as good as a near miss of the whole.
         const bool holds = !typed.empty() && candidate.find(typed) != std::string::npos;
         scored.emplace_back(holds ? 1 : EditDistance(typed, candidate), i);

@@ -7,7 +7,7 @@
 
 namespace AolCtl {
 
-// A fresh copy each call: the table is data, kept in no global.
-std::vector<Routine> Routines();
+// Made on the first call and kept, unchanged, for the rest of the run.
+const std::vector<Routine>& Routines();
 
 }  // namespace AolCtl

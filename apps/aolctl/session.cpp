@@ -7,6 +7,7 @@
 #include "apps/aolctl/reference.h"
 #include "apps/aolctl/routine_names.h"
 #include "apps/aolctl/script_words.h"
+#include "apps/ascii_case.h"
 #include "client/ansi_text.h"
 #include "client/backend.h"
 #include "client/utf8_text.h"
@@ -14,20 +15,6 @@
 namespace AolCtl {
 
 namespace {
-
-std::string Upper(std::string_view name) {
-    std::string upper(name);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
-std::string Lower(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
 
 // A word as a message quotes it: a long one cut (at a character's start) and marked so.
 std::string Quoted(std::string_view word) {
@@ -112,15 +99,15 @@ Session::Status Session::RunWords(const std::vector<std::string>& words, std::si
     call.line = line;
     const double start = host_.SteadySeconds();
 
-    if (Lower(name) == "help") {
+    if (AolPrograms::AsciiLower(name) == "help") {
         if (arguments.size() != 1) return Fail(line, "help takes the name of one routine", "aolctl --list");
         const Routine* routine = FindRoutine(table_, arguments[0]);
         if (routine == nullptr) return Fail(line, NoSuchRoutine(arguments[0]), "aolctl --list");
         const std::string help = options_.json ? RoutineJson(*routine) + "\n" : HelpText(*routine);
         return out_.Write(help) ? Status::Ran : Status::OutputFailed;
     }
-    if (Lower(name) == "wait" || Lower(name) == "wait-limit") {
-        const bool limit = Lower(name) == "wait-limit";
+    if (AolPrograms::AsciiLower(name) == "wait" || AolPrograms::AsciiLower(name) == "wait-limit") {
+        const bool limit = AolPrograms::AsciiLower(name) == "wait-limit";
         const auto seconds = arguments.size() == 1 ? ReadSeconds(arguments[0]) : std::nullopt;
         if (!seconds)
             return Fail(line, std::string(limit ? "wait-limit" : "wait") +
@@ -143,9 +130,10 @@ Session::Status Session::RunWords(const std::vector<std::string>& words, std::si
                         hint);
         }
         for (std::size_t i = 0; i < arguments.size(); ++i) {
-            if (routine->group == "text" || !LosesCharacters(routine->params[i].kind, arguments[i])) continue;
-            call.outsideCodePage.push_back(Upper(routine->params[i].name));
-            Warn(line, Upper(routine->params[i].name) +
+            if (routine->group == Group::Text || !LosesCharacters(routine->params[i].kind, arguments[i]))
+                continue;
+            call.outsideCodePage.push_back(AolPrograms::AsciiUpper(routine->params[i].name));
+            Warn(line, AolPrograms::AsciiUpper(routine->params[i].name) +
                            " holds characters outside the client's code page (Windows-1252): "
                            "each reaches it as ?");
         }
@@ -160,7 +148,7 @@ Session::Status Session::RunWords(const std::vector<std::string>& words, std::si
                                WrittenAsWholeNumber(word);
             return Fail(
                 line,
-                std::string(routine->name) + ": " + Upper(param.name) +
+                std::string(routine->name) + ": " + AolPrograms::AsciiUpper(param.name) +
                     (range ? " is out of range: " + Quoted(word) +
                                  (param.kind == ArgKind::Number ? " (from -2147483648 to 2147483647)"
                                                                 : " (from 0 to 0xFFFFFFFF)")

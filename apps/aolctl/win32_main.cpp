@@ -6,20 +6,13 @@
 #endif
 #include <windows.h>
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "apps/aolctl/call_text.h"
 #include "apps/aolctl/command_line.h"
-#include "apps/aolctl/reference.h"
+#include "apps/aolctl/program.h"
 #include "apps/aolctl/routine_table.h"
-#include "apps/program_version.h"
 #include "client/backend.h"
 #include "client/tracing_window_system.h"
 #include "client/utf8_text.h"
@@ -89,41 +82,8 @@ class RealHost final : public AolCtl::CallHost {
     WindowSystem& windows_;
 };
 
-}  // namespace
-
-int wmain(int argc, wchar_t** argv) {
-    StandardSink out(STD_OUTPUT_HANDLE), err(STD_ERROR_HANDLE);
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) {
-        std::optional<std::string> arg = Utf8(argv[i]);
-        if (!arg) {
-            err.Write(AolCtl::UsageError("argument " + std::to_string(i) + " is not valid UTF-16"));
-            return AolCtl::kExitUsage;
-        }
-        args.push_back(std::move(*arg));
-    }
-    if (!args.empty() && AolPrograms::IsVersionOption(args[0]))
-        return out.Write(AolPrograms::VersionLine("aolctl")) ? AolCtl::kExitRan : AolCtl::kExitEmpty;
-    const AolCtl::CommandLine line = AolCtl::ParseCommandLine(args, false);
-    if (!line.error.empty()) {
-        if (line.session.json) out.Write("{\"error\":" + AolCtl::JsonString(line.error) + "}\n");
-        err.Write(AolCtl::UsageError(line.error));
-        return AolCtl::kExitUsage;
-    }
-    std::optional<std::string> text;
-    if (line.mode == AolCtl::CommandLine::Mode::Help) text = AolCtl::UsageText(false);
-    if (line.mode == AolCtl::CommandLine::Mode::List)
-        text =
-            line.session.json ? AolCtl::ListJson(AolCtl::Routines()) : AolCtl::ListText(AolCtl::Routines());
-    if (line.mode == AolCtl::CommandLine::Mode::Names)
-        text = AolCtl::NamesText(AolCtl::Routines(), line.session.json);
-    if (line.mode == AolCtl::CommandLine::Mode::Markdown) text = AolCtl::MarkdownText(AolCtl::Routines());
-    if (text) {
-        if (out.Write(*text)) return AolCtl::kExitRan;
-        err.Write("aolctl: could not write the output\n");
-        return AolCtl::kExitEmpty;
-    }
-
+// The line's calls against the real window system.
+int Run(const AolCtl::CommandLine& line, AolCtl::TextSink& out, AolCtl::TextSink& err) {
     Win32::Win32WindowSystem windows;
     if (!windows.Complete()) {
         err.Write("aolctl: the window system's functions were not all found\n");
@@ -140,20 +100,22 @@ int wmain(int argc, wchar_t** argv) {
 
     RealHost host(windows);
     AolCtl::Session session(AolCtl::Routines(), line.session, host, out, err);
-    if (line.mode != AolCtl::CommandLine::Mode::Script) return session.RunCommand(line.words);
-    if (line.script == "-") return session.RunScript(std::cin);
-    const std::u8string name(line.script.begin(), line.script.end());
-    const std::filesystem::path path(name);
-    // A folder is refused by name; any other failure says the system's reason.
-    std::error_code folder;
-    errno = std::filesystem::is_directory(path, folder) ? EISDIR : 0;
-    std::ifstream script;
-    if (errno == 0) script.open(path, std::ios::binary);
-    if (!script.is_open()) {
-        AolCtl::ReportFailure(
-            out, err, line.session.json,
-            "cannot read the script " + line.script + ": " + std::strerror(errno != 0 ? errno : EIO));
-        return AolCtl::kExitUsage;
+    return AolCtl::RunCalls(session, line, out, err);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    StandardSink out(STD_OUTPUT_HANDLE), err(STD_ERROR_HANDLE);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        std::optional<std::string> arg = Utf8(argv[i]);
+        if (!arg) {
+            err.Write(AolCtl::UsageError("argument " + std::to_string(i) + " is not valid UTF-16"));
+            return AolCtl::kExitUsage;
+        }
+        args.push_back(std::move(*arg));
     }
-    return session.RunScript(script);
+    return AolCtl::RunProgram(args, false, out, err,
+                              [&](const AolCtl::CommandLine& line) { return Run(line, out, err); });
 }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "apps/aolinspect/list_items.h"
+#include "apps/ascii_case.h"
 #include "automation/chat/chat_room.h"
 #include "client/backend.h"
 #include "client/client_names.h"
@@ -26,18 +27,11 @@ namespace CN = AolAutomation::ClientNames;
 // The deepest menu followed.
 constexpr int kDeepestMenu = 8;
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
 // The classes that answer WM_GETTEXT with a text of their own.
 bool IsTextClass(std::string_view className) {
-    const std::string lower = Lower(className);
+    const std::string lower = AolPrograms::AsciiLower(className);
     for (const char* c : {CN::kRichText, CN::kAolEdit, CN::kView, CN::kEdit, CN::kPlainStatic, CN::kStatic}) {
-        if (lower == Lower(c)) return true;
+        if (lower == AolPrograms::AsciiLower(c)) return true;
     }
     return false;
 }

@@ -2,27 +2,18 @@
 
 #include <algorithm>
 
+#include "apps/ascii_case.h"
 #include "client/backend.h"
 #include "client/client_names.h"
 #include "client/win_constants.h"
 
 namespace AolInspect {
 
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
-}  // namespace
-
 bool IsListClass(std::string_view className) {
     using namespace AolAutomation::ClientNames;
-    const std::string lower = Lower(className);
-    return lower == Lower(kListBox) || lower == Lower(kTree) || lower == "listbox";
+    const std::string lower = AolPrograms::AsciiLower(className);
+    return lower == AolPrograms::AsciiLower(kListBox) || lower == AolPrograms::AsciiLower(kTree) ||
+           lower == "listbox";
 }
 
 std::string ListItemText(AolAutomation::WindowHandle list, std::int32_t index, TextBudget& budget) {

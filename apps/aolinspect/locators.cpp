@@ -5,6 +5,7 @@
 #include <map>
 
 #include "apps/aolinspect/text_out.h"
+#include "apps/ascii_case.h"
 #include "automation/account/account_locators.h"
 #include "automation/account/screen_name.h"
 #include "automation/chat/chat_locators.h"
@@ -47,12 +48,6 @@ std::vector<std::string> Arguments(const std::string& inside) {
 // cannot keep the inspector busy.
 constexpr std::size_t kMostOutsideChildren = 1024;
 
-std::string LowerCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 std::string ClassOf(AolAutomation::WindowSystem& win, WindowHandle window) {
     std::array<char, 257> className{};
     const std::int32_t n = std::clamp<std::int32_t>(win.GetClassNameA(window, className), 0, 256);
@@ -86,15 +81,16 @@ std::vector<WindowHandle> NameOutside(AolAutomation::WindowSystem& win, WindowHa
     }
     std::map<std::string, std::int32_t> ofClass, seen;
     for (const WindowHandle child : children)
-        ++ofClass[LowerCase(ClassOf(win, child))];
+        ++ofClass[AolPrograms::AsciiLower(ClassOf(win, child))];
     std::vector<WindowHandle> added{window};
     for (const WindowHandle child : children) {
         TreeWindow part;
         part.handle = child;
         const std::string className = ClassOf(win, child);
-        const std::int32_t position = ++seen[LowerCase(className)];
+        const std::int32_t position = ++seen[AolPrograms::AsciiLower(className)];
         part.path = top.path + " > " + className +
-                    (ofClass[LowerCase(className)] > 1 ? "#" + std::to_string(position) : std::string());
+                    (ofClass[AolPrograms::AsciiLower(className)] > 1 ? "#" + std::to_string(position)
+                                                                     : std::string());
         part.caption = CaptionOf(win, child, budget);
         if (named.try_emplace(child, part).second) added.push_back(child);
     }

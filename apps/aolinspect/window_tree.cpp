@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "apps/ascii_case.h"
 #include "client/backend.h"
 #include "client/client_names.h"
 
@@ -16,12 +17,6 @@ using AolAutomation::WindowHandle;
 
 // The most windows read: a client that keeps making windows cannot keep the reader busy for ever.
 constexpr std::size_t kMostWindows = 20000;
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 // The window as it is now; nothing when it has gone (it has no class).
 std::optional<TreeWindow> Describe(WindowHandle window, std::int32_t depth, TextBudget& budget) {
@@ -42,9 +37,9 @@ std::optional<TreeWindow> Describe(WindowHandle window, std::int32_t depth, Text
 void Name(std::int32_t parentDepth, const std::string& parentPath, std::vector<TreeWindow>& children) {
     std::map<std::string, std::int32_t> ofClass;
     for (TreeWindow& child : children)
-        child.position = ++ofClass[Lower(child.className)];
+        child.position = ++ofClass[AolPrograms::AsciiLower(child.className)];
     for (TreeWindow& child : children) {
-        const bool several = ofClass[Lower(child.className)] > 1;
+        const bool several = ofClass[AolPrograms::AsciiLower(child.className)] > 1;
         const std::string name = child.className + (several ? "#" + std::to_string(child.position) : "");
         child.path = parentDepth == 0 ? name : parentPath + " > " + name;
     }
@@ -131,7 +126,8 @@ std::vector<TreeWindow> NarrowTree(const std::vector<TreeWindow>& tree, std::opt
     std::vector<TreeWindow> shown;
     std::size_t start = 0;
     if (underClass) {
-        while (start < tree.size() && Lower(tree[start].className) != Lower(*underClass))
+        while (start < tree.size() &&
+               AolPrograms::AsciiLower(tree[start].className) != AolPrograms::AsciiLower(*underClass))
             ++start;
         if (start == tree.size()) return shown;
     }

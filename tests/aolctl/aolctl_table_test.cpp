@@ -19,6 +19,7 @@
 #include "apps/aolctl/routine_names.h"
 #include "apps/aolctl/routine_table.h"
 #include "apps/aolctl/script_words.h"
+#include "apps/ascii_case.h"
 #include "fakeclient/model/json_reader.h"
 
 namespace AolCtl {
@@ -31,81 +32,90 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
+using AolPrograms::AsciiLower;
 
-TEST(AolctlTable, HoldsEveryRoutineThePublicHeadersDeclare) {
-    // Routines no command line can call: they take a callback, a pointer or a raw buffer, or are pieces
-    // of other routines (the codecs, the clocks, buffers and handles, the field syntax, the line frame).
-    const std::set<std::string> leftOut = {"WaitUntil",
-                                           "FindMdiChild",
-                                           "HasChildrenOfClasses",
-                                           "WaitLimitSeconds",
-                                           "SetWaitLimitSeconds",
-                                           "Win",
-                                           "Desk",
-                                           "LowerCaseChar",
-                                           "LowerCaseChars",
-                                           "CaseVariantsOf",
-                                           "RunStylerSteps",
-                                           "SplitLines",
-                                           "JoinLines",
-                                           "AllLines",
-                                           "ReadInputFields",
-                                           "FieldForItem",
-                                           "FillProfileBuffer",
-                                           "HasWildcards",
-                                           "ToAnsi",
-                                           "FromAnsi",
-                                           "FromUtf8",
-                                           "ToUtf8",
-                                           "NumberText",
-                                           "RoundHalfEven",
-                                           "MessageName",
-                                           "QuoteBytes",
-                                           "Lowered",
-                                           "CopyToBuffer",
-                                           "RealSecondsSinceMidnight",
-                                           "RealSteadySeconds",
-                                           "OpenUniqueProcess",
-                                           "PlatformDesktop",
-                                           "ReadChatMarkup",
-                                           "ParseMarkupColour",
-                                           "LookUpCompose",
-                                           "LibraryLocators"};
-    std::set<std::string> inTable;
-    for (const Routine& routine : Routines()) {
-        const std::string name(routine.name);
-        inTable.insert(name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1));
+// The public routines with no row, each with the reason no command line calls it.
+struct LeftOut {
+    const char* name;
+    const char* why;
+};
+constexpr LeftOut kLeftOut[] = {
+    {"WaitUntil", "takes a callback"},
+    {"FindMdiChild", "takes a callback"},
+    {"HasChildrenOfClasses", "takes a list of C strings; the finders that use it have rows"},
+    {"WaitLimitSeconds", "the wait limit is the --wait-limit option and the script word wait-limit"},
+    {"SetWaitLimitSeconds", "the wait limit is the --wait-limit option and the script word wait-limit"},
+    {"Win", "the window-system slot, which the program fills"},
+    {"Desk", "the desktop slot, which the program fills"},
+    {"PlatformDesktop", "the platform's desktop, which the program sets up itself"},
+    {"LowerCaseChar", "one character; LowerCaseText has the row"},
+    {"LowerCaseChars", "reads and writes raw buffers"},
+    {"CaseVariantsOf", "one character's variants, a piece of the case-blind search"},
+    {"RunStylerSteps", "takes a table of steps; each styler made of them has its row"},
+    {"SplitLines", "gives a list, a piece of the line routines"},
+    {"JoinLines", "takes a list, a piece of the line routines"},
+    {"AllLines", "gives a list, a piece of the line routines"},
+    {"ReadInputFields", "the settings files' field syntax, a piece of the list and text box files"},
+    {"FieldForItem", "the settings files' field syntax, a piece of the list and text box files"},
+    {"FillProfileBuffer", "writes a raw buffer, a piece of ReadIni"},
+    {"CopyToBuffer", "writes a raw buffer"},
+    {"HasWildcards", "a piece of FileExists"},
+    {"ToAnsi", "a codec the program applies to every argument and result"},
+    {"FromAnsi", "a codec the program applies to every argument and result"},
+    {"ToUtf8", "a codec the program applies to every argument and result"},
+    {"FromUtf8", "a codec the program applies to every argument and result"},
+    {"NumberText", "number formatting, a piece of the routines that write numbers"},
+    {"RoundHalfEven", "rounding, a piece of the twips arithmetic"},
+    {"MessageName", "a piece of the call trace (--trace)"},
+    {"QuoteBytes", "a piece of the call trace (--trace)"},
+    {"RealSecondsSinceMidnight", "the real clock, which the window system reads"},
+    {"RealSteadySeconds", "the real clock, which the window system reads"},
+    {"OpenUniqueProcess", "gives an owned process handle"},
+    {"LookUpCompose", "gives the compose window's controls together, a piece of SendMail"},
+};
+
+// The compiler's list of what the public include declares (made at build time from AolAutomation.h) against
+// the table: every public routine has a row or a reason above, every other row is one of aolctl's own, and
+// every reason names a public routine that has no row.
+TEST(AolctlTable, HasARowForEveryRoutineThePublicIncludeDeclares) {
+#ifndef AOL_PUBLIC_ROUTINES
+    GTEST_SKIP()
+        << "the public include's declarations are read by clang++ and python3, not found at configure";
+#else
+    std::map<std::string, std::string> declared;  // name, below AolAutomation, and its header
+    std::istringstream lines(ReadFile(AOL_PUBLIC_ROUTINES));
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        declared.emplace(line.substr(0, tab), line.substr(tab + 1));
     }
-    // A declaration at namespace level: a return type, the name, an opening parenthesis.
-    const std::regex declaration(R"(^(?:[A-Za-z_][\w:<>]*(?:&|\*)?\s+)+&?([A-Z]\w*)\()");
-    std::vector<std::string> missing;
-    std::set<std::string> declared;
-    for (const char* folder : {"src/automation", "src/client", "src/desktop", "src/text"}) {
-        for (const auto& entry :
-             std::filesystem::recursive_directory_iterator(std::filesystem::path(AOL_SOURCE_DIR) / folder)) {
-            if (entry.path().extension() != ".h") continue;
-            std::istringstream lines(ReadFile(entry.path()));
-            for (std::string line; std::getline(lines, line);) {
-                std::smatch match;
-                if (!std::regex_search(line, match, declaration)) continue;
-                const std::string name = match[1];
-                declared.insert(name);
-                if (inTable.count(name) == 0 && leftOut.count(name) == 0)
-                    missing.push_back(entry.path().filename().string() + ": " + name);
-            }
-        }
+    // The group of any program's windows is aolctl's own routines (any_window.h), the rest the library's.
+    std::set<std::string> rows, own;
+    for (const Routine& routine : Routines())
+        (routine.group == Group::Windows ? own : rows).insert(std::string(routine.name));
+    std::map<std::string, std::string> leftOut;
+    for (const LeftOut& entry : kLeftOut)
+        EXPECT_TRUE(leftOut.emplace(entry.name, entry.why).second) << entry.name << " is left out twice";
+
+    std::vector<std::string> withoutRow, notPublic, staleReason, reasonAndRow;
+    for (const auto& [name, header] : declared)
+        if (rows.count(name) == 0 && leftOut.count(name) == 0) withoutRow.push_back(header + ": " + name);
+    for (const std::string& name : rows)
+        if (declared.count(name) == 0) notPublic.push_back(name);
+    for (const std::string& name : own)
+        if (declared.count(name) == 1) notPublic.push_back("the library has one of aolctl's own: " + name);
+    for (const auto& [name, why] : leftOut) {
+        if (declared.count(name) == 0) staleReason.push_back(name);
+        if (rows.count(name) == 1) reasonAndRow.push_back(name);
     }
-    EXPECT_EQ(missing, std::vector<std::string>{});
-    // The list of those left out names only routines that are there.
-    for (const std::string& name : leftOut)
-        EXPECT_EQ(declared.count(name), 1u) << name;
-    // The pattern finds declarations at all: the table's own routines are found by it.
-    EXPECT_GT(inTable.size(), 150u);
+    EXPECT_EQ(withoutRow, std::vector<std::string>{})
+        << "give each a row in apps/aolctl/routine_table.cpp, or a reason in kLeftOut";
+    EXPECT_EQ(notPublic, std::vector<std::string>{})
+        << "rows whose routine the public include does not declare";
+    EXPECT_EQ(staleReason, std::vector<std::string>{})
+        << "reasons for routines the public include does not declare";
+    EXPECT_EQ(reasonAndRow, std::vector<std::string>{}) << "routines with a row and a reason to have none";
+#endif
 }
 
 // Each routine's comment in its header, by name: the // lines of the paragraph its declaration is in (a
@@ -146,7 +156,8 @@ std::set<std::string> NumbersIn(const std::string& text) {
     std::set<std::string> numbers;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
         numbers.insert((*it)[1]);
-    const std::string lower = " " + std::regex_replace(Lower(text), std::regex(R"([^a-z0-9]+)"), " ") + " ";
+    const std::string lower =
+        " " + std::regex_replace(AsciiLower(text), std::regex(R"([^a-z0-9]+)"), " ") + " ";
     for (const auto& [digits, spelled] : words)
         for (const std::string& word : spelled)
             if (lower.find(" " + word + " ") != std::string::npos) numbers.insert(digits);
@@ -204,8 +215,8 @@ TEST(AolctlTable, TheJsonListsReadBackAsTheTable) {
         const auto* arguments = row.Member("arguments")->Array();
         ASSERT_EQ(arguments->size(), table[i].params.size());
         for (std::size_t j = 0; j < arguments->size(); ++j)
-            EXPECT_EQ(Lower(*(*arguments)[j].Member("name")->String()),
-                      Lower(std::string(table[i].params[j].name)));
+            EXPECT_EQ(AsciiLower(*(*arguments)[j].Member("name")->String()),
+                      AsciiLower(std::string(table[i].params[j].name)));
     }
     const auto names = AolAutomation::FakeClient::ReadJson(NamesText(table, true));
     ASSERT_TRUE(std::holds_alternative<AolAutomation::FakeClient::JsonValue>(names));
@@ -223,10 +234,9 @@ TEST(AolctlTable, RowsAreWellFormed) {
     std::set<std::string> names;
     for (const Routine& routine : Routines()) {
         SCOPED_TRACE(std::string(routine.name));
-        EXPECT_TRUE(names.insert(Lower(std::string(routine.name))).second) << "two rows by one name";
+        EXPECT_TRUE(names.insert(AsciiLower(std::string(routine.name))).second) << "two rows by one name";
         EXPECT_FALSE(routine.help.empty());
         EXPECT_EQ(routine.help.find('\n'), std::string_view::npos);
-        EXPECT_FALSE(routine.group.empty());
         EXPECT_NE(routine.invoke, nullptr);
         std::set<std::string_view> params;
         for (const Param& param : routine.params) {

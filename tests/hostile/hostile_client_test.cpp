@@ -287,7 +287,7 @@ struct Slowest {
 std::uint64_t RunRoutines(const RunOptions& options, Slowest& slowest) {
     const char* only = std::getenv("AOL_HOSTILE_ROUTINE");
     const bool verbose = std::getenv("AOL_HOSTILE_VERBOSE") != nullptr;
-    const std::vector<AolCtl::Routine> routines = AolCtl::Routines();
+    const std::vector<AolCtl::Routine>& routines = AolCtl::Routines();
     std::uint64_t lies = 0;
     for (std::uint64_t seed = options.firstSeed; seed < options.firstSeed + options.seeds; ++seed) {
         for (std::size_t index = 0; index < routines.size(); ++index) {
@@ -297,7 +297,7 @@ std::uint64_t RunRoutines(const RunOptions& options, Slowest& slowest) {
             const bool circling = options.sameWindowAgain || options.windowsInTurn >= 2;
             LiePlan plan = circling ? LiePlan{} : Testing::DrawPlan(runSeed);
             plan.longTexts = !circling && seed < options.longTextsBelow;
-            plan.hugeCounts = options.hugeMailCounts || routine.group != "mail";
+            plan.hugeCounts = options.hugeMailCounts || routine.group != AolCtl::Group::Mail;
             plan.sameWindowAgain = options.sameWindowAgain;
             plan.windowsInTurn = options.windowsInTurn;
             plan.ringStart = static_cast<int>((seed - 1) % 4);
