@@ -72,6 +72,7 @@ constexpr LeftOut kLeftOut[] = {
     {"RealSteadySeconds", "the real clock, which the window system reads"},
     {"OpenUniqueProcess", "gives an owned process handle"},
     {"LookUpCompose", "gives the compose window's controls together, a piece of SendMail"},
+    {"MailPreferencesCheckBoxes", "gives the window's check boxes together, a piece of SetMailPreferences"},
 };
 
 // The compiler's list of what the public include declares (made at build time from AolAutomation.h) against
