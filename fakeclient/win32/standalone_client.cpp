@@ -133,7 +133,7 @@ void LayOutRoom(ClientModel& model, WindowHandle room) {
     ::MoveWindow(window, 10, 200, 640, 290, TRUE);
     const HWND transcript = Child(window, ClientNames::kRichText);
     const HWND input = Native(model.InputBox(room));
-    const HWND members = Native(model.MemberList(room));
+    const HWND members = Native(model.Chat().MemberList(room));
     const HWND caption = Child(window, ClientNames::kStatic);
     ::MoveWindow(caption, 8, 4, 460, 20, TRUE);
     ::MoveWindow(transcript, 8, 28, 460, 160, TRUE);
@@ -150,9 +150,9 @@ void LayOutRoom(ClientModel& model, WindowHandle room) {
               return std::vector<std::string>{text};
           }));
     Paint(transcript, [&model, room](HDC dc, const RECT& area) {
-        PaintTranscript(dc, area.right - area.left, area.bottom - area.top, model.RoomLines(room));
+        PaintTranscript(dc, area.right - area.left, area.bottom - area.top, model.Chat().RoomLinesFrom(room));
     });
-    Paint(members, PlainLines([&model, room] { return model.Members(room); }));
+    Paint(members, PlainLines([&model, room] { return model.Chat().Members(room); }));
 }
 
 // The frame's own size changes hand the MDI area the whole client area (DefFrameProc); this puts it back
@@ -237,9 +237,9 @@ int RunStandaloneClient(std::uint32_t chatterSeed) {
     LayOutFrame(model);
     LayOutRoom(model, room);
     const HWND transcript = Child(Native(room), ClientNames::kRichText);
-    model.SetRoomLineListener([&model, transcript](WindowHandle where, const RoomLine& line) {
-        PrintLine("[" + model.RoomName(where) + "] " + (line.speaker.empty() ? "" : line.speaker + ": ") +
-                  line.text);
+    model.Chat().SetRoomLineListener([&model, transcript](WindowHandle where, const RoomLine& line) {
+        PrintLine("[" + model.Chat().RoomName(where) + "] " +
+                  (line.speaker.empty() ? "" : line.speaker + ": ") + line.text);
         ::InvalidateRect(transcript, nullptr, TRUE);
     });
     PrintLine("fakeclient: signed on as " + std::string(kScreenName) + ", chat room \"" + kRoomName +

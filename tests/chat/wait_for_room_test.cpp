@@ -18,7 +18,7 @@ using Testing::SameSequence;
 class WaitForRoomTest : public ::testing::Test {
   protected:
     void SetUp() override { SetWaitLimitSeconds(5); }
-    double Elapsed(double start) { return tier.Desktop().Now() - start; }
+    double Elapsed(double start) { return tier.Desktop().Clock().Now() - start; }
     std::vector<std::string> Calls() { return Testing::WithoutClockReads(tier.Trace().Calls()); }
     Testing::SimTier tier;
 };
@@ -26,7 +26,7 @@ class WaitForRoomTest : public ::testing::Test {
 TEST_F(WaitForRoomTest, LastsUntilTheRoomOpens) {
     tier.Model().SetRoomLinkReaction({.delaySeconds = 3, .full = false, .members = {}});
     EnterRoom2(u"Town Square");
-    const double start = tier.Desktop().Now();
+    const double start = tier.Desktop().Clock().Now();
     std::u16string name = u"town square";
 
     WaitForRoom(name);
@@ -46,7 +46,7 @@ TEST_F(WaitForRoomTest, ANameThatNeverMatchesOrADialogWithoutOkGivesUpAtTheLimit
         const WindowHandle dialog =
             c.dialogButtons.empty() ? 0 : tier.Model().ShowDialog("Sure?", c.dialogButtons);
         tier.Trace().Clear();
-        const double start = tier.Desktop().Now();
+        const double start = tier.Desktop().Clock().Now();
         std::u16string name = u"Lob By";
 
         WaitForRoom(name);
@@ -102,21 +102,21 @@ TEST_F(WaitForRoomTest, TheDialogGoesOnTheClientsTurnAfterThePressSoTheSecondPas
     expected.push_back("DeliverPendingMessages()");
     EXPECT_TRUE(SameSequence(expected, Calls()));
     // What the button itself received: the first pass's two presses only.
-    EXPECT_EQ(tier.Desktop().Received(button).size(), 4u);
+    EXPECT_EQ(tier.Desktop().Windows().Received(button).size(), 4u);
 }
 
 TEST_F(WaitForRoomTest, ADialogThatNeverGoesIsPressedUntilTheLimit) {
     tier.Model().SetDialogsStayOpen(true);
     const WindowHandle dialog = tier.Model().ShowDialog("The room you requested is full.", {"OK"});
     const WindowHandle button = tier.Plain().FindWindowExA(dialog, 0, "Button", "OK");
-    const double start = tier.Desktop().Now();
+    const double start = tier.Desktop().Clock().Now();
     std::u16string name = u"Packed";
 
     WaitForRoom(name);
 
     EXPECT_GE(Elapsed(start), 5.0);
     EXPECT_LT(Elapsed(start), 5.05);
-    const auto received = tier.Desktop().Received(button);
+    const auto received = tier.Desktop().Windows().Received(button);
     EXPECT_GT(received.size(), 400u * 4);
     EXPECT_EQ(received.size() % 4, 0u);
     // It returns from the pass that reached the limit, delivering nothing after.
