@@ -45,22 +45,23 @@ struct LyingMailbox {
         const WindowHandle list = Make("_AOL_Tree", Make("_AOL_TabPage", tabs));
         for (int i = 0; i < 8; ++i)
             Make("_AOL_Icon", box);
-        desktop.SetWindowProc(list, [count, length, entry = std::move(entry)](
-                                        Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
-            switch (m.message) {
-                case LB_GETCOUNT:
-                    return count;
-                case LB_GETTEXTLEN:
-                    return length;
-                case LB_GETTEXT:
-                    return CopyToBuffer(entry, m.buffer, m.buffer.size());
-                default:
-                    return d.DefaultWindowProc(w, m);
-            }
-        });
+        desktop.Windows().SetWindowProc(
+            list, [count, length, entry = std::move(entry)](Sim::SimWindowSystem& d, WindowHandle w,
+                                                            const Sim::Message& m) {
+                switch (m.message) {
+                    case LB_GETCOUNT:
+                        return count;
+                    case LB_GETTEXTLEN:
+                        return length;
+                    case LB_GETTEXT:
+                        return CopyToBuffer(entry, m.buffer, m.buffer.size());
+                    default:
+                        return d.Windows().DefaultWindowProc(w, m);
+                }
+            });
     }
     WindowHandle Make(const std::string& className, WindowHandle parent) {
-        return desktop.CreateWindow(Sim::Spec(className, "", parent, Sim::kClientProcess));
+        return desktop.Windows().CreateWindow(Sim::Spec(className, "", parent, Sim::kClientProcess));
     }
     Sim::SimWindowSystem desktop;
 };

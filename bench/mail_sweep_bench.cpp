@@ -29,7 +29,7 @@ std::vector<std::string> Entries(std::int64_t count) {
 struct Desktop {
     explicit Desktop(const std::vector<std::string>& entries) {
         mailbox = client.OpenMailbox({entries});
-        progress = desktop.CreateWindow(Sim::Spec("ThunderForm", "Idle"));
+        progress = desktop.Windows().CreateWindow(Sim::Spec("ThunderForm", "Idle"));
     }
     Sim::SimWindowSystem desktop;
     FakeClient::SimClientHost host{desktop};

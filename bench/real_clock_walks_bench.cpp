@@ -77,7 +77,7 @@ void BM_RealClockDuplicateSweepBelowFour(benchmark::State& state) {
         ScopedWindowSystem guard(real->desktop);
         const WindowHandle mailbox = real->client.OpenMailbox({entries});
         OpenOthers(real->client, 4);
-        const WindowHandle progress = real->desktop.CreateWindow(Sim::Spec("ThunderForm", "Idle"));
+        const WindowHandle progress = real->desktop.Windows().CreateWindow(Sim::Spec("ThunderForm", "Idle"));
         state.ResumeTiming();
         RemoveDuplicateMail(progress, true);
         state.PauseTiming();

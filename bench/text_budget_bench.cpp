@@ -39,10 +39,10 @@ class ClaimingWindowSystem final : public Testing::ForwardingWindowSystem {
 // caption.
 struct ClaimingClient {
     ClaimingClient(int windows, std::int32_t claimed) : claiming(desktop, claimed), guard(claiming) {
-        const WindowHandle frame = desktop.CreateWindow(Sim::Spec("AOL Frame25"));
-        const WindowHandle area = desktop.CreateWindow(Sim::Spec("MDIClient", "", frame));
+        const WindowHandle frame = desktop.Windows().CreateWindow(Sim::Spec("AOL Frame25"));
+        const WindowHandle area = desktop.Windows().CreateWindow(Sim::Spec("MDIClient", "", frame));
         for (int i = 0; i < windows; ++i)
-            last = desktop.CreateWindow(Sim::Spec("AOL Child", "Room " + std::to_string(i), area));
+            last = desktop.Windows().CreateWindow(Sim::Spec("AOL Child", "Room " + std::to_string(i), area));
     }
     Sim::SimWindowSystem desktop;
     ClaimingWindowSystem claiming;

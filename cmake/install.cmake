@@ -11,12 +11,6 @@ set(AOL_INSTALL_CMAKE ${CMAKE_INSTALL_LIBDIR}/cmake/AolAutomation)
 
 # Headers that stay behind.
 set(AOL_PRIVATE_HEADERS
-    platform/sim/sim_clock.h
-    platform/sim/sim_process_memory.h
-    platform/sim/sim_menus.h
-    platform/sim/sim_popup_menus.h
-    platform/sim/sim_screen.h
-    platform/sim/sim_windows.h
     platform/posix/posix_file_identity.h
     platform/posix/posix_folder_lock.h
     platform/posix/posix_in_place.h

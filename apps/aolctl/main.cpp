@@ -32,7 +32,7 @@ class SimulatedHost final : public AolCtl::CallHost {
   public:
     SimulatedHost(Sim::SimWindowSystem& desktop, AolCtl::ClientWatch* watch)
         : desktop_(desktop), watch_(watch) {}
-    double SteadySeconds() override { return desktop_.SteadyNow(); }
+    double SteadySeconds() override { return desktop_.Clock().SteadyNow(); }
     void Wait(double seconds) override { desktop_.RunFor(seconds); }
     bool ShowsClient() override { return watch_ != nullptr; }
     std::vector<std::string> TakeClientLines() override {

@@ -15,27 +15,27 @@ ClientRoomPicture::ClientRoomPicture(const AolAutomation::FakeClient::ClientMode
 }
 
 bool ClientRoomPicture::Open() const {
-    return room_ != 0 && !client_.RoomName(room_).empty();
+    return room_ != 0 && !client_.Chat().RoomName(room_).empty();
 }
 
 std::u16string ClientRoomPicture::Name() const {
-    return Open() ? FromAnsi(client_.RoomName(room_)) : std::u16string();
+    return Open() ? FromAnsi(client_.Chat().RoomName(room_)) : std::u16string();
 }
 
 std::vector<std::u16string> ClientRoomPicture::Members() const {
     std::vector<std::u16string> members;
     if (!Open()) return members;
-    for (const std::string& member : client_.Members(room_))
+    for (const std::string& member : client_.Chat().Members(room_))
         members.push_back(FromAnsi(member));
     return members;
 }
 
 const Tui::Scrollback& ClientRoomPicture::Lines() {
-    const std::size_t count = client_.RoomLineCount(room_);
+    const std::size_t count = client_.Chat().RoomLineCount(room_);
     if (count > copied_) {
         // Lines that would only push each other out of the scrollback are not copied at all.
         const std::size_t first = std::max(copied_, count - std::min(count, lines_.Capacity()));
-        for (const auto& line : client_.RoomLinesFrom(room_, first))
+        for (const auto& line : client_.Chat().RoomLinesFrom(room_, first))
             lines_.Add({FromAnsi(line.speaker), FromAnsi(line.text)});
     }
     copied_ = count;

@@ -145,8 +145,8 @@ class PlainView {
     PlainView(const PlainOptions& options, Sim::SimWindowSystem& desktop)
         : desktop_(desktop), options_(options) {}
     ~PlainView() {
-        desktop_.Cancel(task_);
-        desktop_.SetIdleWait({});
+        desktop_.Clock().Cancel(task_);
+        desktop_.Clock().SetIdleWait({});
     }
     PlainView(const PlainView&) = delete;
     PlainView& operator=(const PlainView&) = delete;
@@ -237,8 +237,8 @@ void PlainView::ShowNewBox() {
     shownBox_ = box;
     if (box == 0) return;
     const WindowHandle text = desktop_.FindWindowExA(box, 0, "Static", std::nullopt);
-    Print("[box] " + OneLine(Utf8FromAnsi(desktop_.WindowText(box))) + ": " +
-          OneLine(Utf8FromAnsi(desktop_.WindowText(text))) + "\n[box] type ok to close it\n");
+    Print("[box] " + OneLine(Utf8FromAnsi(desktop_.Windows().WindowText(box))) + ": " +
+          OneLine(Utf8FromAnsi(desktop_.Windows().WindowText(text))) + "\n[box] type ok to close it\n");
 }
 
 void PlainView::RunCommand(const std::string& line) {
@@ -302,7 +302,7 @@ void PlainView::RunReadyCommands() {
 }
 
 void PlainView::LookSoon() {
-    if (task_ == 0) task_ = desktop_.ScheduleAfter(0, [this] { Poll(); });
+    if (task_ == 0) task_ = desktop_.Clock().ScheduleAfter(0, [this] { Poll(); });
 }
 
 bool PlainView::LookDue() {
@@ -353,10 +353,11 @@ int PlainView::Run(AolAutomation::FakeClient::ClientModel* client) {
     if (client == nullptr) {
         Print("[client] played from a snapshot: it reacts to nothing, so no line reaches a room\n");
     } else {
-        client->SetRoomLineListener([this](WindowHandle, const AolAutomation::FakeClient::RoomLine& line) {
-            for (const std::string& row : options_.raw ? RawRoomLine(line) : RoomLineRows(line))
-                Print("[room] " + row + "\n");
-        });
+        client->Chat().SetRoomLineListener(
+            [this](WindowHandle, const AolAutomation::FakeClient::RoomLine& line) {
+                for (const std::string& row : options_.raw ? RawRoomLine(line) : RoomLineRows(line))
+                    Print("[room] " + row + "\n");
+            });
         if (options_.openRoom) {
             client->ShowWelcome("Idler");
             client->OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
@@ -370,14 +371,14 @@ int PlainView::Run(AolAutomation::FakeClient::ClientModel* client) {
     engine_.emplace(desktop_);
     Form1 form(*engine_, options_.settings);
     events_.emplace(form);
-    desktop_.SetIdleWait([this](double seconds) { Sleep(seconds); });
+    desktop_.Clock().SetIdleWait([this](double seconds) { Sleep(seconds); });
     LookSoon();
     engine_->Start(*events_);
     if (!engine_->Ended()) PrintState();
     while (!engine_->Ended())
         engine_->RunFor(60);
     Print("[window] the program has ended\n");
-    if (client != nullptr) client->SetRoomLineListener(nullptr);
+    if (client != nullptr) client->Chat().SetRoomLineListener(nullptr);
     if (out_.Failed()) return out_.Report();
     return unknownCommand_ ? 1 : 0;
 }

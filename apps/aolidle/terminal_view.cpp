@@ -42,9 +42,10 @@ int RunTerminalView(const TerminalOptions& options, AolAutomation::Sim::SimWindo
     if (room == 0) {
         out.Write("No chat room was open, so nothing it posted reached anyone.\n");
     } else {
-        const std::size_t count = client.RoomLineCount(room);
-        out.Write("The last lines in " + Utf8FromAnsi(client.RoomName(room)) + ":\n");
-        for (const auto& line : client.RoomLinesFrom(room, count - std::min(count, kLinesShownAtEnd))) {
+        const std::size_t count = client.Chat().RoomLineCount(room);
+        out.Write("The last lines in " + Utf8FromAnsi(client.Chat().RoomName(room)) + ":\n");
+        for (const auto& line :
+             client.Chat().RoomLinesFrom(room, count - std::min(count, kLinesShownAtEnd))) {
             for (const std::string& row : RoomLineRows(line))
                 out.Write("  " + row + "\n");
         }

@@ -49,8 +49,8 @@ int InspectSimulatedClient(const CommandLine& line) {
         }
     }
     desktop.DeliverPendingMessages();
-    return SaveInspectAndReport(line,
-                                [&desktop](std::uint32_t process) { return desktop.ProcessName(process); });
+    return SaveInspectAndReport(
+        line, [&desktop](std::uint32_t process) { return desktop.Memory().ProcessName(process); });
 }
 
 }  // namespace AolInspect

@@ -61,10 +61,10 @@ class RealDesk final : public Desk {
     FC::Scenario& Client() override { return client_; }
     void Enter(AolAutomation::WindowHandle room, const std::string& name, double seconds) override {
         client_.Run([&](FC::ClientSide& side) {
-            if (seconds == 0) return side.Model().MemberEnters(room, FC::Member(name));
+            if (seconds == 0) return side.Model().Chat().MemberEnters(room, FC::Member(name));
             FC::ClientSide* at = &side;
             side.Host().After(seconds,
-                              [at, room, name] { at->Model().MemberEnters(room, FC::Member(name)); });
+                              [at, room, name] { at->Model().Chat().MemberEnters(room, FC::Member(name)); });
         });
     }
 
@@ -82,9 +82,9 @@ class SimDesk final : public Desk {
     FC::Scenario& Client() override { return client_; }
     void Enter(AolAutomation::WindowHandle room, const std::string& name, double seconds) override {
         if (seconds == 0) {
-            client_.MemberEnters(room, FC::Member(name));
+            client_.Chat().MemberEnters(room, FC::Member(name));
         } else {
-            host_.After(seconds, [this, room, name] { client_.MemberEnters(room, FC::Member(name)); });
+            host_.After(seconds, [this, room, name] { client_.Chat().MemberEnters(room, FC::Member(name)); });
         }
     }
 

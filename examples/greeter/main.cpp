@@ -39,7 +39,7 @@ int main() {
     const char* arrivals[] = {"Cy", "Dee", "Eve"};
     double at = 7;
     for (const char* name : arrivals) {
-        host.After(at, [&client, room, name] { client.MemberEnters(room, FC::Member(name)); });
+        host.After(at, [&client, room, name] { client.Chat().MemberEnters(room, FC::Member(name)); });
         at += 13;
     }
     const int greeted = Greeter::Watch(2, 30);

@@ -37,6 +37,8 @@ class ChatModel final : public ChatScenario {
     std::vector<std::string> Transcript(WindowHandle room) override;
     WindowHandle InputBox(WindowHandle room) override;
     void MemberSays(WindowHandle room, const std::string& speaker, const std::string& line) override;
+    // A line joins the end of the room as other members would post it, with no speaker.
+    void MemberSays(WindowHandle room, const std::string& line) { MemberSays(room, "", line); }
 
     // Takes the client to `keyword`; true when it is a room link.
     bool GoTo(const std::string& keyword);
@@ -65,9 +67,10 @@ class ChatModel final : public ChatScenario {
     std::string RoomName(WindowHandle room) const;
     // The names in the room's member list, in list order; empty when `room` is not an open room.
     std::vector<std::string> Members(WindowHandle room) const;
-    // The room's lines from the `first`-th (from 0) on, oldest first.
+    // The room's lines with their speakers from the `first`-th (from 0) on, oldest first; the lines the
+    // room's input box sent come from the signed-on member (the Welcome window's name).
     std::vector<RoomLine> RoomLinesFrom(WindowHandle room, std::size_t first = 0) const;
-    // How many lines the room has had.
+    // How many lines the room has had, so a view that keeps up with the room copies only what is new.
     std::size_t RoomLineCount(WindowHandle room) const;
 
   private:

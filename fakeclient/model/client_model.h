@@ -78,40 +78,9 @@ class ClientModel final : public Scenario {
     // The toolbar's icon `n` (from 1), 0 when there is none.
     WindowHandle ToolbarIcon(int n) const;
 
-    // The chat rooms, for tests and views that follow a room, as the chat part keeps them.
-    // The room's member list; 0 when `room` is not an open room.
-    WindowHandle MemberList(WindowHandle room) const { return chat_->MemberList(room); }
-    // A line joins the end of the room as other members would post it, with no speaker.
-    void MemberSays(WindowHandle room, const std::string& line) { chat_->MemberSays(room, "", line); }
-    // A member comes into the room: a new entry at the end of its member list, with its record.
-    void MemberEnters(WindowHandle room, const Member& member) { chat_->MemberEnters(room, member); }
-    // Whether the check box of the room's member at `index` is ticked.
-    bool MemberTicked(WindowHandle room, std::size_t index) const { return chat_->MemberTicked(room, index); }
-    // How long after a double click the member's window opens; nothing: it never opens.
-    void SetMemberWindowDelay(std::optional<double> seconds) { chat_->SetMemberWindowDelay(seconds); }
-    // From now on the member windows' check boxes ignore clicks (or again take them).
-    void SetCheckBoxesStuck(bool stuck) { chat_->SetCheckBoxesStuck(stuck); }
-    // Called after each line that reaches a room, for views that show the room as it changes.
-    void SetTranscriptListener(std::function<void(WindowHandle room, const std::string& line)> listener) {
-        chat_->SetTranscriptListener(std::move(listener));
-    }
-    // For views of the room: its name; empty when `room` is not an open room.
-    std::string RoomName(WindowHandle room) const { return chat_->RoomName(room); }
-    // The names in the room's member list, in list order; empty when `room` is not an open room.
-    std::vector<std::string> Members(WindowHandle room) const { return chat_->Members(room); }
-    // The room's lines with their speakers, oldest first; the lines the room's input box sent come from
-    // the signed-on member (the Welcome window's name).
-    std::vector<RoomLine> RoomLines(WindowHandle room) const { return chat_->RoomLinesFrom(room); }
-    // Called after each line that reaches a room, with its speaker.
-    void SetRoomLineListener(std::function<void(WindowHandle room, const RoomLine& line)> listener) {
-        chat_->SetRoomLineListener(std::move(listener));
-    }
-    // How many lines the room has had, so a view that keeps up with the room copies only what is new.
-    std::size_t RoomLineCount(WindowHandle room) const { return chat_->RoomLineCount(room); }
-    // The room's lines from the `first`-th (from 0) on, oldest first.
-    std::vector<RoomLine> RoomLinesFrom(WindowHandle room, std::size_t first) const {
-        return chat_->RoomLinesFrom(room, first);
-    }
+    // The chat rooms, for tests and views that follow a room.
+    ChatModel& Chat() { return *chat_; }
+    const ChatModel& Chat() const { return *chat_; }
 
     // From now on dialogs ignore presses of their buttons and stay open (or again end).
     void SetDialogsStayOpen(bool stayOpen) { dialogsStayOpen_ = stayOpen; }

@@ -128,7 +128,7 @@ void LayOutRoom(ClientModel& model, WindowHandle room) {
     ::MoveWindow(window, 10, 200, 640, 290, TRUE);
     const HWND transcript = Child(window, ClientNames::kRichText);
     const HWND input = Native(model.InputBox(room));
-    const HWND members = Native(model.MemberList(room));
+    const HWND members = Native(model.Chat().MemberList(room));
     const HWND caption = Child(window, ClientNames::kStatic);
     ::MoveWindow(caption, 8, 4, 460, 20, TRUE);
     ::MoveWindow(transcript, 8, 28, 460, 160, TRUE);
@@ -145,9 +145,9 @@ void LayOutRoom(ClientModel& model, WindowHandle room) {
               return std::vector<std::string>{text};
           }));
     Paint(transcript, [&model, room](HDC dc, const RECT& area) {
-        PaintTranscript(dc, area.right - area.left, area.bottom - area.top, model.RoomLines(room));
+        PaintTranscript(dc, area.right - area.left, area.bottom - area.top, model.Chat().RoomLinesFrom(room));
     });
-    Paint(members, PlainLines([&model, room] { return model.Members(room); }));
+    Paint(members, PlainLines([&model, room] { return model.Chat().Members(room); }));
 }
 
 // The frame's own size changes hand the MDI area the whole client area (DefFrameProc); this puts it back

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/sim/sim_window_system_types.h"
@@ -23,27 +24,50 @@ inline std::int64_t ToMicros(double seconds) {
 
 }  // namespace Detail
 
-// The clocks and the tasks of one desktop. The calls named as on SimWindowSystem do what they do there.
+// The clocks and the tasks of one desktop. Two clocks, as the window system has them: a steady one, on which
+// tasks are scheduled and waits measured, and the time of day. The virtual clock's time of day starts at
+// 36000 (10 a.m.); it moves one step (10 ms) per delivery, never past the next scheduled task, so tasks run
+// exactly when due. Two clock reads with no delivery between them move it by a microsecond, so that a loop
+// that never delivers still sees time pass. Waiting for a message does not move it: each pass's own step
+// stands for the time a pass takes.
 class SimClock {
   public:
-    explicit SimClock(ClockMode mode) : mode_(mode) {}
+    explicit SimClock(ClockMode mode = ClockMode::Virtual) : mode_(mode) {}
 
+    // The clocks the desktop runs on.
     ClockMode Mode() const { return mode_; }
+    // Sets the time of day, as a person or daylight saving does; the steady clock and the tasks stay.
     void SetClock(double seconds);
+    // Time passes, as in an event that runs that long: both clocks move on; tasks due meanwhile run at the
+    // next delivery.
     void Advance(double seconds);
+    // The time of day as SecondsSinceMidnight gives it, read without moving it.
     double Now() const;
+    // The steady clock as SteadySeconds gives it, read without moving it.
     double SteadyNow() const;
+    // What a wait on the real clock does when nothing is pending: blocks for at most the given seconds
+    // and returns early when something happened (a terminal's input). None: it sleeps.
     void SetIdleWait(std::function<void(double seconds)> wait) { idleWait_ = std::move(wait); }
+    // How far the virtual clock moves per delivery, in seconds (0.01 unless set; at least a microsecond).
     void SetStep(double seconds);
     // The steady clock in microseconds, read without moving it.
     std::int64_t NowMicros() const;
 
-    // Tasks. A task of `process` other than the program's also runs in RunDueTasks(true).
+    // Tasks. Runs `task` at the first delivery `seconds` (at least 0) from now on the steady clock, as a
+    // task of the program's process. Returns its id.
+    TaskId ScheduleAfter(double seconds, std::function<void()> task) {
+        return ScheduleAfterFor(kProgramProcess, seconds, std::move(task));
+    }
+    // A task of `process`: when that is not the program's, it also runs while the program's thread is in a
+    // loop that delivers nothing (RunDueTasks(true)).
     TaskId ScheduleAfterFor(std::uint32_t process, double seconds, std::function<void()> task);
+    // Unschedules the task; nothing for one that has run or was never scheduled.
     void Cancel(TaskId task);
     // Whether a task is due now.
     bool HasDueTask() const;
+    // Seconds until the next scheduled task, if any.
     std::optional<double> NextTaskIn() const;
+    // Seconds until that task is due, if it is still scheduled.
     std::optional<double> TaskDueIn(TaskId task) const;
     // Runs every task due, earliest first, or only those of the processes other than the program's; each
     // goes before it runs, so a task may schedule or cancel others.

@@ -11,7 +11,7 @@
 
 namespace AolAutomation::Sim {
 
-// The menus of one desktop. The calls named as on SimWindowSystem do what they do there.
+// The menus of one desktop, read by the seam's menu calls; a window's menu bar is one of them by handle.
 class SimMenus {
   public:
     // An item of a menu: a command, an item that opens a submenu, or a separator.
@@ -22,9 +22,13 @@ class SimMenus {
         bool separator = false;
     };
 
+    // A new, empty menu.
     MenuHandle CreateMenu();
+    // Adds a command item with its text and identifier at the end of the menu.
     void AppendMenuItem(MenuHandle menu, std::string text, std::uint32_t id);
+    // Adds an item that opens `subMenu` at the end of the menu; its identifier reads as 0xFFFFFFFF.
     void AppendSubMenu(MenuHandle menu, std::string text, MenuHandle subMenu);
+    // Adds a separator line between a menu's items: it has no command (identifier 0) and no text.
     void AppendMenuSeparator(MenuHandle menu);
     // The menu's items in order; none for no menu.
     const std::vector<Item>& Items(MenuHandle menu) const;

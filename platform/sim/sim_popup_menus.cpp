@@ -7,7 +7,8 @@
 
 #include "client/client_names.h"
 #include "client/win_constants.h"
-#include "platform/sim/sim_window_system.h"
+#include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_windows.h"
 
 namespace AolAutomation::Sim {
 
@@ -18,16 +19,15 @@ constexpr std::uint32_t kVkLeft = 0x25;
 
 }  // namespace
 
-WindowHandle SimPopupMenu::Track(SimWindowSystem& desktop, const SimMenus& menus, MenuHandle menu,
-                                 std::uint32_t process, std::function<void(std::uint32_t chosen)> chosen) {
-    auto popup = std::make_shared<SimPopupMenu>(desktop, menus, process, std::move(chosen));
-    popup->Open(menu);
-    return popup->levels_.front().window;
+WindowHandle SimPopupMenus::TrackPopupMenu(MenuHandle menu, std::uint32_t process,
+                                           std::function<void(std::uint32_t chosen)> chosen) {
+    auto popup = std::make_shared<SimPopupMenu>(windows_, clock_, menus_, process, std::move(chosen));
+    return popup->Open(menu);
 }
 
-SimPopupMenu::SimPopupMenu(SimWindowSystem& desktop, const SimMenus& menus, std::uint32_t process,
+SimPopupMenu::SimPopupMenu(SimWindows& windows, SimClock& clock, const SimMenus& menus, std::uint32_t process,
                            std::function<void(std::uint32_t chosen)> chosen)
-    : desktop_(desktop), menus_(menus), process_(process), chosen_(std::move(chosen)) {}
+    : windows_(windows), clock_(clock), menus_(menus), process_(process), chosen_(std::move(chosen)) {}
 
 // The next item that can be highlighted after `from`, one way or the other, going round at the ends;
 // from nothing, the first or the last.
@@ -44,27 +44,28 @@ int SimPopupMenu::Step(MenuHandle menu, int from, int by) const {
 
 // A window for the menu: topmost, hidden until a moment after it opens. A submenu opens with its first
 // item highlighted, the menu itself with none.
-void SimPopupMenu::Open(MenuHandle menu) {
+WindowHandle SimPopupMenu::Open(MenuHandle menu) {
     WindowSpec spec = Spec(ClientNames::kPopupMenu, "", 0, process_);
     spec.visible = false;
-    const WindowHandle window = desktop_.CreateWindow(spec);
-    desktop_.SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    const WindowHandle window = windows_.CreateWindow(spec);
+    windows_.SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     auto self = shared_from_this();
-    desktop_.SetWindowProc(window, [self](SimWindowSystem&, WindowHandle, const Message& m) {
+    windows_.SetWindowProc(window, [self](WindowHandle, const Message& m) {
         if (m.message == WM_KEYDOWN) self->Key(m.wParam);
         return 0;
     });
     levels_.push_back({menu, window, levels_.empty() ? kNone : Step(menu, kNone, 1)});
-    SimWindowSystem* d = &desktop_;
-    desktop_.ScheduleAfterFor(process_, SimWindowSystem::kPopupMenuShowSeconds, [d, window] {
-        if (d->IsWindow(window)) d->ShowWindow(window, SW_SHOW);
+    SimWindows* windows = &windows_;
+    clock_.ScheduleAfterFor(process_, SimPopupMenus::kPopupMenuShowSeconds, [windows, window] {
+        if (windows->IsWindow(window)) windows->ShowWindow(window, SW_SHOW);
     });
+    return window;
 }
 
 void SimPopupMenu::CloseInnermost() {
     const WindowHandle window = levels_.back().window;
     levels_.pop_back();
-    desktop_.DestroyWindow(window);
+    windows_.DestroyWindow(window);
 }
 
 // Every window goes, then the owner hears what was chosen (0: nothing).

@@ -14,13 +14,20 @@
 
 namespace AolAutomation::Sim {
 
-// The memory of every process of one desktop. The calls named as on SimWindowSystem do what they do there.
+// The memory of every process of one desktop. A read succeeds when every byte it asks for is mapped, across
+// neighbouring regions too, and is refused otherwise. Bytes mapped over mapped ones take their place.
 class SimProcessMemory {
   public:
     void MapMemory(std::uint32_t process, std::uint32_t address, std::vector<std::uint8_t> bytes);
+    // Maps bytes at a fresh address of that process and returns the address.
     std::uint32_t AllocateMemory(std::uint32_t process, std::vector<std::uint8_t> bytes);
+    // A process can be opened while it owns a window (an id without one names no process here) unless it
+    // has been made unopenable.
     void SetProcessOpenable(std::uint32_t process, bool openable);
+    // How many process handles OpenProcess gave that CloseHandle has not closed yet.
     std::size_t OpenProcessHandles() const { return processHandles_.size(); }
+    // The name of the program a process runs, as a real system tells it from the executable; empty for a
+    // process nobody named.
     void NameProcess(std::uint32_t process, std::string name) { processNames_[process] = std::move(name); }
     std::string ProcessName(std::uint32_t process) const;
 

@@ -9,30 +9,30 @@
 namespace AolAutomation::Sim {
 
 SimProgramTextBox::SimProgramTextBox(SimWindowSystem& desktop, WindowHandle parent)
-    : desktop_(desktop), window_(desktop.CreateWindow(Spec("Edit", "", parent))) {}
+    : desktop_(desktop), window_(desktop.Windows().CreateWindow(Spec("Edit", "", parent))) {}
 
 SimProgramTextBox::~SimProgramTextBox() {
-    desktop_.DestroyWindow(window_);
+    desktop_.Windows().DestroyWindow(window_);
 }
 
 std::u16string SimProgramTextBox::Text() {
-    return FromAnsi(desktop_.WindowText(window_));
+    return FromAnsi(desktop_.Windows().WindowText(window_));
 }
 
 void SimProgramTextBox::SetText(const std::u16string& text) {
-    desktop_.SetWindowText(window_, ToAnsi(text));
+    desktop_.Windows().SetWindowText(window_, ToAnsi(text));
 }
 
 SimProgramList::SimProgramList(SimWindowSystem& desktop, WindowHandle parent, bool combo)
     : desktop_(desktop),
-      window_(desktop.CreateWindow(Spec(combo ? "ComboBox" : "ListBox", "", parent))),
+      window_(desktop.Windows().CreateWindow(Spec(combo ? "ComboBox" : "ListBox", "", parent))),
       combo_(combo) {
-    desktop_.SetWindowProc(
-        window_, [this](SimWindowSystem&, WindowHandle, const Message& message) { return Answer(message); });
+    desktop_.Windows().SetWindowProc(
+        window_, [this](WindowHandle, const Message& message) { return Answer(message); });
 }
 
 SimProgramList::~SimProgramList() {
-    desktop_.DestroyWindow(window_);
+    desktop_.Windows().DestroyWindow(window_);
 }
 
 std::int32_t SimProgramList::Answer(const Message& message) {
@@ -56,7 +56,7 @@ std::int32_t SimProgramList::Answer(const Message& message) {
         message.buffer[copied] = '\0';
         return static_cast<std::int32_t>(copied);
     }
-    return desktop_.DefaultWindowProc(window_, message);
+    return desktop_.Windows().DefaultWindowProc(window_, message);
 }
 
 void SimProgramList::AddItem(const std::u16string& text) {
@@ -73,18 +73,18 @@ std::u16string SimProgramList::ItemText(std::int32_t index) {
 }
 
 std::u16string SimProgramList::Text() {
-    return FromAnsi(desktop_.WindowText(window_));
+    return FromAnsi(desktop_.Windows().WindowText(window_));
 }
 
 void SimProgramList::SetText(const std::u16string& text) {
-    desktop_.SetWindowText(window_, ToAnsi(text));
+    desktop_.Windows().SetWindowText(window_, ToAnsi(text));
 }
 
 SimProgramForm::SimProgramForm(SimWindowSystem& desktop, WindowHandle window)
     : desktop_(desktop),
       window_(window),
-      left_(desktop.Bounds(window).left * kTwipsPerPixel),
-      top_(desktop.Bounds(window).top * kTwipsPerPixel) {}
+      left_(desktop.Windows().Bounds(window).left * kTwipsPerPixel),
+      top_(desktop.Windows().Bounds(window).top * kTwipsPerPixel) {}
 
 void SimProgramForm::SetLeft(double twips) {
     left_ = twips;
@@ -97,7 +97,7 @@ void SimProgramForm::SetTop(double twips) {
 }
 
 double SimProgramForm::Width() {
-    return desktop_.Bounds(window_).width * kTwipsPerPixel;
+    return desktop_.Windows().Bounds(window_).width * kTwipsPerPixel;
 }
 
 double SimProgramForm::ScreenWidth() {

@@ -7,11 +7,12 @@
 
 namespace AolAutomation::Sim {
 
-// A screen of 1024 x 768 pixels unless set, with the cursor at 0, 0; each call is the one of the same name
-// on SimWindowSystem.
+// A screen of 1024 x 768 pixels unless set, with the cursor at 0, 0.
 class SimScreen {
   public:
+    // The screen's size in pixels, as GetSystemMetrics gives it.
     void SetScreenSize(std::int32_t width, std::int32_t height);
+    // The cursor's position on the screen, in pixels.
     Point Cursor() const { return cursor_; }
 
     // The seam's calls on the cursor and the screen.

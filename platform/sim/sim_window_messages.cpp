@@ -109,8 +109,8 @@ std::int32_t SimWindows::Deliver(WindowHandle handle, const Message& message) {
     Window* window = Find(handle);
     if (window == nullptr) return 0;
     if (window->proc) {
-        WindowProc proc = window->proc;  // the procedure may replace itself or destroy the window
-        return proc(desktop_, handle, message);
+        PlainWindowProc proc = window->proc;  // the procedure may replace itself or destroy the window
+        return proc(handle, message);
     }
     return DefaultWindowProc(handle, message);
 }

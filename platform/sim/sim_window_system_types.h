@@ -48,6 +48,8 @@ struct ReceivedMessage {
 class SimWindowSystem;
 // A window's procedure: gets every message sent or posted to the window and returns the result.
 using WindowProc = std::function<std::int32_t(SimWindowSystem&, WindowHandle, const Message&)>;
+// A procedure that needs no desktop, as the desktop's own parts give their windows.
+using PlainWindowProc = std::function<std::int32_t(WindowHandle, const Message&)>;
 
 // What a new window is made with.
 struct WindowSpec {

@@ -10,7 +10,7 @@
 
 namespace AolAutomation::Sim {
 
-SimWindows::SimWindows(SimWindowSystem& desktop) : desktop_(desktop) {}
+SimWindows::SimWindows(ProcedureCall call) : call_(std::move(call)) {}
 
 SimWindows::~SimWindows() = default;
 
@@ -79,6 +79,17 @@ bool SimWindows::IsWindow(WindowHandle window) const {
 }
 
 void SimWindows::SetWindowProc(WindowHandle handle, WindowProc proc) {
+    if (!proc || !call_) {
+        SetWindowProc(handle, PlainWindowProc());
+        return;
+    }
+    SetWindowProc(handle,
+                  [call = call_, proc = std::move(proc)](WindowHandle window, const Message& message) {
+                      return call(proc, window, message);
+                  });
+}
+
+void SimWindows::SetWindowProc(WindowHandle handle, PlainWindowProc proc) {
     if (Window* window = Find(handle)) window->proc = std::move(proc);
 }
 

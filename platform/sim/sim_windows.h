@@ -3,6 +3,7 @@
 // sent and posted to them, and the watch a waiting program keeps on other processes' windows.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,34 +14,55 @@
 
 namespace AolAutomation::Sim {
 
-// Every window of one desktop. Procedures are called with `desktop`, the window system the windows are
-// part of; each call below is the one of the same name on SimWindowSystem.
+// Every window of one desktop: what a test builds a desktop with and looks inside it by, and the seam's
+// window calls. A WindowProc gets the whole desktop: the windows call it through `call`, which the desktop
+// gives; with none (the windows alone), a window given one answers as DefaultWindowProc does. A
+// PlainWindowProc needs nothing more than its window and message.
 class SimWindows {
   public:
-    explicit SimWindows(SimWindowSystem& desktop);
+    // How a window's procedure is called with the message it gets.
+    using ProcedureCall = std::function<std::int32_t(const WindowProc&, WindowHandle, const Message&)>;
+
+    explicit SimWindows(ProcedureCall call = {});
     ~SimWindows();
     SimWindows(const SimWindows&) = delete;
     SimWindows& operator=(const SimWindows&) = delete;
 
     // Making, destroying and reading windows directly, with no message sent.
+    // A new top-level window goes on top of the others that are not topmost; a new child goes below its
+    // siblings, as the window system does, so children are found in the order they were made. Returns the
+    // new window, or 0 when the parent given is no window.
     WindowHandle CreateWindow(const WindowSpec& spec);
-    void DestroyWindow(WindowHandle window);
+    void DestroyWindow(WindowHandle window);  // and its children
+    // Whether the handle names a window that exists now.
     bool IsWindow(WindowHandle window) const;
+    // Gives the window a procedure of its own; without one it answers as DefaultWindowProc does.
     void SetWindowProc(WindowHandle window, WindowProc proc);
+    void SetWindowProc(WindowHandle window, PlainWindowProc proc);
+    // What a window does with a message it has no procedure of its own for: keeps its text.
     std::int32_t DefaultWindowProc(WindowHandle window, const Message& message);
+    // The window's own text, read and set directly, with no message sent; empty for no window.
     std::string WindowText(WindowHandle window) const;
     void SetWindowText(WindowHandle window, std::string text);
+    // The window's class name; empty for no window.
     std::string ClassName(WindowHandle window) const;
+    // The window's parent; 0 for a top-level window or no window.
     WindowHandle Parent(WindowHandle window) const;
-    std::vector<WindowHandle> Children(WindowHandle parent) const;
+    std::vector<WindowHandle> Children(WindowHandle parent) const;  // 0: top-level windows; topmost first
+    // Puts the window in front of its siblings (a top-level one that is not topmost behind those that are).
     void BringToTop(WindowHandle window);
+    // Whether the window stays in front of the other top-level windows; false for no window.
     bool IsTopmost(WindowHandle window) const;
+    // Whether ShowWindow has minimised the window; false for no window.
     bool IsMinimized(WindowHandle window) const;
+    // The window's place and size as last set; all 0 for no window.
     Rect Bounds(WindowHandle window) const;
+    // Whether the window takes input, read and set; a new window is enabled, no window is not.
     bool IsEnabled(WindowHandle window) const;
     void SetEnabled(WindowHandle window, bool enabled);
+    // Every message the window was sent or posted, oldest first; empty for a handle never made.
     const std::vector<ReceivedMessage>& Received(WindowHandle window) const;
-    // The window's menu bar, as the menus know it by handle (0: none).
+    // Makes `menu` the window's menu bar, as GetMenu then gives it (0: none); the menus know it by handle.
     void SetMenu(WindowHandle window, MenuHandle menu);
     MenuHandle GetMenu(WindowHandle window) const;
     // Whether the process owns a window now: only such a process can be opened.
@@ -97,7 +119,7 @@ class SimWindows {
         std::vector<WindowHandle> children;
         // Where the window last stood among its siblings; checked before it is trusted, renewed when stale.
         std::size_t siblingPosition = 0;
-        WindowProc proc;
+        PlainWindowProc proc;
         MenuHandle menu = 0;
     };
     struct Posted {
@@ -116,7 +138,7 @@ class SimWindows {
     // A change to the window that a watching program hears of: one of another process.
     void ReportChange(const Window& window);
 
-    SimWindowSystem& desktop_;
+    ProcedureCall call_;
     std::unordered_map<WindowHandle, std::unique_ptr<Window>> windows_;
     std::map<WindowHandle, std::vector<ReceivedMessage>> received_;
     std::vector<WindowHandle> topLevel_;

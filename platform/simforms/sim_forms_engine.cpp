@@ -42,17 +42,18 @@ Rect Pixels(int left, int top, int width, int height) {
 }  // namespace
 
 SimFormsEngine::SimFormsEngine(SimWindowSystem& desktop) : desktop_(desktop) {
-    form_ = desktop_.CreateWindow(
+    form_ = desktop_.Windows().CreateWindow(
         WindowSpec{.className = "AolIdleForm",
                    .caption = ToAnsi(kForm1.title),
                    .process = AolAutomation::Sim::kProgramProcess,
                    .visible = false,
                    .rect = Pixels(kForm1.left, kForm1.top, kForm1.clientWidth, kForm1.clientHeight)});
-    desktop_.SetWindowProc(form_, [this](SimWindowSystem&, WindowHandle window, const Message& message) {
-        return FormProc(window, message);
-    });
+    desktop_.Windows().SetWindowProc(form_,
+                                     [this](SimWindowSystem&, WindowHandle window, const Message& message) {
+                                         return FormProc(window, message);
+                                     });
     for (const ControlLayout& control : kForm1Controls) {
-        const WindowHandle handle = desktop_.CreateWindow(
+        const WindowHandle handle = desktop_.Windows().CreateWindow(
             WindowSpec{.className = ClassOf(control.kind),
                        .caption = ToAnsi(control.caption),
                        .parent = form_,
@@ -60,10 +61,10 @@ SimFormsEngine::SimFormsEngine(SimWindowSystem& desktop) : desktop_(desktop) {
                        .rect = Pixels(control.left, control.top, control.width, control.height)});
         controls_[static_cast<std::size_t>(control.id)] = handle;
         if (control.kind == ControlKind::PushButton) {
-            desktop_.SetWindowProc(handle,
-                                   [this, id = control.id](SimWindowSystem&, WindowHandle, const Message& m) {
-                                       return ButtonProc(id, m);
-                                   });
+            desktop_.Windows().SetWindowProc(
+                handle, [this, id = control.id](SimWindowSystem&, WindowHandle, const Message& m) {
+                    return ButtonProc(id, m);
+                });
         }
     }
 }
@@ -124,11 +125,11 @@ void SimFormsEngine::EndProgram() {
 void SimFormsEngine::TearDown() {
     ended_ = true;
     timerEnabled_ = false;
-    desktop_.Cancel(timerTask_);
+    desktop_.Clock().Cancel(timerTask_);
     for (WindowHandle box : boxes_)
-        desktop_.DestroyWindow(box);
+        desktop_.Windows().DestroyWindow(box);
     boxes_.clear();
-    desktop_.DestroyWindow(form_);
+    desktop_.Windows().DestroyWindow(form_);
     form_ = 0;
     controls_.fill(0);
 }
@@ -152,7 +153,7 @@ std::int32_t SimFormsEngine::FormProc(WindowHandle window, const Message& messag
             Raise([this] { events_->CloseRequest(); });
             return 0;
         default:
-            return desktop_.DefaultWindowProc(window, message);
+            return desktop_.Windows().DefaultWindowProc(window, message);
     }
 }
 
@@ -171,13 +172,13 @@ std::int32_t SimFormsEngine::ButtonProc(ControlId control, const Message& messag
             Press(control);
             return 0;
         default:
-            return desktop_.DefaultWindowProc(button, message);
+            return desktop_.Windows().DefaultWindowProc(button, message);
     }
 }
 
 void SimFormsEngine::Press(ControlId control) {
     // While a message box is open the window is disabled, and its buttons with it.
-    if (!desktop_.IsEnabled(form_) || !desktop_.IsEnabled(ControlWindow(control))) return;
+    if (!desktop_.Windows().IsEnabled(form_) || !desktop_.Windows().IsEnabled(ControlWindow(control))) return;
     Raise([this, control] { events_->Click(control); });
 }
 
@@ -188,11 +189,11 @@ void SimFormsEngine::RequestClose() {
 // ---- the forms seam ----
 
 std::u16string SimFormsEngine::Text(ControlId control) {
-    return FromAnsi(desktop_.WindowText(ControlWindow(control)));
+    return FromAnsi(desktop_.Windows().WindowText(ControlWindow(control)));
 }
 
 void SimFormsEngine::SetText(ControlId control, const std::u16string& text) {
-    desktop_.SetWindowText(ControlWindow(control), ToAnsi(text));
+    desktop_.Windows().SetWindowText(ControlWindow(control), ToAnsi(text));
 }
 
 void SimFormsEngine::SetTimer1Enabled(bool enabled) {
@@ -200,13 +201,13 @@ void SimFormsEngine::SetTimer1Enabled(bool enabled) {
     if (ended_ || enabled == timerEnabled_) return;
     timerEnabled_ = enabled;
     ++timerGeneration_;
-    desktop_.Cancel(timerTask_);
+    desktop_.Clock().Cancel(timerTask_);
     timerTask_ = 0;
     if (enabled) ScheduleTick();
 }
 
 void SimFormsEngine::ScheduleTick() {
-    timerTask_ = desktop_.ScheduleAfter(kTimer1.intervalMilliseconds / 1000.0, [this] {
+    timerTask_ = desktop_.Clock().ScheduleAfter(kTimer1.intervalMilliseconds / 1000.0, [this] {
         ScheduleTick();
         desktop_.PostMessageA(form_, AolAutomation::WM_TIMER, kTimer1Id,
                               static_cast<std::int32_t>(timerGeneration_));
@@ -215,7 +216,7 @@ void SimFormsEngine::ScheduleTick() {
 
 std::optional<double> SimFormsEngine::SecondsToNextTick() const {
     if (!timerEnabled_) return std::nullopt;
-    return desktop_.TaskDueIn(timerTask_);
+    return desktop_.Clock().TaskDueIn(timerTask_);
 }
 
 void SimFormsEngine::Minimize() {
@@ -227,43 +228,46 @@ WindowHandle SimFormsEngine::OpenMessageBox() const {
 }
 
 void SimFormsEngine::CloseMessageBox() {
-    if (const WindowHandle box = OpenMessageBox()) desktop_.DestroyWindow(box);
+    if (const WindowHandle box = OpenMessageBox()) desktop_.Windows().DestroyWindow(box);
 }
 
 void SimFormsEngine::ShowMessageBox(std::u16string_view title, std::u16string_view text) {
     if (ended_) return;
-    const WindowHandle box = desktop_.CreateWindow(WindowSpec{.className = kDialogClass,
-                                                              .caption = ToAnsi(title),
-                                                              .process = AolAutomation::Sim::kProgramProcess,
-                                                              .rect = Rect{362, 309, 300, 150}});
-    desktop_.CreateWindow(WindowSpec{.className = "Static",
-                                     .caption = ToAnsi(text),
-                                     .parent = box,
-                                     .process = AolAutomation::Sim::kProgramProcess,
-                                     .rect = Rect{12, 12, 276, 90}});
-    const WindowHandle ok = desktop_.CreateWindow(WindowSpec{.className = "Button",
-                                                             .caption = "OK",
-                                                             .parent = box,
-                                                             .process = AolAutomation::Sim::kProgramProcess,
-                                                             .rect = Rect{112, 114, 75, 23}});
+    const WindowHandle box =
+        desktop_.Windows().CreateWindow(WindowSpec{.className = kDialogClass,
+                                                   .caption = ToAnsi(title),
+                                                   .process = AolAutomation::Sim::kProgramProcess,
+                                                   .rect = Rect{362, 309, 300, 150}});
+    desktop_.Windows().CreateWindow(WindowSpec{.className = "Static",
+                                               .caption = ToAnsi(text),
+                                               .parent = box,
+                                               .process = AolAutomation::Sim::kProgramProcess,
+                                               .rect = Rect{12, 12, 276, 90}});
+    const WindowHandle ok =
+        desktop_.Windows().CreateWindow(WindowSpec{.className = "Button",
+                                                   .caption = "OK",
+                                                   .parent = box,
+                                                   .process = AolAutomation::Sim::kProgramProcess,
+                                                   .rect = Rect{112, 114, 75, 23}});
     // OK, a click on it, or WM_CLOSE to the box (its default) closes the box.
-    desktop_.SetWindowProc(ok, [box](SimWindowSystem& desktop, WindowHandle window, const Message& message) {
+    desktop_.Windows().SetWindowProc(ok, [box](SimWindowSystem& desktop, WindowHandle window,
+                                               const Message& message) {
         if (message.message == AolAutomation::BM_CLICK || message.message == AolAutomation::WM_LBUTTONUP) {
-            desktop.DestroyWindow(box);
+            desktop.Windows().DestroyWindow(box);
             return 0;
         }
-        return desktop.DefaultWindowProc(window, message);
+        return desktop.Windows().DefaultWindowProc(window, message);
     });
     boxes_.push_back(box);
-    desktop_.SetEnabled(form_, false);
+    desktop_.Windows().SetEnabled(form_, false);
     struct Closed {
         SimFormsEngine& engine;
         WindowHandle box;
         ~Closed() {
             auto& boxes = engine.boxes_;
             boxes.erase(std::remove(boxes.begin(), boxes.end(), box), boxes.end());
-            engine.desktop_.DestroyWindow(box);
-            if (boxes.empty()) engine.desktop_.SetEnabled(engine.form_, true);
+            engine.desktop_.Windows().DestroyWindow(box);
+            if (boxes.empty()) engine.desktop_.Windows().SetEnabled(engine.form_, true);
         }
     } closed{*this, box};
     WaitForBox(box);
@@ -271,10 +275,10 @@ void SimFormsEngine::ShowMessageBox(std::u16string_view title, std::u16string_vi
 
 void SimFormsEngine::WaitForBox(WindowHandle box) {
     double waited = 0;
-    while (desktop_.IsWindow(box)) {
-        if (desktop_.Mode() == AolAutomation::Sim::ClockMode::Virtual && !desktop_.HasPending()) {
+    while (desktop_.Windows().IsWindow(box)) {
+        if (desktop_.Clock().Mode() == AolAutomation::Sim::ClockMode::Virtual && !desktop_.HasPending()) {
             // Nothing to deliver: on to whatever is scheduled next, which may close the box.
-            const std::optional<double> next = desktop_.NextTaskIn();
+            const std::optional<double> next = desktop_.Clock().NextTaskIn();
             if (!next || waited > kLongestBoxWaitSeconds) {
                 throw std::logic_error("a message box is open and nothing is left that would close it");
             }

@@ -75,11 +75,11 @@ void TerminalFormsEngine::Draw(Screen& screen) {
     const WindowHandle box = sim_.OpenMessageBox();
 
     FormPicture picture;
-    picture.title = FromAnsi(desktop_.WindowText(form));
+    picture.title = FromAnsi(desktop_.Windows().WindowText(form));
     for (const ControlLayout& control : kForm1Controls)
         picture.texts[static_cast<std::size_t>(control.id)] = sim_.Text(control.id);
     picture.focus = box != 0 ? std::nullopt : focus_;
-    picture.minimized = desktop_.IsMinimized(form);
+    picture.minimized = desktop_.Windows().IsMinimized(form);
     const std::u16string& text = picture.texts[static_cast<std::size_t>(ControlId::Text1)];
     picture.textCaret = editor_.CaretCell(text);
     picture.textFirstRow = editor_.FirstRow();
@@ -87,9 +87,9 @@ void TerminalFormsEngine::Draw(Screen& screen) {
 
     if (box == 0) return;
     BoxPicture boxPicture;
-    boxPicture.title = FromAnsi(desktop_.WindowText(box));
-    boxPicture.text =
-        FromAnsi(desktop_.WindowText(desktop_.FindWindowExA(box, 0, std::string("Static"), std::nullopt)));
+    boxPicture.title = FromAnsi(desktop_.Windows().WindowText(box));
+    boxPicture.text = FromAnsi(
+        desktop_.Windows().WindowText(desktop_.FindWindowExA(box, 0, std::string("Static"), std::nullopt)));
     const BoxGeometry g = LayOutMessageBox(screen.Width(), screen.Height(), boxPicture.text);
     const int rows = static_cast<int>(WrapRows(boxPicture.text, g.text.width).size());
     boxFirstRow_ = std::clamp(boxFirstRow_, 0, std::max(0, rows - g.text.height));
@@ -110,7 +110,7 @@ bool TerminalFormsEngine::Handle(const InputEvent& event) {
     }
     if (!Shown()) return false;
     if (const WindowHandle box = sim_.OpenMessageBox()) return HandleBox(event, box);
-    if (desktop_.IsMinimized(form)) {
+    if (desktop_.Windows().IsMinimized(form)) {
         // Folded to its title bar: a key, or a click on the title, brings it back.
         const bool onTitle =
             event.kind == InputEvent::Kind::MouseDown && geometry_.title.Contains(event.at.x, event.at.y);

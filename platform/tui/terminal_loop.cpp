@@ -9,20 +9,21 @@ using AolAutomation::Sim::ClockMode;
 TerminalLoop::TerminalLoop(AolAutomation::Sim::SimWindowSystem& desktop, IdleScreen& view, Terminal& terminal,
                            NextChange nextChange)
     : desktop_(desktop), view_(view), terminal_(terminal), nextChange_(std::move(nextChange)) {
-    if (desktop_.Mode() == ClockMode::Real) desktop_.SetIdleWait([this](double seconds) { Sleep(seconds); });
-    task_ = desktop_.ScheduleAfter(0, [this] { Run(); });
+    if (desktop_.Clock().Mode() == ClockMode::Real)
+        desktop_.Clock().SetIdleWait([this](double seconds) { Sleep(seconds); });
+    task_ = desktop_.Clock().ScheduleAfter(0, [this] { Run(); });
 }
 
 TerminalLoop::~TerminalLoop() {
-    desktop_.Cancel(task_);
-    if (desktop_.Mode() == ClockMode::Real) desktop_.SetIdleWait({});
+    desktop_.Clock().Cancel(task_);
+    if (desktop_.Clock().Mode() == ClockMode::Real) desktop_.Clock().SetIdleWait({});
 }
 
 void TerminalLoop::Run() {
     task_ = 0;
     // The next run is scheduled first: what the input leads to runs later, on delivery, never inside here.
-    if (desktop_.Mode() == ClockMode::Virtual)
-        task_ = desktop_.ScheduleAfter(kIntervalSeconds, [this] { Run(); });
+    if (desktop_.Clock().Mode() == ClockMode::Virtual)
+        task_ = desktop_.Clock().ScheduleAfter(kIntervalSeconds, [this] { Run(); });
     for (const InputEvent& event : terminal_.ReadInput())
         typedAhead_.push_back(event);
     Deliver();
@@ -52,13 +53,14 @@ void TerminalLoop::Sleep(double seconds) {
     Paint();
     if (!typedAhead_.empty() && view_.TakesInput()) {
         // The window has just been shown: what was typed ahead goes to it now, without a sleep.
-        if (task_ == 0) task_ = desktop_.ScheduleAfter(0, [this] { Run(); });
+        if (task_ == 0) task_ = desktop_.Clock().ScheduleAfter(0, [this] { Run(); });
         return;
     }
     if (nextChange_) {
         if (const std::optional<double> change = nextChange_()) seconds = std::min(seconds, *change);
     }
-    if (terminal_.WaitForInput(seconds) && task_ == 0) task_ = desktop_.ScheduleAfter(0, [this] { Run(); });
+    if (terminal_.WaitForInput(seconds) && task_ == 0)
+        task_ = desktop_.Clock().ScheduleAfter(0, [this] { Run(); });
 }
 
 }  // namespace AolIdle::Tui

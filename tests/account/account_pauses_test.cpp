@@ -29,8 +29,8 @@ std::vector<double> TimesOf(const std::vector<std::string>& calls, const std::st
 TEST(AccountPausesTest, TheParentalControlsIconIsClickedOnceASecondAfterAPauseOfNoSeconds) {
     Testing::SimTier tier;
     tier.Model().SetParentalControlsReaction({.windowDelaySeconds = 0.25, .clicksNeeded = 4});
-    tier.Desktop().SetClock(36000.0);
-    const double dayMinusSteady = 36000.0 - tier.Desktop().SteadyNow();
+    tier.Desktop().Clock().SetClock(36000.0);
+    const double dayMinusSteady = 36000.0 - tier.Desktop().Clock().SteadyNow();
 
     EXPECT_TRUE(CanSetParentalControls());
 
@@ -49,8 +49,8 @@ TEST(AccountPausesTest, TheParentalControlsIconIsClickedOnceASecondAfterAPauseOf
 TEST(AccountPausesTest, TheMailPreferencesPassesEndWithAPauseThatStillRunsOnceTheModalIsFound) {
     Testing::SimTier tier;
     tier.Model().SetPreferencesReaction({.labelSeconds = 0.1, .clicksNeeded = 3});
-    tier.Desktop().SetClock(36000.0);
-    const double dayMinusSteady = 36000.0 - tier.Desktop().SteadyNow();
+    tier.Desktop().Clock().SetClock(36000.0);
+    const double dayMinusSteady = 36000.0 - tier.Desktop().Clock().SteadyNow();
 
     SetMailPreferences();
 

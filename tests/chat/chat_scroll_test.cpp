@@ -19,15 +19,15 @@ class ChatScrollTest : public ::testing::Test {
   protected:
     void SetUp() override {
         room = tier.Model().OpenRoom("Lobby", {});
-        tier.Model().SetTranscriptListener([this](WindowHandle, const std::string& line) {
-            arrivals.push_back({line, tier.Desktop().Now()});
+        tier.Model().Chat().SetTranscriptListener([this](WindowHandle, const std::string& line) {
+            arrivals.push_back({line, tier.Desktop().Clock().Now()});
         });
-        tier.Desktop().SetClock(36000.0);
+        tier.Desktop().Clock().SetClock(36000.0);
     }
     // An event of the program that runs inside a pause and takes `lasting` seconds.
     void SlowEventAt(double clock, double lasting) {
-        tier.Desktop().ScheduleAfter(clock - tier.Desktop().Now(),
-                                     [this, lasting] { tier.Desktop().Advance(lasting); });
+        tier.Desktop().Clock().ScheduleAfter(clock - tier.Desktop().Clock().Now(),
+                                             [this, lasting] { tier.Desktop().Clock().Advance(lasting); });
     }
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
@@ -67,7 +67,7 @@ TEST_F(ChatScrollTest, NineLinesOneSecondApartAndTheExtraPauseAfterEveryFourthLi
         EXPECT_NEAR(arrivals[i].clock, expected[i].clock, 0.001) << expected[i].line;
     }
     // One second after the last line.
-    EXPECT_NEAR(tier.Desktop().Now(), 36010.0, 0.001);
+    EXPECT_NEAR(tier.Desktop().Clock().Now(), 36010.0, 0.001);
 }
 
 TEST_F(ChatScrollTest, WhichLinesArePostedAndHowLongItTakes) {
@@ -92,12 +92,12 @@ TEST_F(ChatScrollTest, WhichLinesArePostedAndHowLongItTakes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(TestSupport::Printable(c.text));
         arrivals.clear();
-        tier.Desktop().SetClock(36000.0);
+        tier.Desktop().Clock().SetClock(36000.0);
 
         ChatScroll(c.text);
 
         EXPECT_EQ(Lines(), c.posted);
-        EXPECT_NEAR(tier.Desktop().Now() - 36000.0, c.seconds, 0.001);
+        EXPECT_NEAR(tier.Desktop().Clock().Now() - 36000.0, c.seconds, 0.001);
     }
 }
 
@@ -107,7 +107,7 @@ TEST(ChatScrollWithoutRoom, ReturnsAtOnceWithoutPausingWhateverTheText) {
         if (withRoom) tier.Model().OpenRoom("Lobby", {});
         tier.Model().OpenChild("Not a room", {"RICHCNTL", "RICHCNTL"});
         tier.Trace().Clear();
-        const double before = tier.Desktop().Now();
+        const double before = tier.Desktop().Clock().Now();
 
         ChatScroll(withRoom ? u"" : u"a long line\r\nand another one\r\nand more");
 
@@ -115,7 +115,7 @@ TEST(ChatScrollWithoutRoom, ReturnsAtOnceWithoutPausingWhateverTheText) {
         const auto calls = tier.Trace().Calls();
         EXPECT_TRUE(Testing::CallsStartingWith(calls, {"DeliverPendingMessages", "SendMessageA"}).empty())
             << (withRoom ? "empty text" : "no room");
-        EXPECT_LT(tier.Desktop().Now() - before, 0.001);
+        EXPECT_LT(tier.Desktop().Clock().Now() - before, 0.001);
         ASSERT_FALSE(calls.empty());
     }
 }

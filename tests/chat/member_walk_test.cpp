@@ -28,22 +28,23 @@ class MemberWalkTest : public ::testing::Test {
     void SetUp() override {
         tier().Model().ShowWelcome("Idler");
         room = tier().Model().OpenRoom("Lobby", {"Ann", "Idler", "Bob"});
-        list = tier().Model().MemberList(room);
+        list = tier().Model().Chat().MemberList(room);
         for (std::uint32_t i = 0; i < 3; ++i)
             records.push_back(tier().Desktop().SendMessageA(list, LB_GETITEMDATA, i, 0));
     }
     // The list answers LB_GETCOUNT with `count`, and LB_GETITEMDATA with the real entries' values, or,
     // when `endless`, with them over and over for every index.
     void Lie(std::int32_t count, bool endless) {
-        tier().Desktop().SetWindowProc(list, [this, count, endless](Sim::SimWindowSystem& desktop,
-                                                                    WindowHandle w, const Sim::Message& m) {
-            if (m.message == LB_GETCOUNT) return count;
-            if (m.message == LB_GETITEMDATA) {
-                if (endless) return records[m.wParam % records.size()];
-                return m.wParam < records.size() ? records[m.wParam] : LB_ERR;
-            }
-            return desktop.DefaultWindowProc(w, m);
-        });
+        tier().Desktop().Windows().SetWindowProc(
+            list,
+            [this, count, endless](Sim::SimWindowSystem& desktop, WindowHandle w, const Sim::Message& m) {
+                if (m.message == LB_GETCOUNT) return count;
+                if (m.message == LB_GETITEMDATA) {
+                    if (endless) return records[m.wParam % records.size()];
+                    return m.wParam < records.size() ? records[m.wParam] : LB_ERR;
+                }
+                return desktop.Windows().DefaultWindowProc(w, m);
+            });
     }
     std::size_t ItemValueQueries() {
         return Testing::CallsStartingWith(tier().Trace().Calls(),
@@ -81,7 +82,7 @@ TEST_F(MemberWalkTest, ACountBeyondTheListEndsAtTheFirstEntryTheListDoesNotHave)
 
         EXPECT_EQ(names.Items(), c.names);
         EXPECT_EQ(ItemValueQueries(), 2 * c.queries);
-        EXPECT_EQ(tier().Desktop().OpenProcessHandles(), 0u);
+        EXPECT_EQ(tier().Desktop().Memory().OpenProcessHandles(), 0u);
     }
 }
 
@@ -91,7 +92,7 @@ TEST_F(MemberWalkTest, AListThatNeverRunsOutIsWalkedForTheCallsLookupsWhateverTh
         SCOPED_TRACE(limit);
         SetWaitLimitSeconds(limit);
         tier().Trace().Clear();
-        const double start = tier().Desktop().Now();
+        const double start = tier().Desktop().Clock().Now();
 
         Testing::MemoryList names;
         MemberNamesToList(names, false);
@@ -113,8 +114,9 @@ TEST_F(MemberWalkTest, AListThatNeverRunsOutIsWalkedForTheCallsLookupsWhateverTh
             if (cycle[i % 3] != u"Idler") expected.push_back(cycle[i % 3]);
         EXPECT_EQ(names.Items(), expected);
         EXPECT_TRUE(Testing::CallsStartingWith(tier().Trace().Calls(), {"WaitForMessage"}).empty());
-        EXPECT_LT(tier().Desktop().Now() - start, 0.5) << "no wait, so only clock reads move the clock";
-        EXPECT_EQ(tier().Desktop().OpenProcessHandles(), 0u);
+        EXPECT_LT(tier().Desktop().Clock().Now() - start, 0.5)
+            << "no wait, so only clock reads move the clock";
+        EXPECT_EQ(tier().Desktop().Memory().OpenProcessHandles(), 0u);
     }
 }
 
@@ -187,8 +189,9 @@ TEST_F(MemberWalkTest, TheProcessHandleIsClosedWhenAnExceptionLeavesTheWalk) {
          {Case{"an event run by a delivery inside the tick", true}, Case{"the caller's list box", false}}) {
         SCOPED_TRACE(c.what);
         // An event of the program, waiting in its queue, that ends the program when it runs.
-        const WindowHandle program = tier().Desktop().CreateWindow(Sim::Spec("ThunderRT6FormDC", "Form1"));
-        tier().Desktop().SetWindowProc(
+        const WindowHandle program =
+            tier().Desktop().Windows().CreateWindow(Sim::Spec("ThunderRT6FormDC", "Form1"));
+        tier().Desktop().Windows().SetWindowProc(
             program, [](Sim::SimWindowSystem&, WindowHandle, const Sim::Message& m) -> std::int32_t {
                 if (m.message == WM_TIMER) throw Ended();
                 return 0;
@@ -197,13 +200,14 @@ TEST_F(MemberWalkTest, TheProcessHandleIsClosedWhenAnExceptionLeavesTheWalk) {
         if (c.fromDelivery) {
             tier().Desktop().PostMessageA(program, WM_TIMER, 1, 0);
             EXPECT_THROW(TickMemberByName(u"bob"), Ended);
-            EXPECT_EQ(tier().Desktop().Received(program).size(), 1u) << "the event ran inside the tick";
+            EXPECT_EQ(tier().Desktop().Windows().Received(program).size(), 1u)
+                << "the event ran inside the tick";
         } else {
             FullList names;
             EXPECT_THROW(MemberNamesToList(names, true), Ended);
         }
-        EXPECT_EQ(tier().Desktop().OpenProcessHandles(), 0u);
-        tier().Desktop().DestroyWindow(program);
+        EXPECT_EQ(tier().Desktop().Memory().OpenProcessHandles(), 0u);
+        tier().Desktop().Windows().DestroyWindow(program);
     }
 }
 

@@ -132,8 +132,8 @@ TEST_F(MemberWindowTest, TheTickClicksUntilAPassReadsTheBoxCheckedThatPassInclud
 
         tier().Settle();
         EXPECT_EQ(FindMemberWindow(), 0u);
-        EXPECT_FALSE(tier().Model().MemberTicked(room, 1));
-        EXPECT_FALSE(tier().Model().MemberTicked(room, 0));
+        EXPECT_FALSE(tier().Model().Chat().MemberTicked(room, 1));
+        EXPECT_FALSE(tier().Model().Chat().MemberTicked(room, 0));
     }
 }
 
@@ -148,15 +148,15 @@ TEST_F(MemberWindowTest, EachWaitGivesUpAtTheLimitAndLeavesWhatItWaitedFor) {
         SCOPED_TRACE(c.what);
         Fresh();
         SetWaitLimitSeconds(5);
-        if (!c.windowOpens) tier().Model().SetMemberWindowDelay(std::nullopt);
-        tier().Model().SetCheckBoxesStuck(c.boxStuck);
+        if (!c.windowOpens) tier().Model().Chat().SetMemberWindowDelay(std::nullopt);
+        tier().Model().Chat().SetCheckBoxesStuck(c.boxStuck);
         Open({"Ann", "Bob"});
-        const double start = tier().Desktop().Now();
+        const double start = tier().Desktop().Clock().Now();
 
         TickMemberByIndex(0);
 
-        EXPECT_GE(tier().Desktop().Now() - start, 5.0);
-        EXPECT_LT(tier().Desktop().Now() - start, 5.1);
+        EXPECT_GE(tier().Desktop().Clock().Now() - start, 5.0);
+        EXPECT_LT(tier().Desktop().Clock().Now() - start, 5.1);
         const auto calls = Calls();
         EXPECT_TRUE(Testing::CallsStartingWith(calls, {"PostMessageA(member, WM_CLOSE"}).empty());
         const auto reads = Testing::CallsStartingWith(calls, {"SendMessageA(member.box, BM_GETCHECK"});
@@ -173,7 +173,7 @@ TEST_F(MemberWindowTest,
        WhenTheClientsProcessCannotBeOpenedNothingIsReadOrTickedAndTheComboStillShowsItsFirst) {
     tier().Model().ShowWelcome("Idler");
     Open({"Ann", "Bob"});
-    tier().Desktop().SetProcessOpenable(Sim::kClientProcess, false);
+    tier().Desktop().Memory().SetProcessOpenable(Sim::kClientProcess, false);
 
     Testing::MemoryList list({u"kept"});
     MemberNamesToList(list, true);

@@ -28,7 +28,7 @@ class WaitForRoomTest : public ::testing::Test {
 TEST_F(WaitForRoomTest, LastsUntilTheRoomOpens) {
     tier.Model().SetRoomLinkReaction({.delaySeconds = 3, .full = false, .members = {}});
     EnterRoom2(u"Town Square");
-    const double start = tier.Desktop().Now();
+    const double start = tier.Desktop().Clock().Now();
     std::u16string name = u"town square";
 
     WaitForRoom(name);
@@ -48,7 +48,7 @@ TEST_F(WaitForRoomTest, ANameThatNeverMatchesOrADialogWithoutOkGivesUpAtTheLimit
         const WindowHandle dialog =
             c.dialogButtons.empty() ? 0 : tier.Model().ShowDialog("Sure?", c.dialogButtons);
         tier.Trace().Clear();
-        const double start = tier.Desktop().Now();
+        const double start = tier.Desktop().Clock().Now();
         std::u16string name = u"Lob By";
 
         WaitForRoom(name);
@@ -104,21 +104,21 @@ TEST_F(WaitForRoomTest, TheDialogGoesOnTheClientsTurnAfterThePressSoTheSecondPas
     expected.push_back("DeliverPendingMessages()");
     EXPECT_TRUE(SameSequence(expected, Calls()));
     // What the button itself received: the first pass's two presses only.
-    EXPECT_EQ(tier.Desktop().Received(button).size(), 4u);
+    EXPECT_EQ(tier.Desktop().Windows().Received(button).size(), 4u);
 }
 
 TEST_F(WaitForRoomTest, ADialogThatNeverGoesIsPressedUntilTheLimit) {
     tier.Model().SetDialogsStayOpen(true);
     const WindowHandle dialog = tier.Model().ShowDialog("The room you requested is full.", {"OK"});
     const WindowHandle button = tier.Plain().FindWindowExA(dialog, 0, "Button", "OK");
-    const double start = tier.Desktop().Now();
+    const double start = tier.Desktop().Clock().Now();
     std::u16string name = u"Packed";
 
     WaitForRoom(name);
 
     EXPECT_GE(Elapsed(start), 5.0);
     EXPECT_LT(Elapsed(start), 5.05);
-    const auto received = tier.Desktop().Received(button);
+    const auto received = tier.Desktop().Windows().Received(button);
     EXPECT_GT(received.size(), 400u * 4);
     EXPECT_EQ(received.size() % 4, 0u);
     // It returns from the pass that reached the limit, delivering nothing after.

@@ -34,13 +34,13 @@ std::vector<ClockEvent> ClockEvents() {
     return {
         {"midnight", 86399.2, [](Sim::SimWindowSystem&) {}},
         {"the clock falls back an hour", 5400.2,
-         [](Sim::SimWindowSystem& d) { d.SetClock(d.Now() - kHour); }},
+         [](Sim::SimWindowSystem& d) { d.Clock().SetClock(d.Clock().Now() - kHour); }},
         {"the clock springs forward an hour", 7199.2,
-         [](Sim::SimWindowSystem& d) { d.SetClock(d.Now() + kHour); }},
+         [](Sim::SimWindowSystem& d) { d.Clock().SetClock(d.Clock().Now() + kHour); }},
         {"the clock is set back 13 hours", 43200.2,
-         [](Sim::SimWindowSystem& d) { d.SetClock(d.Now() - 13 * kHour); }},
+         [](Sim::SimWindowSystem& d) { d.Clock().SetClock(d.Clock().Now() - 13 * kHour); }},
         {"an event of 13 hours across midnight", 82800.2,
-         [](Sim::SimWindowSystem& d) { d.Advance(13 * kHour); }, 13 * kHour},
+         [](Sim::SimWindowSystem& d) { d.Clock().Advance(13 * kHour); }, 13 * kHour},
     };
 }
 
@@ -49,11 +49,11 @@ double Lasting(const ClockEvent& event, const std::function<void()>& wait) {
     Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
     SetWaitLimitSeconds(2);
-    desktop.SetClock(event.entry);
-    desktop.ScheduleAfter(0.5, [&] { event.happen(desktop); });
-    const double start = desktop.SteadyNow();
+    desktop.Clock().SetClock(event.entry);
+    desktop.Clock().ScheduleAfter(0.5, [&] { event.happen(desktop); });
+    const double start = desktop.Clock().SteadyNow();
     wait();
-    return desktop.SteadyNow() - start;
+    return desktop.Clock().SteadyNow() - start;
 }
 
 TEST(ClockSteps, APauseAndAWaitLastTheirTimeWhateverTheTimeOfDayDoes) {
@@ -81,17 +81,17 @@ TEST(ClockSteps, TasksComeDueOnTheSteadyClockAndTheTimeLeftStaysTrue) {
     for (const ClockEvent& event : ClockEvents()) {
         SCOPED_TRACE(event.name);
         Sim::SimWindowSystem desktop;
-        desktop.SetClock(event.entry);
-        desktop.ScheduleAfter(0.5, [&] { event.happen(desktop); });
-        const double start = desktop.SteadyNow();
+        desktop.Clock().SetClock(event.entry);
+        desktop.Clock().ScheduleAfter(0.5, [&] { event.happen(desktop); });
+        const double start = desktop.Clock().SteadyNow();
         double ranAfter = -1;
         const Sim::SimWindowSystem::TaskId tick =
-            desktop.ScheduleAfter(50, [&] { ranAfter = desktop.SteadyNow() - start; });
+            desktop.Clock().ScheduleAfter(50, [&] { ranAfter = desktop.Clock().SteadyNow() - start; });
 
         desktop.RunFor(1);
         if (event.lasting == 0) {
-            ASSERT_TRUE(desktop.TaskDueIn(tick).has_value());
-            EXPECT_NEAR(*desktop.TaskDueIn(tick), 49, 1e-6);
+            ASSERT_TRUE(desktop.Clock().TaskDueIn(tick).has_value());
+            EXPECT_NEAR(*desktop.Clock().TaskDueIn(tick), 49, 1e-6);
         }
         desktop.RunFor(60);
 
@@ -118,8 +118,8 @@ TEST(WaitsSleep, APauseSleepsExactlyTheTimeItHasLeftAndAWaitLooksAgainLessAndLes
     Sim::SimWindowSystem desktop;
     TracingWindowSystem trace(desktop);
     ScopedWindowSystem guard(trace);
-    desktop.SetClock(100.2);
-    const double start = desktop.SteadyNow();
+    desktop.Clock().SetClock(100.2);
+    const double start = desktop.Clock().SteadyNow();
 
     Pause(1);
 
@@ -133,7 +133,7 @@ TEST(WaitsSleep, APauseSleepsExactlyTheTimeItHasLeftAndAWaitLooksAgainLessAndLes
     // and never past the limit.
     SetWaitLimitSeconds(2);
     trace.Clear();
-    const double waitStart = desktop.SteadyNow();
+    const double waitStart = desktop.Clock().SteadyNow();
     WaitUntil([] {
         DeliverMessages();
         return false;
@@ -151,7 +151,7 @@ TEST(WaitsSleep, APauseSleepsExactlyTheTimeItHasLeftAndAWaitLooksAgainLessAndLes
     EXPECT_NEAR(wait.back().clock + wait.back().seconds, waitStart + 2, 0.011);
 
     // A pause whose time is up at entry neither sleeps nor delivers.
-    desktop.SetClock(200.2);
+    desktop.Clock().SetClock(200.2);
     trace.Clear();
     Pause(0);
     for (const std::string& call : trace.Calls())
@@ -162,15 +162,16 @@ TEST(WaitsSleep, WhateverEndsASleepEarlyStartsTheStepsOverFromAThousandth) {
     Sim::SimWindowSystem desktop;
     TracingWindowSystem trace(desktop);
     ScopedWindowSystem guard(trace);
-    const WindowHandle own = desktop.CreateWindow(Sim::Spec("Own"));
-    const WindowHandle client = desktop.CreateWindow(Sim::Spec("Client", "", 0, Sim::kClientProcess));
+    const WindowHandle own = desktop.Windows().CreateWindow(Sim::Spec("Own"));
+    const WindowHandle client =
+        desktop.Windows().CreateWindow(Sim::Spec("Client", "", 0, Sim::kClientProcess));
     // The sixth pass leaves a message for the program, the tenth changes the client's window.
     int passes = 0;
     WaitUntil([&] {
         DeliverMessages();
         ++passes;
         if (passes == 6) desktop.PostMessageA(own, WM_USER, 0, 0);
-        if (passes == 10) desktop.SetWindowText(client, "Changed");
+        if (passes == 10) desktop.Windows().SetWindowText(client, "Changed");
         return passes == 14;
     });
 
@@ -218,7 +219,7 @@ TEST(WaitsSleep, AWaitWatchesWindowChangesFromBeforeItsFirstPassUntilItEndsHowev
 class RealClockWaitTest : public ::testing::Test {
   protected:
     RealClockWaitTest() {
-        desktop.SetIdleWait([this](double seconds) { asked.push_back(seconds); });
+        desktop.Clock().SetIdleWait([this](double seconds) { asked.push_back(seconds); });
     }
     Sim::SimWindowSystem desktop{Sim::ClockMode::Real};
     std::vector<double> asked;
@@ -226,7 +227,7 @@ class RealClockWaitTest : public ::testing::Test {
 
 TEST_F(RealClockWaitTest, AWaitSleepsUntilTheNextTaskOrItsEndAndNotAtAllWhenSomethingIsWaiting) {
     desktop.WaitForMessage(0.5);
-    const Sim::SimWindowSystem::TaskId task = desktop.ScheduleAfter(30, [] {});
+    const Sim::SimWindowSystem::TaskId task = desktop.Clock().ScheduleAfter(30, [] {});
     desktop.WaitForMessage(60);
     desktop.WaitForMessage(2);
     ASSERT_EQ(asked.size(), 3u);
@@ -234,11 +235,11 @@ TEST_F(RealClockWaitTest, AWaitSleepsUntilTheNextTaskOrItsEndAndNotAtAllWhenSome
     EXPECT_NEAR(asked[1], 30, 0.1) << "the task is due first";
     EXPECT_DOUBLE_EQ(asked[2], 2);
 
-    desktop.Cancel(task);
-    desktop.ScheduleAfter(0, [] {});
+    desktop.Clock().Cancel(task);
+    desktop.Clock().ScheduleAfter(0, [] {});
     desktop.WaitForMessage(60);
     desktop.DeliverPendingMessages();
-    const WindowHandle window = desktop.CreateWindow(Sim::Spec("Probe"));
+    const WindowHandle window = desktop.Windows().CreateWindow(Sim::Spec("Probe"));
     desktop.PostMessageA(window, WM_USER, 0, 0);
     desktop.WaitForMessage(60);
     desktop.WaitForMessage(0);
@@ -257,11 +258,11 @@ std::vector<WindowChange> WindowChanges() {
          [](Sim::SimWindowSystem& d, WindowHandle w) {
              std::uint32_t owner = 0;
              d.GetWindowThreadProcessId(w, &owner);
-             d.CreateWindow(Sim::Spec("Made", "", 0, owner));
+             d.Windows().CreateWindow(Sim::Spec("Made", "", 0, owner));
          }},
-        {"destroyed", [](Sim::SimWindowSystem& d, WindowHandle w) { d.DestroyWindow(w); }},
+        {"destroyed", [](Sim::SimWindowSystem& d, WindowHandle w) { d.Windows().DestroyWindow(w); }},
         {"hidden", [](Sim::SimWindowSystem& d, WindowHandle w) { d.ShowWindow(w, SW_HIDE); }},
-        {"retitled", [](Sim::SimWindowSystem& d, WindowHandle w) { d.SetWindowText(w, "New"); }},
+        {"retitled", [](Sim::SimWindowSystem& d, WindowHandle w) { d.Windows().SetWindowText(w, "New"); }},
         {"retitled by WM_SETTEXT",
          [](Sim::SimWindowSystem& d, WindowHandle w) { d.SendMessageTextA(w, WM_SETTEXT, 0, "New"); }},
     };
@@ -271,7 +272,8 @@ TEST_F(RealClockWaitTest, AWatchedChangeOfAnotherProcesssWindowEndsTheNextWaitOn
     for (const WindowChange& change : WindowChanges()) {
         SCOPED_TRACE(change.name);
         asked.clear();
-        const WindowHandle client = desktop.CreateWindow(Sim::Spec("Client", "", 0, Sim::kClientProcess));
+        const WindowHandle client =
+            desktop.Windows().CreateWindow(Sim::Spec("Client", "", 0, Sim::kClientProcess));
         desktop.WatchWindowChanges();
         change.make(desktop, client);
         desktop.WaitForMessage(60);
@@ -298,7 +300,7 @@ TEST_F(RealClockWaitTest, NoWaitEndsForAChangeUnwatchedDeliveredOrOfTheProgramsO
         for (const WindowChange& change : WindowChanges()) {
             SCOPED_TRACE(std::string(c.name) + ", " + change.name);
             asked.clear();
-            const WindowHandle window = desktop.CreateWindow(Sim::Spec("Window", "", 0, c.owner));
+            const WindowHandle window = desktop.Windows().CreateWindow(Sim::Spec("Window", "", 0, c.owner));
             if (c.watched) desktop.WatchWindowChanges();
             change.make(desktop, window);
             if (c.deliveredAfter) desktop.DeliverPendingMessages();
@@ -309,15 +311,16 @@ TEST_F(RealClockWaitTest, NoWaitEndsForAChangeUnwatchedDeliveredOrOfTheProgramsO
     }
     // A watch that has ended reports nothing, though another is opened and closed inside it.
     asked.clear();
-    const WindowHandle client = desktop.CreateWindow(Sim::Spec("Client", "", 0, Sim::kClientProcess));
+    const WindowHandle client =
+        desktop.Windows().CreateWindow(Sim::Spec("Client", "", 0, Sim::kClientProcess));
     desktop.WatchWindowChanges();
     desktop.WatchWindowChanges();
     desktop.StopWatchingWindowChanges();
-    desktop.SetWindowText(client, "Still watched");
+    desktop.Windows().SetWindowText(client, "Still watched");
     desktop.WaitForMessage(60);
     EXPECT_TRUE(asked.empty()) << "the outer watch still holds";
     desktop.StopWatchingWindowChanges();
-    desktop.SetWindowText(client, "Unwatched");
+    desktop.Windows().SetWindowText(client, "Unwatched");
     desktop.WaitForMessage(60);
     EXPECT_EQ(asked.size(), 1u);
 }
@@ -333,24 +336,27 @@ TEST_F(RealClockWaitTest, AWaitLooksAgainAtOnceWhenTheClientChangedAWindowInside
     const Case cases[] = {
         {"opens a window",
          [](Sim::SimWindowSystem& d, WindowHandle) {
-             d.CreateWindow(Sim::Spec("Opened", "", 0, Sim::kClientProcess));
+             d.Windows().CreateWindow(Sim::Spec("Opened", "", 0, Sim::kClientProcess));
          },
          true},
         {"retitles its icon",
-         [](Sim::SimWindowSystem& d, WindowHandle icon) { d.SetWindowText(icon, "Pressed"); }, true},
+         [](Sim::SimWindowSystem& d, WindowHandle icon) { d.Windows().SetWindowText(icon, "Pressed"); },
+         true},
         {"does nothing to a window", [](Sim::SimWindowSystem&, WindowHandle) {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Sim::SimWindowSystem real(Sim::ClockMode::Real);
         std::vector<double> slept;
-        real.SetIdleWait([&](double seconds) { slept.push_back(seconds); });
+        real.Clock().SetIdleWait([&](double seconds) { slept.push_back(seconds); });
         ScopedWindowSystem guard(real);
-        const WindowHandle icon = real.CreateWindow(Sim::Spec("_AOL_Icon", "", 0, Sim::kClientProcess));
-        real.SetWindowProc(icon, [&](Sim::SimWindowSystem& d, WindowHandle self, const Sim::Message& m) {
-            if (m.message == WM_LBUTTONUP) c.react(d, self);
-            return 0;
-        });
+        const WindowHandle icon =
+            real.Windows().CreateWindow(Sim::Spec("_AOL_Icon", "", 0, Sim::kClientProcess));
+        real.Windows().SetWindowProc(icon,
+                                     [&](Sim::SimWindowSystem& d, WindowHandle self, const Sim::Message& m) {
+                                         if (m.message == WM_LBUTTONUP) c.react(d, self);
+                                         return 0;
+                                     });
         int passes = 0;
         WaitUntil([&] {
             if (++passes == 1) real.SendMessageA(icon, WM_LBUTTONUP, 0, 0);

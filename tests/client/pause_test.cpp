@@ -24,16 +24,16 @@ TEST_P(PauseTest, ReturnsWhenTheClockReachesTheRoundedStartPlusSeconds) {
     const PauseCase c = GetParam();
     Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
-    desktop.SetClock(c.entry);
+    desktop.Clock().SetClock(c.entry);
     // A posted message shows whether Pause delivered anything.
-    const WindowHandle window = desktop.CreateWindow(Sim::Spec("Probe"));
+    const WindowHandle window = desktop.Windows().CreateWindow(Sim::Spec("Probe"));
     desktop.PostMessageA(window, WM_USER, 0, 0);
 
     Pause(c.seconds);
 
-    const double now = desktop.Now();
+    const double now = desktop.Clock().Now();
     EXPECT_NEAR(now, c.returnsAt, 0.011) << "entry " << c.entry << " seconds " << c.seconds;
-    EXPECT_EQ(!desktop.Received(window).empty(), c.delivers)
+    EXPECT_EQ(!desktop.Windows().Received(window).empty(), c.delivers)
         << "entry " << c.entry << " seconds " << c.seconds;
 }
 
@@ -58,14 +58,15 @@ TEST(PauseAcrossMidnight, EndsAboutTheRequestedSecondsAfterTheCall) {
          {Case{86399.2, 1, 0.7, 0.9}, Case{86398.0, 5, 4.9, 5.1}, Case{86399.7, 1, 1.2, 1.4}}) {
         Sim::SimWindowSystem desktop;
         ScopedWindowSystem guard(desktop);
-        desktop.SetClock(c.entry);
+        desktop.Clock().SetClock(c.entry);
         std::int64_t deliveries = 0;
-        const WindowHandle window = desktop.CreateWindow(Sim::Spec("Probe"));
-        desktop.SetWindowProc(window, [&](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message&) {
-            ++deliveries;
-            d.PostMessageA(w, WM_USER, 0, 0);
-            return 0;
-        });
+        const WindowHandle window = desktop.Windows().CreateWindow(Sim::Spec("Probe"));
+        desktop.Windows().SetWindowProc(window,
+                                        [&](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message&) {
+                                            ++deliveries;
+                                            d.PostMessageA(w, WM_USER, 0, 0);
+                                            return 0;
+                                        });
         desktop.PostMessageA(window, WM_USER, 0, 0);
 
         Pause(c.seconds);
@@ -74,17 +75,17 @@ TEST(PauseAcrossMidnight, EndsAboutTheRequestedSecondsAfterTheCall) {
         const double elapsed = static_cast<double>(deliveries) * 0.01;
         EXPECT_GE(elapsed, c.elapsedAtLeast) << "entry " << c.entry;
         EXPECT_LE(elapsed, c.elapsedAtMost) << "entry " << c.entry;
-        EXPECT_LT(desktop.Now(), 10.0) << "the clock went past midnight";
+        EXPECT_LT(desktop.Clock().Now(), 10.0) << "the clock went past midnight";
     }
 }
 
 TEST(PauseReentrancy, AnEventRunningInsideThePauseFinishesFirst) {
     Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
-    desktop.SetClock(500.0);
+    desktop.Clock().SetClock(500.0);
     std::vector<std::string> order;
-    const WindowHandle window = desktop.CreateWindow(Sim::Spec("Probe"));
-    desktop.SetWindowProc(window, [&](Sim::SimWindowSystem&, WindowHandle, const Sim::Message&) {
+    const WindowHandle window = desktop.Windows().CreateWindow(Sim::Spec("Probe"));
+    desktop.Windows().SetWindowProc(window, [&](Sim::SimWindowSystem&, WindowHandle, const Sim::Message&) {
         order.push_back("inner start");
         Pause(1);
         order.push_back("inner end");
@@ -97,7 +98,7 @@ TEST(PauseReentrancy, AnEventRunningInsideThePauseFinishesFirst) {
     order.push_back("outer end");
 
     EXPECT_EQ(order, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
-    EXPECT_NEAR(desktop.Now(), 501.0, 0.011);
+    EXPECT_NEAR(desktop.Clock().Now(), 501.0, 0.011);
 }
 
 }  // namespace

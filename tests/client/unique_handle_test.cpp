@@ -56,16 +56,16 @@ TEST(UniqueHandleTest, EachHandleIsClosedOnceWhateverHappensToItsOwner) {
 
 TEST(UniqueHandleTest, AProcessOpenedThroughTheSeamIsClosedThroughIt) {
     Sim::SimWindowSystem desktop;
-    desktop.CreateWindow(Sim::Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
+    desktop.Windows().CreateWindow(Sim::Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
     {
         const UniqueProcess process =
             OpenUniqueProcess(desktop, MEMBER_READ_ACCESS, false, Sim::kClientProcess);
         EXPECT_TRUE(process);
-        EXPECT_EQ(desktop.OpenProcessHandles(), 1u);
+        EXPECT_EQ(desktop.Memory().OpenProcessHandles(), 1u);
         const UniqueProcess refused = OpenUniqueProcess(desktop, MEMBER_READ_ACCESS, false, 4242);
         EXPECT_FALSE(refused);
     }
-    EXPECT_EQ(desktop.OpenProcessHandles(), 0u);
+    EXPECT_EQ(desktop.Memory().OpenProcessHandles(), 0u);
 }
 
 }  // namespace

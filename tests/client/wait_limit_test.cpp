@@ -56,13 +56,13 @@ TEST(WaitLimitTest, AWaitForWhatNeverComesEndsAtTheLimitLeftWhateverWasAsked) {
         const double expected = WaitLimitSeconds();
         ASSERT_TRUE(std::isfinite(expected));
         int passes = 0;
-        const double start = desktop.SteadyNow();
+        const double start = desktop.Clock().SteadyNow();
         const bool came = WaitUntil([&] {
             DeliverMessages();
             return ++passes > 100000;  // 1000 s of deliveries: far past any limit here
         });
         EXPECT_FALSE(came);
-        EXPECT_NEAR(desktop.SteadyNow() - start, expected, 0.011);
+        EXPECT_NEAR(desktop.Clock().SteadyNow() - start, expected, 0.011);
     }
 }
 
@@ -74,14 +74,14 @@ TEST(WaitLimitTest, AfterALimitOfZeroALongLimitAskedWaitsForWhatComesLate) {
         ScopedWindowSystem guard(desktop);
         SetWaitLimitSeconds(0);
         SetWaitLimitSeconds(asked);
-        const double start = desktop.SteadyNow();
+        const double start = desktop.Clock().SteadyNow();
         // What is waited for comes two minutes on, a second a pass.
         const bool came = WaitUntil([&] {
-            desktop.Advance(1);
-            return desktop.SteadyNow() - start >= 120;
+            desktop.Clock().Advance(1);
+            return desktop.Clock().SteadyNow() - start >= 120;
         });
         EXPECT_TRUE(came);
-        EXPECT_NEAR(desktop.SteadyNow() - start, 120, 0.3);
+        EXPECT_NEAR(desktop.Clock().SteadyNow() - start, 120, 0.3);
     }
 }
 

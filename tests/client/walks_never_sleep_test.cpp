@@ -97,7 +97,7 @@ TEST(WalksNeverSleepTest, OnTheRealClockNoWalkWaitsForAMessageAndNoneIsCutShortB
          [&](FakeClient::ClientModel& client, Sim::SimWindowSystem& desktop) {
              mailbox = client.OpenMailbox({MailWithCopies(8)});
              OpenOthers(client, 4);
-             progress = desktop.CreateWindow(Sim::Spec("ThunderForm", "Idle"));
+             progress = desktop.Windows().CreateWindow(Sim::Spec("ThunderForm", "Idle"));
          },
          [&](FakeClient::ClientModel& client) {
              RemoveDuplicateMail(progress, true);
@@ -178,14 +178,14 @@ TEST(WalksNeverSleepTest, AClientThatKeepsAWalkGoingIsWalkedForTheBoundOfLookups
             RaisingClient raising(plain, plain, area);
             ScopedWindowSystem guard(raising);
             SetWaitLimitSeconds(limit);
-            const double start = tier.Desktop().Now();
+            const double start = tier.Desktop().Clock().Now();
 
             EXPECT_TRUE(c.findsNothing());
 
             EXPECT_EQ(raising.lookups, kMostWalkSteps);
             EXPECT_EQ(raising.waits, 0);
             // No delivery: the virtual clock moved only by its reads.
-            EXPECT_LT(tier.Desktop().Now() - start, 0.001);
+            EXPECT_LT(tier.Desktop().Clock().Now() - start, 0.001);
         }
     }
 }

@@ -26,7 +26,7 @@ using Testing::SameSequence;
 class PrimitivesTest : public ::testing::Test {
   protected:
     PrimitivesTest() : trace(desktop), guard(trace) {
-        window = desktop.CreateWindow(Sim::Spec("Thing", "Caption"));
+        window = desktop.Windows().CreateWindow(Sim::Spec("Thing", "Caption"));
         trace.NameHandle(window, "w");
     }
     Sim::SimWindowSystem desktop;
@@ -79,34 +79,35 @@ TEST_F(PrimitivesTest, MessagesArriveDownFirstAndCloseOnlyWhenDelivered) {
     PressSpace(window);
     ClickWin(window);
     std::vector<std::uint32_t> seen;
-    for (const auto& m : desktop.Received(window))
+    for (const auto& m : desktop.Windows().Received(window))
         seen.push_back(m.message);
     EXPECT_EQ(seen, (std::vector<std::uint32_t>{WM_KEYDOWN, WM_KEYUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
 
     PostClick(window);
-    EXPECT_EQ(desktop.Received(window).size(), seen.size()) << "a posted click arrives only when delivered";
+    EXPECT_EQ(desktop.Windows().Received(window).size(), seen.size())
+        << "a posted click arrives only when delivered";
     desktop.DeliverPendingMessages();
     seen.clear();
-    for (const auto& m : desktop.Received(window))
+    for (const auto& m : desktop.Windows().Received(window))
         seen.push_back(m.message);
     EXPECT_EQ(seen, (std::vector<std::uint32_t>{WM_KEYDOWN, WM_KEYUP, WM_LBUTTONDOWN, WM_LBUTTONUP,
                                                 WM_LBUTTONDOWN, WM_LBUTTONUP}));
 
     CloseWin(window);
-    EXPECT_TRUE(desktop.IsWindow(window)) << "CloseWin returns before the window handled the close";
+    EXPECT_TRUE(desktop.Windows().IsWindow(window)) << "CloseWin returns before the window handled the close";
     desktop.DeliverPendingMessages();
-    EXPECT_FALSE(desktop.IsWindow(window));
+    EXPECT_FALSE(desktop.Windows().IsWindow(window));
 }
 
 TEST_F(PrimitivesTest, TopmostAndBackAmongTheOthers) {
-    const WindowHandle other = desktop.CreateWindow(Sim::Spec("Other"));
-    ASSERT_EQ(desktop.Children(0).front(), other);
+    const WindowHandle other = desktop.Windows().CreateWindow(Sim::Spec("Other"));
+    ASSERT_EQ(desktop.Windows().Children(0).front(), other);
     StayOnTop(window);
-    EXPECT_TRUE(desktop.IsTopmost(window));
-    desktop.CreateWindow(Sim::Spec("Newer"));
-    EXPECT_EQ(desktop.Children(0).front(), window) << "a topmost window stays above newer ones";
+    EXPECT_TRUE(desktop.Windows().IsTopmost(window));
+    desktop.Windows().CreateWindow(Sim::Spec("Newer"));
+    EXPECT_EQ(desktop.Windows().Children(0).front(), window) << "a topmost window stays above newer ones";
     NotOnTop(window);
-    EXPECT_FALSE(desktop.IsTopmost(window));
+    EXPECT_FALSE(desktop.Windows().IsTopmost(window));
 }
 
 TEST_F(PrimitivesTest, SetTextReplacesAndEmptiesTheText) {
@@ -125,19 +126,18 @@ TEST_F(PrimitivesTest, ReadersOfWindowZeroGiveTheEmptyText) {
 
 // A window whose answers lie about the text it holds.
 WindowHandle Liar(Sim::SimWindowSystem& desktop, std::int32_t claimedLength, std::string copied) {
-    const WindowHandle liar = desktop.CreateWindow(Sim::Spec("Liar"));
-    desktop.SetWindowProc(liar,
-                          [=](Sim::SimWindowSystem&, WindowHandle, const Sim::Message& m) -> std::int32_t {
-                              if (m.message == WM_GETTEXTLENGTH || m.message == LB_GETTEXTLEN)
-                                  return claimedLength;
-                              if (m.message == WM_GETTEXT || m.message == LB_GETTEXT) {
-                                  const std::size_t n = std::min(copied.size(), m.buffer.size() - 1);
-                                  std::copy_n(copied.begin(), n, m.buffer.begin());
-                                  m.buffer[n] = '\0';
-                                  return static_cast<std::int32_t>(n);
-                              }
-                              return 0;
-                          });
+    const WindowHandle liar = desktop.Windows().CreateWindow(Sim::Spec("Liar"));
+    desktop.Windows().SetWindowProc(
+        liar, [=](Sim::SimWindowSystem&, WindowHandle, const Sim::Message& m) -> std::int32_t {
+            if (m.message == WM_GETTEXTLENGTH || m.message == LB_GETTEXTLEN) return claimedLength;
+            if (m.message == WM_GETTEXT || m.message == LB_GETTEXT) {
+                const std::size_t n = std::min(copied.size(), m.buffer.size() - 1);
+                std::copy_n(copied.begin(), n, m.buffer.begin());
+                m.buffer[n] = '\0';
+                return static_cast<std::int32_t>(n);
+            }
+            return 0;
+        });
     return liar;
 }
 
@@ -212,7 +212,7 @@ TEST(TextBoundTest, EachReaderReadsUpToItsBoundAndAsksForNothingPastIt) {
             Sim::SimWindowSystem desktop;
             ClaimingWindowSystem claiming(desktop, claimed);
             ScopedWindowSystem guard(claiming);
-            const WindowHandle window = desktop.CreateWindow(Sim::Spec("Thing", "Caption"));
+            const WindowHandle window = desktop.Windows().CreateWindow(Sim::Spec("Thing", "Caption"));
 
             const std::u16string text = c.read(window);
 
@@ -228,10 +228,10 @@ TEST(TextBoundTest, EachReaderReadsUpToItsBoundAndAsksForNothingPastIt) {
 TEST(NthChildTest, FewerChildrenThanAskedGiveZeroNotAnEarlierChild) {
     Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
-    const WindowHandle parent = desktop.CreateWindow(Sim::Spec("Parent"));
-    const WindowHandle first = desktop.CreateWindow(Sim::Spec("_AOL_Icon", "", parent));
-    desktop.CreateWindow(Sim::Spec("Other", "", parent));
-    const WindowHandle second = desktop.CreateWindow(Sim::Spec("_AOL_ICON", "", parent));
+    const WindowHandle parent = desktop.Windows().CreateWindow(Sim::Spec("Parent"));
+    const WindowHandle first = desktop.Windows().CreateWindow(Sim::Spec("_AOL_Icon", "", parent));
+    desktop.Windows().CreateWindow(Sim::Spec("Other", "", parent));
+    const WindowHandle second = desktop.Windows().CreateWindow(Sim::Spec("_AOL_ICON", "", parent));
 
     EXPECT_EQ(NthChild(parent, "_AOL_Icon", 1), first);
     EXPECT_EQ(NthChild(parent, "_AOL_Icon", 2), second);

@@ -106,19 +106,19 @@ TEST(WindowSlidesTest, AFormThatWillNotMoveEndsTheSlideInOneTurn) {
 
 TEST(WindowSlidesTest, TheSimulatedFormMovesItsWindowOnTheDesktop) {
     Fixture f;
-    f.desktop.SetScreenSize(1024, 768);
+    f.desktop.Screen().SetScreenSize(1024, 768);
     Sim::WindowSpec spec = Sim::Spec("ThunderForm", "Form1");
     spec.rect = Sim::Rect{100, 50, 256, 65};
-    const WindowHandle window = f.desktop.CreateWindow(spec);
+    const WindowHandle window = f.desktop.Windows().CreateWindow(spec);
     Sim::SimProgramForm form(f.desktop, window);
     EXPECT_EQ(form.Width(), 3840);
     EXPECT_EQ(form.ScreenWidth(), 15360);
     SlideRight(form);
     EXPECT_EQ(form.Left(), 15600);
-    EXPECT_EQ(f.desktop.Bounds(window), (Sim::Rect{1040, 50, 256, 65}));
+    EXPECT_EQ(f.desktop.Windows().Bounds(window), (Sim::Rect{1040, 50, 256, 65}));
     SlideDown(form);
     EXPECT_EQ(form.Top(), 7350);
-    EXPECT_EQ(f.desktop.Bounds(window).top, 490);
+    EXPECT_EQ(f.desktop.Windows().Bounds(window).top, 490);
 }
 
 }  // namespace

@@ -30,42 +30,42 @@ TEST_F(RoomLinesTest, LinesCarryTheirSpeakerWhileTheTranscriptStaysTheBytesSent)
     client.ShowWelcome("Idler");
     const WindowHandle room = client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
     std::vector<RoomLine> heard;
-    client.SetRoomLineListener([&](WindowHandle where, const RoomLine& line) {
+    client.Chat().SetRoomLineListener([&](WindowHandle where, const RoomLine& line) {
         EXPECT_EQ(where, room);
         heard.push_back(line);
     });
 
     ChatSend(u"<b>hello</b>");
     client.MemberSays(room, "Ann", "hi Idler");
-    client.MemberSays(room, "unsigned line");
+    client.Chat().MemberSays(room, "unsigned line");
 
     const std::vector<RoomLine> expected = {
         {"Idler", "<b>hello</b>"}, {"Ann", "hi Idler"}, {"", "unsigned line"}};
-    EXPECT_EQ(client.RoomLines(room), expected);
+    EXPECT_EQ(client.Chat().RoomLinesFrom(room), expected);
     EXPECT_EQ(heard, expected);
     EXPECT_EQ(client.Transcript(room),
               (std::vector<std::string>{"<b>hello</b>", "hi Idler", "unsigned line"}));
-    EXPECT_EQ(client.RoomName(room), "Town Square");
-    EXPECT_EQ(client.Members(room), (std::vector<std::string>{"Idler", "Ann", "Bob"}));
+    EXPECT_EQ(client.Chat().RoomName(room), "Town Square");
+    EXPECT_EQ(client.Chat().Members(room), (std::vector<std::string>{"Idler", "Ann", "Bob"}));
 }
 
 TEST_F(RoomLinesTest, NoRoomGivesNothing) {
     const WindowHandle other = client.OpenChild("Not a room", {"RICHCNTL"});
-    EXPECT_EQ(client.RoomName(other), "");
-    EXPECT_TRUE(client.Members(other).empty());
-    EXPECT_TRUE(client.RoomLines(other).empty());
+    EXPECT_EQ(client.Chat().RoomName(other), "");
+    EXPECT_TRUE(client.Chat().Members(other).empty());
+    EXPECT_TRUE(client.Chat().RoomLinesFrom(other).empty());
     client.MemberSays(other, "Ann", "lost");  // no room there: dropped
-    EXPECT_TRUE(client.RoomLines(other).empty());
+    EXPECT_TRUE(client.Chat().RoomLinesFrom(other).empty());
 }
 
 TEST_F(RoomLinesTest, AMemberWhoEntersIsListedLastWithARecordTheLibraryReads) {
     client.ShowWelcome("Idler");
     const WindowHandle room = client.OpenRoom("Town Square", {"Idler", "Ann"});
-    client.MemberEnters(room, Member("Cy"));
-    client.MemberEnters(room, Member("Dee", MemberRecord::RecordUnreadable));
-    client.MemberEnters(client.OpenChild("Not a room", {"RICHCNTL"}), Member("Lost"));
+    client.Chat().MemberEnters(room, Member("Cy"));
+    client.Chat().MemberEnters(room, Member("Dee", MemberRecord::RecordUnreadable));
+    client.Chat().MemberEnters(client.OpenChild("Not a room", {"RICHCNTL"}), Member("Lost"));
 
-    EXPECT_EQ(client.Members(room), (std::vector<std::string>{"Idler", "Ann", "Cy", "Dee"}));
+    EXPECT_EQ(client.Chat().Members(room), (std::vector<std::string>{"Idler", "Ann", "Cy", "Dee"}));
     Testing::MemoryList names;
     MemberNamesToList(names, false);
     // Dee's record cannot be read: the empty name, in her place.
@@ -75,8 +75,9 @@ TEST_F(RoomLinesTest, AMemberWhoEntersIsListedLastWithARecordTheLibraryReads) {
 TEST_F(RoomLinesTest, ChatterComesFromTheSpeakersAtGapsWithinTheRange) {
     const WindowHandle room = client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
     std::vector<double> when;
-    client.SetRoomLineListener([&](WindowHandle, const RoomLine&) { when.push_back(desktop.Now()); });
-    const double start = desktop.Now();
+    client.Chat().SetRoomLineListener(
+        [&](WindowHandle, const RoomLine&) { when.push_back(desktop.Clock().Now()); });
+    const double start = desktop.Clock().Now();
     std::vector<std::string> speakersSeen;
     {
         RoomChatter chatter(client, host, room, {"Ann", "Bob"},
@@ -97,7 +98,7 @@ TEST_F(RoomLinesTest, ChatterComesFromTheSpeakersAtGapsWithinTheRange) {
         previous = t;
     }
     const auto remarks = Remarks();
-    for (const RoomLine& line : client.RoomLines(room)) {
+    for (const RoomLine& line : client.Chat().RoomLinesFrom(room)) {
         EXPECT_TRUE(line.speaker == "Ann" || line.speaker == "Bob") << line.speaker;
         EXPECT_NE(std::find(remarks.begin(), remarks.end(), line.text), remarks.end()) << line.text;
         speakersSeen.push_back(line.speaker);
@@ -113,10 +114,11 @@ TEST_F(RoomLinesTest, ChatterComesFromTheSpeakersAtGapsWithinTheRange) {
 TEST_F(RoomLinesTest, AFirstGapBringsTheFirstRemarkThenTheRangeResumes) {
     const WindowHandle room = client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
     std::vector<double> when;
-    client.SetRoomLineListener([&](WindowHandle, const RoomLine&) { when.push_back(desktop.Now()); });
+    client.Chat().SetRoomLineListener(
+        [&](WindowHandle, const RoomLine&) { when.push_back(desktop.Clock().Now()); });
     RoomChatter chatter(client, host, room, {"Ann", "Bob"},
                         {.minGapSeconds = 20, .maxGapSeconds = 40, .seed = 7, .firstGapSeconds = 2});
-    const double start = desktop.Now();
+    const double start = desktop.Clock().Now();
     chatter.Start();
     desktop.RunFor(1.9);
     EXPECT_TRUE(when.empty()) << "the first remark came before its gap";

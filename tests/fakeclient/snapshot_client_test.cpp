@@ -78,8 +78,8 @@ class SnapshotClientTest : public ::testing::Test {
 
     std::vector<std::string> Classes(WindowHandle parent) {
         std::vector<std::string> classes;
-        for (const WindowHandle child : desktop.Children(parent))
-            classes.push_back(desktop.ClassName(child) + ":" + desktop.WindowText(child));
+        for (const WindowHandle child : desktop.Windows().Children(parent))
+            classes.push_back(desktop.Windows().ClassName(child) + ":" + desktop.Windows().WindowText(child));
         return classes;
     }
 };
@@ -88,7 +88,7 @@ TEST_F(SnapshotClientTest, WindowsStandInTheCapturedOrderWithTheirHandlesCaption
     SnapshotClient client(host, RoomSnapshot());
     EXPECT_EQ(client.Frame(), 0x1000u);
     EXPECT_EQ(FindChatRoom(), 0x1010u);
-    EXPECT_EQ(desktop.Children(0x1004), (std::vector<WindowHandle>{0x1030, 0x1010, 0x1008}));
+    EXPECT_EQ(desktop.Windows().Children(0x1004), (std::vector<WindowHandle>{0x1030, 0x1010, 0x1008}));
     EXPECT_EQ(Classes(0x1010),
               (std::vector<std::string>{"RICHCNTL:", "RICHCNTL:", "_AOL_Listbox:", "_AOL_Icon:", "_AOL_Icon:",
                                         "_AOL_Static:Town Square"}));
@@ -97,12 +97,12 @@ TEST_F(SnapshotClientTest, WindowsStandInTheCapturedOrderWithTheirHandlesCaption
     EXPECT_FALSE(desktop.IsWindowVisible(0x1025));
     EXPECT_EQ(desktop.FindWindowA(CN::kDialog, std::string("America Online")), 0x1040u);
     // No window is left of those made only to use up the handles between.
-    EXPECT_FALSE(desktop.IsWindow(0x1001));
-    EXPECT_EQ(desktop.Children(0).size(), 2u);
+    EXPECT_FALSE(desktop.Windows().IsWindow(0x1001));
+    EXPECT_EQ(desktop.Windows().Children(0).size(), 2u);
 }
 
 TEST_F(SnapshotClientTest, HandlesAlreadyTakenOrOutOfOrderStillGiveEveryWindowInItsPlace) {
-    const WindowHandle before = desktop.CreateWindow(Sim::Spec("Other"));
+    const WindowHandle before = desktop.Windows().CreateWindow(Sim::Spec("Other"));
     ClientSnapshot snapshot;
     // The frame's handle is taken, and the child's is below the frame's.
     snapshot.frame = Window(before, CN::kFrame, "America Online",
@@ -111,7 +111,7 @@ TEST_F(SnapshotClientTest, HandlesAlreadyTakenOrOutOfOrderStillGiveEveryWindowIn
     ASSERT_NE(client.Frame(), 0u);
     EXPECT_NE(client.Frame(), before);
     EXPECT_EQ(Classes(client.Frame()), (std::vector<std::string>{"MDIClient:", "AOL Toolbar:no handle"}));
-    EXPECT_EQ(client.Played(0x0800), desktop.Children(client.Frame())[0]);
+    EXPECT_EQ(client.Played(0x0800), desktop.Windows().Children(client.Frame())[0]);
 }
 
 TEST_F(SnapshotClientTest, ListsAndTextsAnswerAsCapturedAndTheMemberNamesAreReadFromMemory) {
@@ -149,8 +149,8 @@ TEST_F(SnapshotClientTest, TextsTheLibrarySetsAreKeptAndNothingElseHappens) {
     Keyword(u"aol://2719:2-2-Lobby");
     desktop.RunFor(5);
     EXPECT_EQ(FindMemberWindow(), 0u);
-    EXPECT_EQ(desktop.Children(0x1004).size(), 3u);
-    EXPECT_EQ(desktop.Children(0).size(), 2u);
+    EXPECT_EQ(desktop.Windows().Children(0x1004).size(), 3u);
+    EXPECT_EQ(desktop.Windows().Children(0).size(), 2u);
 }
 
 TEST_F(SnapshotClientTest, TheFrameCarriesTheCapturedMenuBar) {
@@ -173,7 +173,7 @@ TEST_F(SnapshotClientTest, AnEmptySnapshotPlaysNoClient) {
     SnapshotClient client(host, ClientSnapshot{});
     EXPECT_EQ(client.Frame(), 0u);
     EXPECT_EQ(FindChatRoom(), 0u);
-    EXPECT_TRUE(desktop.Children(0).empty());
+    EXPECT_TRUE(desktop.Windows().Children(0).empty());
 }
 
 }  // namespace

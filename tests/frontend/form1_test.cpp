@@ -61,21 +61,21 @@ TEST(Form1Counter, StepsTheLeadingNumber) {
 // The program on a simulated desktop with one chat room, the clock at 36000.2 when it loads.
 struct IdleRig {
     IdleRig() {
-        desktop.SetClock(36000.2);
+        desktop.Clock().SetClock(36000.2);
         settings.getItAt = kAddress;
     }
     // Loads the window, then sets the clock to 36100.2 with nothing in the room yet.
     void Load() {
         engine.Start(form);
-        desktop.SetClock(36100.2);
+        desktop.Clock().SetClock(36100.2);
         room.Clear();
     }
     void Press(ControlId control) { desktop.PostMessageA(engine.ControlWindow(control), BM_CLICK, 0, 0); }
     void PressAfter(double seconds, ControlId control) {
-        desktop.ScheduleAfter(seconds, [this, control] { Press(control); });
+        desktop.Clock().ScheduleAfter(seconds, [this, control] { Press(control); });
     }
     void CloseBoxAfter(double seconds) {
-        desktop.ScheduleAfter(seconds, [this] {
+        desktop.Clock().ScheduleAfter(seconds, [this] {
             desktop.PostMessageA(desktop.FindWindowExA(engine.OpenMessageBox(), 0, "Button", "OK"), BM_CLICK,
                                  0, 0);
         });
@@ -275,7 +275,7 @@ TEST(Form1, ReasonIsTheTextAsItIsWhenTheLineIsBuilt) {
     rig.Press(ControlId::Command1);
     // Typed during Start's pause, with markup and a line break; the line carries it as it is.
     const std::u16string typed = u"<font color=#00FF00>lunch</font>\r\nback at 1";
-    rig.desktop.ScheduleAfter(0.5, [&] { SetText(text1, typed); });
+    rig.desktop.Clock().ScheduleAfter(0.5, [&] { SetText(text1, typed); });
     rig.engine.RunFor(2);
     SetText(text1, u"");
     rig.engine.RunFor(50);
@@ -339,7 +339,7 @@ TEST(Form1, EndingDuringAnotherEventsPause) {
         IdleRig rig;
         if (c.interrupted != Interrupted::Load) rig.Load();
         const WindowHandle window = rig.engine.Form();
-        rig.desktop.ScheduleAfter(0.4, [&rig, by = c.by] {
+        rig.desktop.Clock().ScheduleAfter(0.4, [&rig, by = c.by] {
             if (by == By::Exit) rig.Press(ControlId::Command5);
             if (by == By::CloseMessage) rig.desktop.PostMessageA(rig.engine.Form(), WM_CLOSE, 0, 0);
             if (by == By::CloseCall) rig.engine.RequestClose();
@@ -353,7 +353,7 @@ TEST(Form1, EndingDuringAnotherEventsPause) {
         rig.desktop.RunFor(200);
         EXPECT_TRUE(rig.Posted({c.firstLine, UnloadNotice(), GetIt()}));
         EXPECT_TRUE(rig.engine.Ended());
-        EXPECT_FALSE(rig.desktop.IsWindow(window));
+        EXPECT_FALSE(rig.desktop.Windows().IsWindow(window));
     }
 }
 
@@ -361,7 +361,9 @@ TEST(Form1, MinimizePostsOnceTheWindowIsMinimized) {
     IdleRig rig;
     rig.Load();
     std::vector<bool> minimizedAtLine;
-    rig.room.onLine = [&] { minimizedAtLine.push_back(rig.desktop.IsMinimized(rig.engine.Form())); };
+    rig.room.onLine = [&] {
+        minimizedAtLine.push_back(rig.desktop.Windows().IsMinimized(rig.engine.Form()));
+    };
     rig.Press(ControlId::Command6);
     rig.engine.RunFor(1);
     EXPECT_TRUE(rig.Posted({MiniNotice()}));
@@ -370,7 +372,7 @@ TEST(Form1, MinimizePostsOnceTheWindowIsMinimized) {
 
 TEST(Form1, WithNoRoomOpenTheCounterStillAdvances) {
     IdleRig rig;
-    rig.desktop.DestroyWindow(rig.room.Frame());
+    rig.desktop.Windows().DestroyWindow(rig.room.Frame());
     rig.Load();
     rig.Press(ControlId::Command1);
     rig.engine.RunFor(101);
@@ -393,7 +395,7 @@ TEST(Form1, LoadMakesTheWindowTopmostAndThenShowsIt) {
     std::vector<bool> visibleAtLine;
     rig.room.onLine = [&] { visibleAtLine.push_back(rig.desktop.IsWindowVisible(rig.engine.Form())); };
 
-    const Sim::Rect before = rig.desktop.Bounds(rig.engine.Form());
+    const Sim::Rect before = rig.desktop.Windows().Bounds(rig.engine.Form());
     rig.engine.Start(rig.form);
 
     std::vector<std::string> placementsAndReturns;
@@ -405,8 +407,8 @@ TEST(Form1, LoadMakesTheWindowTopmostAndThenShowsIt) {
         {"SendMessageA(room.input, WM_CHAR, 13, 0) = 0", "SendMessageA(room.input, WM_CHAR, 13, 0) = 0",
          "SetWindowPos(Form1, HWND_TOPMOST, 0, 0, 0, 0, 3) = 1"},
         placementsAndReturns));
-    EXPECT_TRUE(rig.desktop.IsTopmost(rig.engine.Form()));
-    EXPECT_EQ(rig.desktop.Bounds(rig.engine.Form()), before);
+    EXPECT_TRUE(rig.desktop.Windows().IsTopmost(rig.engine.Form()));
+    EXPECT_EQ(rig.desktop.Windows().Bounds(rig.engine.Form()), before);
     EXPECT_EQ(visibleAtLine, (std::vector<bool>{false, false}));
     EXPECT_TRUE(rig.desktop.IsWindowVisible(rig.engine.Form()));
 }
@@ -427,10 +429,11 @@ TEST(Form1, MessageBoxesBlockTheButtons) {
         IdleRig rig;
         rig.Load();
         std::string title, text;
-        rig.desktop.ScheduleAfter(1, [&] {
+        rig.desktop.Clock().ScheduleAfter(1, [&] {
             const WindowHandle box = rig.engine.OpenMessageBox();
-            title = rig.desktop.WindowText(box);
-            text = rig.desktop.WindowText(rig.desktop.FindWindowExA(box, 0, "Static", std::nullopt));
+            title = rig.desktop.Windows().WindowText(box);
+            text =
+                rig.desktop.Windows().WindowText(rig.desktop.FindWindowExA(box, 0, "Static", std::nullopt));
             for (const ControlLayout& control : kForm1Controls) {
                 if (control.kind == ControlKind::PushButton) rig.Press(control.id);
             }
@@ -445,7 +448,7 @@ TEST(Form1, MessageBoxesBlockTheButtons) {
         ASSERT_EQ(rig.room.Clocks().size(), 1u);
         EXPECT_NEAR(rig.room.Clocks()[0], 36103.2, 0.05);
         EXPECT_EQ(rig.Counter(), u"0");
-        EXPECT_FALSE(rig.desktop.IsMinimized(rig.engine.Form()));
+        EXPECT_FALSE(rig.desktop.Windows().IsMinimized(rig.engine.Form()));
         EXPECT_FALSE(rig.engine.Ended());
 
         rig.room.Clear();

@@ -41,7 +41,7 @@ TEST(FormTextBoxTest, Form1SlidesOffTheLeftOfTheScreen) {
     SlideLeft(form);
     EXPECT_LT(form.Left(), -3840);
     EXPECT_GE(form.Left(), -3840 - 300);
-    EXPECT_EQ(desktop.Bounds(engine.Form()).left * Sim::kTwipsPerPixel, form.Left());
+    EXPECT_EQ(desktop.Windows().Bounds(engine.Form()).left * Sim::kTwipsPerPixel, form.Left());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class SpyEvents final : public FormEvents {
   private:
     void Happen(std::string event) {
         events.push_back(event);
-        clocks.push_back(desktop->Now());
+        clocks.push_back(desktop->Clock().Now());
         if (on) on(event);
     }
 };
@@ -45,7 +45,7 @@ class SpyEvents final : public FormEvents {
 class SimFormsEngineTest : public ::testing::Test {
   protected:
     SimFormsEngineTest() {
-        desktop.SetClock(36000.2);
+        desktop.Clock().SetClock(36000.2);
         spy.desktop = &desktop;
     }
     void Post(ControlId control, std::uint32_t message = BM_CLICK) {
@@ -62,9 +62,9 @@ class SimFormsEngineTest : public ::testing::Test {
 
 TEST_F(SimFormsEngineTest, WindowIsBuiltFromTheLayoutInPixels) {
     const WindowHandle form = engine.Form();
-    EXPECT_EQ(desktop.WindowText(form), "mossydrumz idle 1.0 by Drumz");
-    EXPECT_EQ(desktop.Bounds(form), (Sim::Rect{170, 170, 256, 65}));
-    EXPECT_EQ(desktop.Parent(form), 0u);
+    EXPECT_EQ(desktop.Windows().WindowText(form), "mossydrumz idle 1.0 by Drumz");
+    EXPECT_EQ(desktop.Windows().Bounds(form), (Sim::Rect{170, 170, 256, 65}));
+    EXPECT_EQ(desktop.Windows().Parent(form), 0u);
     std::uint32_t process = 0;
     desktop.GetWindowThreadProcessId(form, &process);
     EXPECT_EQ(process, Sim::kProgramProcess);
@@ -85,12 +85,12 @@ TEST_F(SimFormsEngineTest, WindowIsBuiltFromTheLayoutInPixels) {
         {"Button", "Greets", {144, 8, 49, 17}},
         {"Button", "Minimize", {144, 40, 49, 17}},
     };
-    const auto children = desktop.Children(form);
+    const auto children = desktop.Windows().Children(form);
     ASSERT_EQ(children.size(), std::size(expected));
     for (std::size_t i = 0; i < children.size(); ++i) {
-        EXPECT_EQ(desktop.ClassName(children[i]), expected[i].className) << i;
-        EXPECT_EQ(desktop.WindowText(children[i]), expected[i].caption) << i;
-        EXPECT_EQ(desktop.Bounds(children[i]), expected[i].rect) << i;
+        EXPECT_EQ(desktop.Windows().ClassName(children[i]), expected[i].className) << i;
+        EXPECT_EQ(desktop.Windows().WindowText(children[i]), expected[i].caption) << i;
+        EXPECT_EQ(desktop.Windows().Bounds(children[i]), expected[i].rect) << i;
         EXPECT_EQ(children[i], engine.ControlWindow(kForm1Controls[i].id)) << i;
     }
 }
@@ -144,11 +144,11 @@ TEST_F(SimFormsEngineTest, ButtonsClickOnBmClickSentOrPostedAndOnAMouseClick) {
 
 TEST_F(SimFormsEngineTest, ADisabledWindowOrButtonTakesNoClick) {
     engine.Start(spy);
-    desktop.SetEnabled(engine.ControlWindow(ControlId::Command1), false);
+    desktop.Windows().SetEnabled(engine.ControlWindow(ControlId::Command1), false);
     Post(ControlId::Command1);
     Post(ControlId::Command2);
     engine.RunFor(1);
-    desktop.SetEnabled(engine.Form(), false);
+    desktop.Windows().SetEnabled(engine.Form(), false);
     Post(ControlId::Command2);
     engine.RunFor(1);
     EXPECT_EQ(After(), (std::vector<std::string>{"Click Command2"}));
@@ -156,7 +156,7 @@ TEST_F(SimFormsEngineTest, ADisabledWindowOrButtonTakesNoClick) {
 
 TEST_F(SimFormsEngineTest, TimerTicksArriveAsPostedWmTimerEvery50Seconds) {
     engine.Start(spy);
-    desktop.SetClock(36100);
+    desktop.Clock().SetClock(36100);
     engine.SetTimer1Enabled(true);
     engine.RunFor(20);
     engine.SetTimer1Enabled(true);  // again, while it runs: the period goes on
@@ -172,7 +172,7 @@ TEST_F(SimFormsEngineTest, TimerTicksArriveAsPostedWmTimerEvery50Seconds) {
         EXPECT_NEAR(spy.clocks[i + 1], expected[i], 0.02) << i;
 
     std::size_t timers = 0;
-    for (const auto& received : desktop.Received(engine.Form())) {
+    for (const auto& received : desktop.Windows().Received(engine.Form())) {
         if (received.message != WM_TIMER) continue;
         ++timers;
         EXPECT_TRUE(received.posted);
@@ -183,7 +183,7 @@ TEST_F(SimFormsEngineTest, TimerTicksArriveAsPostedWmTimerEvery50Seconds) {
 
 TEST_F(SimFormsEngineTest, TimeToTheNextTickFollowsTheTimersPeriod) {
     engine.Start(spy);
-    desktop.SetClock(36100);
+    desktop.Clock().SetClock(36100);
     EXPECT_EQ(engine.SecondsToNextTick(), std::nullopt);
     engine.SetTimer1Enabled(true);
     engine.RunFor(20);
@@ -203,14 +203,14 @@ TEST_F(SimFormsEngineTest, TimeToTheNextTickFollowsTheTimersPeriod) {
 // that was stopped, and the new run ticks 50 s after it began.
 TEST_F(SimFormsEngineTest, DisablingTheTimerDropsATickAlreadyWaiting) {
     engine.Start(spy);
-    desktop.SetClock(36100);
+    desktop.Clock().SetClock(36100);
     spy.on = [&](const std::string& event) {
         if (event != "Click Command2") return;
         engine.SetTimer1Enabled(false);
         engine.SetTimer1Enabled(true);
     };
     // The click is queued in the same instant as the tick, just before it.
-    desktop.ScheduleAfter(50, [&] { Post(ControlId::Command2); });
+    desktop.Clock().ScheduleAfter(50, [&] { Post(ControlId::Command2); });
     engine.SetTimer1Enabled(true);
     engine.RunFor(120);
     EXPECT_EQ(After(), (std::vector<std::string>{"Click Command2", "Tick"}));
@@ -237,34 +237,34 @@ TEST_F(SimFormsEngineTest, MessageBoxIsModalUntilClosed) {
     for (const Closer& closer : closers) {
         WindowHandle box = 0;
         bool formEnabledWhileOpen = true;
-        desktop.ScheduleAfter(3, [&] {
+        desktop.Clock().ScheduleAfter(3, [&] {
             box = engine.OpenMessageBox();
-            formEnabledWhileOpen = desktop.IsEnabled(engine.Form());
+            formEnabledWhileOpen = desktop.Windows().IsEnabled(engine.Form());
             closer.close();
         });
-        const double opened = desktop.Now();
+        const double opened = desktop.Clock().Now();
         engine.ShowMessageBox(u"Read", u"caf\u00E9 \u2039\u203A");
-        const double returned = desktop.Now();
+        const double returned = desktop.Clock().Now();
 
         EXPECT_NEAR(returned - opened, 3, 0.05) << closer.name;
         ASSERT_NE(box, 0u) << closer.name;
-        EXPECT_FALSE(desktop.IsWindow(box)) << closer.name;
+        EXPECT_FALSE(desktop.Windows().IsWindow(box)) << closer.name;
         EXPECT_EQ(engine.OpenMessageBox(), 0u) << closer.name;
         EXPECT_FALSE(formEnabledWhileOpen) << closer.name;
-        EXPECT_TRUE(desktop.IsEnabled(engine.Form())) << closer.name;
+        EXPECT_TRUE(desktop.Windows().IsEnabled(engine.Form())) << closer.name;
     }
 }
 
 TEST_F(SimFormsEngineTest, MessageBoxWindowCarriesTitleTextAndOk) {
     engine.Start(spy);
     std::vector<std::string> seen;
-    desktop.ScheduleAfter(1, [&] {
+    desktop.Clock().ScheduleAfter(1, [&] {
         const WindowHandle box = engine.OpenMessageBox();
-        seen.push_back(desktop.ClassName(box));
-        seen.push_back(desktop.WindowText(box));
-        for (WindowHandle child : desktop.Children(box))
-            seen.push_back(desktop.ClassName(child) + ": " + desktop.WindowText(child));
-        seen.push_back(desktop.Children(0).front() == box ? "on top" : "below");
+        seen.push_back(desktop.Windows().ClassName(box));
+        seen.push_back(desktop.Windows().WindowText(box));
+        for (WindowHandle child : desktop.Windows().Children(box))
+            seen.push_back(desktop.Windows().ClassName(child) + ": " + desktop.Windows().WindowText(child));
+        seen.push_back(desktop.Windows().Children(0).front() == box ? "on top" : "below");
         engine.CloseMessageBox();
     });
     engine.ShowMessageBox(u"Read", u"caf\u00E9 \u2039\u203A");
@@ -276,7 +276,7 @@ TEST_F(SimFormsEngineTest, ABoxNothingCanCloseIsAnError) {
     engine.Start(spy);
     EXPECT_THROW(engine.ShowMessageBox(u"Read", u"forever"), std::logic_error);
     EXPECT_EQ(engine.OpenMessageBox(), 0u);
-    EXPECT_TRUE(desktop.IsEnabled(engine.Form()));
+    EXPECT_TRUE(desktop.Windows().IsEnabled(engine.Form()));
 }
 
 // A click whose handler waits; during the wait the window is asked to close, and the close request ends.
@@ -285,7 +285,7 @@ TEST_F(SimFormsEngineTest, EndingInsideAWaitUnwindsAndTheWaiterNeverResumes) {
     spy.on = [&](const std::string& event) {
         if (event == "Click Command1") {
             engine.SetTimer1Enabled(true);
-            desktop.ScheduleAfter(2, [&] { engine.RequestClose(); });
+            desktop.Clock().ScheduleAfter(2, [&] { engine.RequestClose(); });
             Pause(5);
             spy.events.push_back("resumed");
         }
@@ -297,8 +297,8 @@ TEST_F(SimFormsEngineTest, EndingInsideAWaitUnwindsAndTheWaiterNeverResumes) {
 
     EXPECT_EQ(After(), (std::vector<std::string>{"Click Command1", "CloseRequest"}));
     EXPECT_TRUE(engine.Ended());
-    EXPECT_FALSE(desktop.IsWindow(form));
-    EXPECT_FALSE(desktop.IsWindow(start));
+    EXPECT_FALSE(desktop.Windows().IsWindow(form));
+    EXPECT_FALSE(desktop.Windows().IsWindow(start));
     EXPECT_EQ(engine.Form(), 0u);
     EXPECT_FALSE(engine.Timer1Enabled());
 
@@ -317,7 +317,7 @@ TEST_F(SimFormsEngineTest, EndingWhileABoxIsOpenTakesTheBoxAlong) {
         }
         if (event == "CloseRequest") engine.EndProgram();
     };
-    desktop.ScheduleAfter(1, [&] {
+    desktop.Clock().ScheduleAfter(1, [&] {
         box = engine.OpenMessageBox();
         desktop.PostMessageA(engine.Form(), WM_CLOSE, 0, 0);
     });
@@ -325,7 +325,7 @@ TEST_F(SimFormsEngineTest, EndingWhileABoxIsOpenTakesTheBoxAlong) {
     engine.RunFor(10);
     EXPECT_EQ(After(), (std::vector<std::string>{"Click Command3", "CloseRequest"}));
     EXPECT_NE(box, 0u);
-    EXPECT_FALSE(desktop.IsWindow(box));
+    EXPECT_FALSE(desktop.Windows().IsWindow(box));
     EXPECT_TRUE(engine.Ended());
 }
 
@@ -348,7 +348,7 @@ TEST_F(SimFormsEngineTest, CloseRequestIsAnEventNotAClose) {
     engine.RunFor(1);
     engine.RequestClose();
     EXPECT_EQ(After(), (std::vector<std::string>{"CloseRequest", "CloseRequest"}));
-    EXPECT_TRUE(desktop.IsWindow(engine.Form()));
+    EXPECT_TRUE(desktop.Windows().IsWindow(engine.Form()));
     EXPECT_FALSE(engine.Ended());
 }
 
@@ -364,7 +364,7 @@ TEST_F(SimFormsEngineTest, TextsAreTheControlsWindowTexts) {
 TEST_F(SimFormsEngineTest, MinimizeMinimizesTheWindow) {
     engine.Start(spy);
     engine.Minimize();
-    EXPECT_TRUE(desktop.IsMinimized(engine.Form()));
+    EXPECT_TRUE(desktop.Windows().IsMinimized(engine.Form()));
 }
 
 }  // namespace

@@ -22,14 +22,14 @@ class TestChatRoom {
 
     explicit TestChatRoom(AolAutomation::Sim::SimWindowSystem& desktop) {
         using AolAutomation::Sim::kClientProcess;
-        frame_ = desktop.CreateWindow(
+        frame_ = desktop.Windows().CreateWindow(
             {.className = "AOL Frame25", .caption = "America  Online", .process = kClientProcess});
-        const auto mdi = desktop.CreateWindow(
+        const auto mdi = desktop.Windows().CreateWindow(
             {.className = "MDIClient", .caption = "", .parent = frame_, .process = kClientProcess});
-        const auto room = desktop.CreateWindow(
+        const auto room = desktop.Windows().CreateWindow(
             {.className = "AOL Child", .caption = "Lobby 12", .parent = mdi, .process = kClientProcess});
         auto child = [&](const char* kind) {
-            return desktop.CreateWindow(
+            return desktop.Windows().CreateWindow(
                 {.className = kind, .caption = "", .parent = room, .process = kClientProcess});
         };
         child("RICHCNTL");  // the transcript
@@ -37,16 +37,16 @@ class TestChatRoom {
         child("_AOL_Listbox");
         child("_AOL_Icon");
         child("_AOL_Static");
-        desktop.SetWindowProc(input_,
-                              [this](AolAutomation::Sim::SimWindowSystem& d, AolAutomation::WindowHandle w,
-                                     const AolAutomation::Sim::Message& m) {
-                                  if (m.message != AolAutomation::WM_CHAR || m.wParam != 13)
-                                      return d.DefaultWindowProc(w, m);
-                                  arrivals_.push_back({d.WindowText(w), d.Now()});
-                                  d.SetWindowText(w, "");
-                                  if (onLine) onLine();
-                                  return 0;
-                              });
+        desktop.Windows().SetWindowProc(
+            input_, [this](AolAutomation::Sim::SimWindowSystem& d, AolAutomation::WindowHandle w,
+                           const AolAutomation::Sim::Message& m) {
+                if (m.message != AolAutomation::WM_CHAR || m.wParam != 13)
+                    return d.Windows().DefaultWindowProc(w, m);
+                arrivals_.push_back({d.Windows().WindowText(w), d.Clock().Now()});
+                d.Windows().SetWindowText(w, "");
+                if (onLine) onLine();
+                return 0;
+            });
     }
     TestChatRoom(const TestChatRoom&) = delete;
     TestChatRoom& operator=(const TestChatRoom&) = delete;

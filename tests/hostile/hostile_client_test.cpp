@@ -110,7 +110,7 @@ std::vector<WindowHandle> AllWindows(const Sim::SimWindowSystem& desktop) {
     while (!parents.empty()) {
         const WindowHandle parent = parents.back();
         parents.pop_back();
-        for (const WindowHandle child : desktop.Children(parent)) {
+        for (const WindowHandle child : desktop.Windows().Children(parent)) {
             windows.push_back(child);
             parents.push_back(child);
         }

@@ -55,7 +55,8 @@ class InspectTest : public ::testing::Test {
 
     // The report, with each window's process named as the simulated desktop names it.
     std::string Report(const InspectOptions& options = {}) {
-        return Inspect(options, [this](std::uint32_t process) { return desktop.ProcessName(process); })
+        return Inspect(options,
+                       [this](std::uint32_t process) { return desktop.Memory().ProcessName(process); })
             .report;
     }
     // The state line under the locator `name`.
@@ -197,9 +198,10 @@ TEST_F(InspectTest, APartMissingFromAWindowThatIsThereIsBrokenWithWhereAWindowNo
     const std::vector<Case> cases = {
         {"a toolbar with five icons",
          [](Desktop& d, Client& c) {
-             const auto all = d.Children(d.Children(d.Children(c.Frame())[0])[0]);
+             const auto all =
+                 d.Windows().Children(d.Windows().Children(d.Windows().Children(c.Frame())[0])[0]);
              for (std::size_t i = 5; i < 12; ++i)
-                 d.DestroyWindow(all[i]);
+                 d.Windows().DestroyWindow(all[i]);
          },
          {{"toolbar icon 3", "    holds: 0x00001005 AOL Toolbar > _AOL_Toolbar > _AOL_Icon#3 \"\""},
           {"toolbar icon 6", "    broken: " + icons},
@@ -209,7 +211,7 @@ TEST_F(InspectTest, APartMissingFromAWindowThatIsThereIsBrokenWithWhereAWindowNo
         {"a chat room without its input box",
          [](Desktop& d, Client& c) {
              const auto room = c.OpenRoom("Town Square", {"Ann"});
-             d.DestroyWindow(d.Children(room)[1]);
+             d.Windows().DestroyWindow(d.Windows().Children(room)[1]);
          },
          {{"chat room", "    holds: 0x00001012 MDIClient > AOL Child \"Town Square\""},
           {"room input box",
@@ -238,7 +240,7 @@ TEST_F(InspectTest, APartMissingFromAWindowThatIsThereIsBrokenWithWhereAWindowNo
         {"a frame without its MDI area",
          [](Desktop& d, Client& c) {
              c.OpenRoom("Town Square", {"Ann"});
-             d.DestroyWindow(d.Children(c.Frame())[1]);
+             d.Windows().DestroyWindow(d.Windows().Children(c.Frame())[1]);
          },
          {{"MDI area", "    broken: AOL Frame25 > MDIClient: no such child"},
           {"chat room", "    broken: AOL Frame25 > MDIClient: no such child"},
@@ -412,7 +414,7 @@ TEST_F(InspectTest, AMailboxShowsItsListsEntriesAndItsPagesHold) {
 TEST_F(InspectTest, AListOfManyEntriesShowsTheFirstOnesAndHowManyMore) {
     const AolAutomation::WindowHandle room = client.OpenRoom("Town Square", {"Ann"});
     for (int i = 0; i < 250; ++i)
-        client.MemberEnters(room, {"M" + std::to_string(i)});
+        client.Chat().MemberEnters(room, {"M" + std::to_string(i)});
 
     const std::string report = Inspect({}).report;
 
@@ -506,7 +508,7 @@ TEST_F(InspectTest, JsonCarriesTheSameTreeStatesAndSummaryWithTextsEscaped) {
 
 TEST_F(InspectTest, JsonGivesAListsEntriesAndABrokenLocatorsWhere) {
     const AolAutomation::WindowHandle room = client.OpenRoom("Town Square", {"Ann", "Bob"});
-    desktop.DestroyWindow(desktop.Children(room)[1]);
+    desktop.Windows().DestroyWindow(desktop.Windows().Children(room)[1]);
     InspectOptions options;
     options.json = true;
     options.underClass = "_AOL_Listbox";

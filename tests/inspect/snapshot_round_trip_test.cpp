@@ -35,7 +35,9 @@ struct Reports {
 
 Reports Look(Sim::SimWindowSystem& desktop) {
     desktop.DeliverPendingMessages();
-    const ProcessNames names = [&desktop](std::uint32_t process) { return desktop.ProcessName(process); };
+    const ProcessNames names = [&desktop](std::uint32_t process) {
+        return desktop.Memory().ProcessName(process);
+    };
     Reports reports;
     reports.text = Inspect({}, names).report;
     InspectOptions json;

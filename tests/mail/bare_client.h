@@ -24,7 +24,7 @@ class BareClient {
         area = Make("MDIClient", "", frame);
     }
     WindowHandle Make(const std::string& className, const std::string& caption, WindowHandle parent) {
-        return desktop.CreateWindow(Sim::Spec(className, caption, parent, Sim::kClientProcess));
+        return desktop.Windows().CreateWindow(Sim::Spec(className, caption, parent, Sim::kClientProcess));
     }
     // An "AOL Child" with one child of each class, in order.
     WindowHandle Child(const std::string& caption, const std::vector<std::string>& classes) {
@@ -48,11 +48,12 @@ class BareClient {
     }
     // Makes the window ignore WM_CLOSE.
     void Stays(WindowHandle window) {
-        desktop.SetWindowProc(window, [](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
-            return m.message == WM_CLOSE ? 0 : d.DefaultWindowProc(w, m);
-        });
+        desktop.Windows().SetWindowProc(
+            window, [](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
+                return m.message == WM_CLOSE ? 0 : d.Windows().DefaultWindowProc(w, m);
+            });
     }
-    double Now() const { return desktop.Now(); }
+    double Now() const { return desktop.Clock().Now(); }
 
     Sim::SimWindowSystem desktop;
     TracingWindowSystem trace{desktop};

@@ -30,7 +30,7 @@ struct ListClient {
         list = client.Make("_AOL_Tree", "", client.Make("_AOL_TabPage", "", tabs));
         for (int i = 0; i < 7; ++i)
             icon = client.Make("_AOL_Icon", "", box);
-        client.desktop.SetWindowProc(
+        client.desktop.Windows().SetWindowProc(
             list, [this](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
                 const auto at = [&]() -> const std::string* {
                     return m.wParam < entries.size() ? &entries[m.wParam] : nullptr;
@@ -47,16 +47,16 @@ struct ListClient {
                         selected = m.wParam;
                         return static_cast<std::int32_t>(m.wParam);
                     default:
-                        return d.DefaultWindowProc(w, m);
+                        return d.Windows().DefaultWindowProc(w, m);
                 }
             });
-        client.desktop.SetWindowProc(
+        client.desktop.Windows().SetWindowProc(
             icon, [this](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
                 if (m.message == WM_LBUTTONUP && selected < entries.size()) {
                     removed.push_back(entries[selected]);
                     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(selected));
                 }
-                return d.DefaultWindowProc(w, m);
+                return d.Windows().DefaultWindowProc(w, m);
             });
     }
     BareClient client;

@@ -50,7 +50,7 @@ TEST(HostileMailTest, ListsThatLieGiveTheEmptyResultAndEverySweepEnds) {
         const WindowHandle incoming = client.Make("AOL Child", "Incoming/Saved Mail", client.area);
         const WindowHandle incomingList = client.Make("_AOL_Tree", "", incoming);
         for (const WindowHandle hostile : {list, incomingList}) {
-            client.desktop.SetWindowProc(
+            client.desktop.Windows().SetWindowProc(
                 hostile, [&c](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
                     switch (m.message) {
                         case LB_GETCOUNT:
@@ -60,7 +60,7 @@ TEST(HostileMailTest, ListsThatLieGiveTheEmptyResultAndEverySweepEnds) {
                         case LB_GETTEXT:
                             return CopyToBuffer(c.text, m.buffer, m.buffer.size());
                         default:
-                            return d.DefaultWindowProc(w, m);
+                            return d.Windows().DefaultWindowProc(w, m);
                     }
                 });
         }
@@ -109,21 +109,21 @@ TEST(HostileMailTest, ListsThatClaimTooMuchAreReadOnlyWithinTheCallsBounds) {
         for (int i = 0; i < 8; ++i)
             client.Make("_AOL_Icon", "", box);
         std::size_t lengths = 0, texts = 0;
-        client.desktop.SetWindowProc(list,
-                                     [&](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
-                                         switch (m.message) {
-                                             case LB_GETCOUNT:
-                                                 return c.count;
-                                             case LB_GETTEXTLEN:
-                                                 ++lengths;
-                                                 return c.length;
-                                             case LB_GETTEXT:
-                                                 ++texts;
-                                                 return CopyToBuffer(c.entry, m.buffer, m.buffer.size());
-                                             default:
-                                                 return d.DefaultWindowProc(w, m);
-                                         }
-                                     });
+        client.desktop.Windows().SetWindowProc(
+            list, [&](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
+                switch (m.message) {
+                    case LB_GETCOUNT:
+                        return c.count;
+                    case LB_GETTEXTLEN:
+                        ++lengths;
+                        return c.length;
+                    case LB_GETTEXT:
+                        ++texts;
+                        return CopyToBuffer(c.entry, m.buffer, m.buffer.size());
+                    default:
+                        return d.Windows().DefaultWindowProc(w, m);
+                }
+            });
         Testing::MemoryList listed;
         ListMailTab1(listed);
         EXPECT_EQ(listed.Items().size(), c.listed);
@@ -149,7 +149,7 @@ TEST(HostileMailTest, AnErrorTextOf16000NamesIsReadInOnePassAndOnePastTheBoundNo
     BareClient client;
     const WindowHandle error = client.Make("AOL Child", "Error", client.area);
     const WindowHandle view = client.Make("_AOL_View", "", error);
-    client.desktop.SetWindowText(view, text);
+    client.desktop.Windows().SetWindowText(view, text);
 
     const std::u16string read = ReadErrorText(view).value_or(u"");
     EXPECT_EQ(ErrorNameCount(), 16000);
@@ -160,9 +160,10 @@ TEST(HostileMailTest, AnErrorTextOf16000NamesIsReadInOnePassAndOnePastTheBoundNo
     EXPECT_FALSE(ErrorTextLists(read, u"Not a known screen name"));
 
     // A view that tells a text past the bound is asked its length and nothing more.
-    client.desktop.SetWindowProc(view, [](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
-        return m.message == WM_GETTEXTLENGTH ? kMostErrorText + 1 : d.DefaultWindowProc(w, m);
-    });
+    client.desktop.Windows().SetWindowProc(
+        view, [](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
+            return m.message == WM_GETTEXTLENGTH ? kMostErrorText + 1 : d.Windows().DefaultWindowProc(w, m);
+        });
     client.trace.Clear();
     EXPECT_EQ(ReadErrorText(view), std::nullopt);
     EXPECT_EQ(ErrorNameCount(), 0);
@@ -178,13 +179,13 @@ TEST(HostileMailTest, AListThatGoesWhileItIsReadReadsAsEmpty) {
     BareClient client;
     const WindowHandle incoming = client.Make("AOL Child", "Incoming/Saved Mail", client.area);
     const WindowHandle list = client.Make("_AOL_Tree", "", incoming);
-    client.desktop.SetWindowProc(list,
-                                 [incoming](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
-                                     if (m.message == LB_GETCOUNT) return 4;
-                                     if (m.message != LB_GETTEXTLEN) return d.DefaultWindowProc(w, m);
-                                     d.DestroyWindow(incoming);
-                                     return 12;
-                                 });
+    client.desktop.Windows().SetWindowProc(
+        list, [incoming](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
+            if (m.message == LB_GETCOUNT) return 4;
+            if (m.message != LB_GETTEXTLEN) return d.Windows().DefaultWindowProc(w, m);
+            d.Windows().DestroyWindow(incoming);
+            return 12;
+        });
 
     EXPECT_EQ(IncomingMailSubject(0), u"");
     EXPECT_EQ(IncomingMailSender(0), u"");
@@ -210,13 +211,12 @@ TEST(HostileMailTest, AnErrorViewThatLiesAboutItsLengthGivesNamesOnlyFromWhatItW
         BareClient client;
         const WindowHandle error = client.Make("AOL Child", "Error", client.area);
         const WindowHandle view = client.Make("_AOL_View", "", error);
-        client.desktop.SetWindowProc(view,
-                                     [&c](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
-                                         if (m.message == WM_GETTEXTLENGTH) return c.length;
-                                         if (m.message == WM_GETTEXT)
-                                             return CopyToBuffer(c.text, m.buffer, m.wParam);
-                                         return d.DefaultWindowProc(w, m);
-                                     });
+        client.desktop.Windows().SetWindowProc(
+            view, [&c](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
+                if (m.message == WM_GETTEXTLENGTH) return c.length;
+                if (m.message == WM_GETTEXT) return CopyToBuffer(c.text, m.buffer, m.wParam);
+                return d.Windows().DefaultWindowProc(w, m);
+            });
 
         EXPECT_EQ(ErrorNameCount(), c.count);
         EXPECT_EQ(ErrorName(1), c.first);

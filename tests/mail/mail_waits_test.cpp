@@ -97,8 +97,8 @@ TEST(MailWaitsTest, ForwardMailPressesOnceAPauseApartAndClosesTheOpenMailAPauseA
     std::vector<double> presses;
     double closed = 0;
     tier.Trace().SetSink([&](const std::string& call) {
-        if (call.find("WM_LBUTTONUP") != std::string::npos) presses.push_back(tier.Desktop().Now());
-        if (call == "PostMessageA(open, WM_CLOSE, 0, 0) = 1") closed = tier.Desktop().Now();
+        if (call.find("WM_LBUTTONUP") != std::string::npos) presses.push_back(tier.Desktop().Clock().Now());
+        if (call == "PostMessageA(open, WM_CLOSE, 0, 0) = 1") closed = tier.Desktop().Clock().Now();
     });
 
     ForwardMail(u"Bob", u"fyi", false);
@@ -124,7 +124,7 @@ TEST(MailWaitsTest, ForwardMailShortensASubjectAndPressesAboutOnceASecondUntilTh
         client.Make("_AOL_Static", "Send Now", forward);
         for (const std::string& className : BareClient::Compose(14))
             client.Make(className, "", forward);
-        client.desktop.SetWindowText(client.Nth(forward, "_AOL_Edit", 3), c.proposed);
+        client.desktop.Windows().SetWindowText(client.Nth(forward, "_AOL_Edit", 3), c.proposed);
         const WindowHandle open = client.Child("Mail", {"RICHCNTL", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon",
                                                         "_AOL_Icon", "_AOL_Icon", "_AOL_Icon", "_AOL_Icon"});
         client.trace.NameHandle(client.Nth(forward, "_AOL_Icon", 12), "send");
@@ -133,7 +133,7 @@ TEST(MailWaitsTest, ForwardMailShortensASubjectAndPressesAboutOnceASecondUntilTh
 
         ForwardMail(u"Ann", u"x", true);
 
-        EXPECT_EQ(client.desktop.WindowText(client.Nth(forward, "_AOL_Edit", 3)), c.shortened);
+        EXPECT_EQ(client.desktop.Windows().WindowText(client.Nth(forward, "_AOL_Edit", 3)), c.shortened);
         const auto calls = client.trace.Calls();
         const std::size_t presses = CallsStartingWith(calls, {"SendMessageA(send, WM_LBUTTONUP"}).size();
         EXPECT_GE(presses, 4u);
@@ -214,20 +214,20 @@ TEST(MailWaitsTest, WithoutAnErrorWindowTheCheckAnswersFalseAndStillDiscardsItsP
         const WindowHandle write = client.Child("Write Mail", BareClient::Compose(14));
         WindowHandle no = 0;
         // Write Mail stays when closed; the client may ask about it.
-        client.desktop.SetWindowProc(
+        client.desktop.Windows().SetWindowProc(
             write, [&](Sim::SimWindowSystem& d, WindowHandle w, const Sim::Message& m) {
-                if (m.message != WM_CLOSE) return d.DefaultWindowProc(w, m);
+                if (m.message != WM_CLOSE) return d.Windows().DefaultWindowProc(w, m);
                 if (asks && no == 0) {
                     const WindowHandle question = client.Make("#32770", "America Online", 0);
                     client.Make("Button", "&Yes", question);
                     no = client.Make("Button", "&No", question);
                     client.trace.NameHandle(no, "no");
                     // No discards the mail and ends the question.
-                    d.SetWindowProc(
+                    d.Windows().SetWindowProc(
                         no, [w, question](Sim::SimWindowSystem& desk, WindowHandle b, const Sim::Message& k) {
-                            if (k.message != WM_KEYUP) return desk.DefaultWindowProc(b, k);
-                            desk.DestroyWindow(question);
-                            desk.DestroyWindow(w);
+                            if (k.message != WM_KEYUP) return desk.Windows().DefaultWindowProc(b, k);
+                            desk.Windows().DestroyWindow(question);
+                            desk.Windows().DestroyWindow(w);
                             return 0;
                         });
                 }

@@ -37,18 +37,18 @@ TEST(MenuCountsThatLieTest, AMenuBarClaimingBillionsOfItemsIsLookedAtForTheBound
         Sim::SimWindowSystem desktop;
         ClaimingMenus menus(desktop, count);
         ScopedWindowSystem guard(menus);
-        const WindowHandle frame = desktop.CreateWindow(Sim::Spec("AOL Frame25", "America Online"));
-        const MenuHandle bar = desktop.CreateMenu();
-        const MenuHandle dropDown = desktop.CreateMenu();
-        desktop.AppendMenuItem(dropDown, "&Open", 77);
-        desktop.AppendSubMenu(bar, "&File", dropDown);
-        desktop.SetMenu(frame, bar);
+        const WindowHandle frame = desktop.Windows().CreateWindow(Sim::Spec("AOL Frame25", "America Online"));
+        const MenuHandle bar = desktop.Menus().CreateMenu();
+        const MenuHandle dropDown = desktop.Menus().CreateMenu();
+        desktop.Menus().AppendMenuItem(dropDown, "&Open", 77);
+        desktop.Menus().AppendSubMenu(bar, "&File", dropDown);
+        desktop.Windows().SetMenu(frame, bar);
 
         RunMenuByText(u"nowhere");
 
         EXPECT_LE(menus.texts, kMostWalkSteps);
         EXPECT_GT(menus.texts, 0);
-        for (const auto& m : desktop.Received(frame))
+        for (const auto& m : desktop.Windows().Received(frame))
             EXPECT_NE(m.message, WM_COMMAND);
     }
 }

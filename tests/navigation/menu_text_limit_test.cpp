@@ -24,17 +24,17 @@ TEST(MenuTextLimitTest, OnlyTheFirst99CharactersOfAnItemAreCompared) {
     for (const auto& c : cases) {
         Sim::SimWindowSystem desktop;
         ScopedWindowSystem guard(desktop);
-        const WindowHandle frame = desktop.CreateWindow(Sim::Spec("AOL Frame25", "America Online"));
-        const MenuHandle bar = desktop.CreateMenu();
-        const MenuHandle dropDown = desktop.CreateMenu();
-        desktop.AppendMenuItem(dropDown, text, 77);
-        desktop.AppendSubMenu(bar, "&Long", dropDown);
-        desktop.SetMenu(frame, bar);
+        const WindowHandle frame = desktop.Windows().CreateWindow(Sim::Spec("AOL Frame25", "America Online"));
+        const MenuHandle bar = desktop.Menus().CreateMenu();
+        const MenuHandle dropDown = desktop.Menus().CreateMenu();
+        desktop.Menus().AppendMenuItem(dropDown, text, 77);
+        desktop.Menus().AppendSubMenu(bar, "&Long", dropDown);
+        desktop.Windows().SetMenu(frame, bar);
 
         RunMenuByText(c.looked);
 
         std::size_t commands = 0;
-        for (const auto& m : desktop.Received(frame))
+        for (const auto& m : desktop.Windows().Received(frame))
             commands += m.message == WM_COMMAND && m.wParam == 77 ? 1 : 0;
         EXPECT_EQ(commands, c.runs ? 1u : 0u) << std::string(c.looked.begin(), c.looked.end());
     }
@@ -43,23 +43,23 @@ TEST(MenuTextLimitTest, OnlyTheFirst99CharactersOfAnItemAreCompared) {
 TEST(MenuTextLimitTest, ItemTextsOfAnyBytesAndLengthAreReadWithinTheBuffer) {
     Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
-    const WindowHandle frame = desktop.CreateWindow(Sim::Spec("AOL Frame25", "America Online"));
-    const MenuHandle bar = desktop.CreateMenu();
-    const MenuHandle dropDown = desktop.CreateMenu();
+    const WindowHandle frame = desktop.Windows().CreateWindow(Sim::Spec("AOL Frame25", "America Online"));
+    const MenuHandle bar = desktop.Menus().CreateMenu();
+    const MenuHandle dropDown = desktop.Menus().CreateMenu();
     std::string everyByte;
     for (int b = 1; b < 256; ++b)
         everyByte.push_back(static_cast<char>(b));
-    desktop.AppendMenuItem(dropDown, everyByte + std::string(100000, '\xFF'), 1);
-    desktop.AppendMenuItem(dropDown, "", 2);
-    desktop.AppendMenuItem(dropDown, "\xC0\xC9\xDE target", 3);
-    desktop.AppendSubMenu(bar, "&Bytes", dropDown);
-    desktop.SetMenu(frame, bar);
+    desktop.Menus().AppendMenuItem(dropDown, everyByte + std::string(100000, '\xFF'), 1);
+    desktop.Menus().AppendMenuItem(dropDown, "", 2);
+    desktop.Menus().AppendMenuItem(dropDown, "\xC0\xC9\xDE target", 3);
+    desktop.Menus().AppendSubMenu(bar, "&Bytes", dropDown);
+    desktop.Windows().SetMenu(frame, bar);
 
     // Upper-case 8-bit letters lowered: the third item, not the first, whose 99 bytes hold no such run.
     RunMenuByText(u"\u00E0\u00E9\u00FE target");
 
-    ASSERT_EQ(desktop.Received(frame).size(), 1u);
-    EXPECT_EQ(desktop.Received(frame)[0].wParam, 3u);
+    ASSERT_EQ(desktop.Windows().Received(frame).size(), 1u);
+    EXPECT_EQ(desktop.Windows().Received(frame)[0].wParam, 3u);
 }
 
 TEST(MenuTextLimitTest, AMatchOnAnItemWithNoCommandRunsNothingAndEndsTheSearch) {
@@ -67,19 +67,19 @@ TEST(MenuTextLimitTest, AMatchOnAnItemWithNoCommandRunsNothingAndEndsTheSearch) 
     // the buffer stays 100 spaces, which a text of spaces matches.
     Sim::SimWindowSystem desktop;
     ScopedWindowSystem guard(desktop);
-    const WindowHandle frame = desktop.CreateWindow(Sim::Spec("AOL Frame25", "America Online"));
-    const MenuHandle bar = desktop.CreateMenu();
-    const MenuHandle dropDown = desktop.CreateMenu();
-    const MenuHandle sub = desktop.CreateMenu();
-    desktop.AppendMenuItem(sub, "Deep", 5);
-    desktop.AppendSubMenu(dropDown, "&More", sub);
-    desktop.AppendMenuItem(dropDown, "Also  spaced", 6);
-    desktop.AppendSubMenu(bar, "&Go", dropDown);
-    desktop.SetMenu(frame, bar);
+    const WindowHandle frame = desktop.Windows().CreateWindow(Sim::Spec("AOL Frame25", "America Online"));
+    const MenuHandle bar = desktop.Menus().CreateMenu();
+    const MenuHandle dropDown = desktop.Menus().CreateMenu();
+    const MenuHandle sub = desktop.Menus().CreateMenu();
+    desktop.Menus().AppendMenuItem(sub, "Deep", 5);
+    desktop.Menus().AppendSubMenu(dropDown, "&More", sub);
+    desktop.Menus().AppendMenuItem(dropDown, "Also  spaced", 6);
+    desktop.Menus().AppendSubMenu(bar, "&Go", dropDown);
+    desktop.Windows().SetMenu(frame, bar);
 
     RunMenuByText(u"  ");
 
-    EXPECT_TRUE(desktop.Received(frame).empty());
+    EXPECT_TRUE(desktop.Windows().Received(frame).empty());
 }
 
 }  // namespace

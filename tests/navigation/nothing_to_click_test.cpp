@@ -36,11 +36,11 @@ void ExpectEndsAtOnceTouchingNothing(Sim::SimWindowSystem& desktop, TracingWindo
     SCOPED_TRACE(c.routine);
     SetWaitLimitSeconds(5);
     trace.Clear();
-    const double start = desktop.Now();
+    const double start = desktop.Clock().Now();
 
     EXPECT_TRUE(c.run());
 
-    EXPECT_LT(desktop.Now() - start, 0.001);
+    EXPECT_LT(desktop.Clock().Now() - start, 0.001);
     EXPECT_EQ(Testing::CallsStartingWith(trace.Calls(), {"PostMessageA", "SetCursorPos", "WaitForMessage",
                                                          "DeliverPendingMessages", "SendMessageA"}),
               std::vector<std::string>{});
@@ -84,7 +84,7 @@ TEST(NothingToClickTest, AToolbarWithoutTheIconEndsTheRoutinesThatPressItAtOnce)
         const WindowHandle first = tier.Plain().FindWindowExA(toolbar, 0, "_AOL_Icon", std::nullopt);
         while (const WindowHandle next =
                    tier.Plain().FindWindowExA(toolbar, first, "_AOL_Icon", std::nullopt))
-            tier.Desktop().DestroyWindow(next);
+            tier.Desktop().Windows().DestroyWindow(next);
         ExpectEndsAtOnceTouchingNothing(tier.Desktop(), tier.Trace(), c);
     }
 }

@@ -21,7 +21,7 @@ class PickToolbarMenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SetWaitLimitSeconds(0.05);
-        desktop().SetScreenSize(800, 600);
+        desktop().Screen().SetScreenSize(800, 600);
         desktop().SetCursorPos(kUsersPlace.x, kUsersPlace.y);
     }
     Sim::SimWindowSystem& desktop() { return tier.Desktop(); }
@@ -30,10 +30,10 @@ class PickToolbarMenuTest : public ::testing::Test {
     }
     // The client's popup menu, 0 when none is open.
     WindowHandle ClientMenu() {
-        for (WindowHandle w : desktop().Children(0)) {
+        for (WindowHandle w : desktop().Windows().Children(0)) {
             std::uint32_t process = 0;
             desktop().GetWindowThreadProcessId(w, &process);
-            if (desktop().ClassName(w) == "#32768" && process == Sim::kClientProcess) return w;
+            if (desktop().Windows().ClassName(w) == "#32768" && process == Sim::kClientProcess) return w;
         }
         return 0;
     }
@@ -41,15 +41,15 @@ class PickToolbarMenuTest : public ::testing::Test {
 };
 
 TEST_F(PickToolbarMenuTest, TheMenuIsSeenAMomentAfterTheClickThatTheClientTookWhileTheWaitDeliveredNothing) {
-    const double start = desktop().Now();
+    const double start = desktop().Clock().Now();
 
     PickToolbarMenu(3, {VK_DOWN});
 
-    const double took = desktop().Now() - start;
-    EXPECT_GE(took, Sim::SimWindowSystem::kPopupMenuShowSeconds);
-    EXPECT_LT(took, Sim::SimWindowSystem::kPopupMenuShowSeconds + 0.001);
+    const double took = desktop().Clock().Now() - start;
+    EXPECT_GE(took, Sim::SimPopupMenus::kPopupMenuShowSeconds);
+    EXPECT_LT(took, Sim::SimPopupMenus::kPopupMenuShowSeconds + 0.001);
     EXPECT_NE(ClientMenu(), 0u);
-    EXPECT_EQ(desktop().Cursor(), kUsersPlace);
+    EXPECT_EQ(desktop().Screen().Cursor(), kUsersPlace);
 }
 
 TEST_F(PickToolbarMenuTest, AnotherProgramsPopupMenuTakesNoKeysVisibleOrNot) {
@@ -60,7 +60,7 @@ TEST_F(PickToolbarMenuTest, AnotherProgramsPopupMenuTakesNoKeysVisibleOrNot) {
         SCOPED_TRACE(visible ? "visible" : "hidden");
         Sim::WindowSpec spec = Sim::Spec("#32768");
         spec.visible = visible;
-        const WindowHandle foreign = desktop().CreateWindow(spec);
+        const WindowHandle foreign = desktop().Windows().CreateWindow(spec);
         tier.Trace().NameHandle(foreign, "foreign");
         tier.Trace().NameHandle(tier.Model().ToolbarIcon(1), "icon1");
         tier.Trace().Clear();
@@ -73,7 +73,7 @@ TEST_F(PickToolbarMenuTest, AnotherProgramsPopupMenuTakesNoKeysVisibleOrNot) {
         EXPECT_TRUE(Testing::SameSequence(expected, Posted()));
         EXPECT_EQ(FindPopupMenu(), 0u) << "the locator does not give another program's menu";
         EXPECT_EQ(ClientMenu(), 0u);
-        desktop().DestroyWindow(foreign);
+        desktop().Windows().DestroyWindow(foreign);
     }
 }
 
@@ -81,16 +81,16 @@ TEST_F(PickToolbarMenuTest, TheCursorIsParkedPinnedToTheCornerAndPutBackWhenTheW
     // The click reaches a procedure that breaks off with an exception while the routine waits.
     const WindowHandle icon = tier.Model().ToolbarIcon(1);
     Point during{};
-    desktop().SetWindowProc(icon,
-                            [&](Sim::SimWindowSystem& d, WindowHandle, const Sim::Message&) -> std::int32_t {
-                                during = d.Cursor();
-                                throw std::runtime_error("broken off");
-                            });
+    desktop().Windows().SetWindowProc(
+        icon, [&](Sim::SimWindowSystem& d, WindowHandle, const Sim::Message&) -> std::int32_t {
+            during = d.Screen().Cursor();
+            throw std::runtime_error("broken off");
+        });
 
     EXPECT_THROW(PickToolbarMenu(1, {VK_DOWN}), std::runtime_error);
 
     EXPECT_EQ(during, (Point{799, 599}));
-    EXPECT_EQ(desktop().Cursor(), kUsersPlace);
+    EXPECT_EQ(desktop().Screen().Cursor(), kUsersPlace);
     const auto cursor = Testing::CallsStartingWith(tier.Trace().Calls(), {"GetCursorPos", "SetCursorPos"});
     EXPECT_EQ(cursor,
               (std::vector<std::string>{"GetCursorPos() = 1 (300, 200)", "SetCursorPos(12000, 9000) = 1",

@@ -21,7 +21,7 @@ struct Fixture {
     ScopedWindowSystem window{desktop};
     Testing::MemoryDesktopSystem files;
     ScopedDesktopSystem installed{files};
-    WindowHandle form = desktop.CreateWindow(Sim::Spec("ThunderForm", "Form2"));
+    WindowHandle form = desktop.Windows().CreateWindow(Sim::Spec("ThunderForm", "Form2"));
 };
 
 TEST(SimProgramControlsTest, AListLoadedFromAFileAnswersTheListMessages) {

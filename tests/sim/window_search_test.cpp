@@ -19,8 +19,8 @@ class SimWindowSystemTest : public ::testing::Test {
 };
 
 TEST_F(SimWindowSystemTest, FindWindowMatchesWholeNamesIgnoringCaseTopmostFirst) {
-    const WindowHandle older = desktop.CreateWindow(Spec("AOL Frame25", "America Online"));
-    const WindowHandle newer = desktop.CreateWindow(Spec("AOL Frame25", "Other"));
+    const WindowHandle older = desktop.Windows().CreateWindow(Spec("AOL Frame25", "America Online"));
+    const WindowHandle newer = desktop.Windows().CreateWindow(Spec("AOL Frame25", "Other"));
     struct Case {
         MatchText className, caption;
         WindowHandle expected;
@@ -43,11 +43,11 @@ TEST_F(SimWindowSystemTest, FindWindowMatchesWholeNamesIgnoringCaseTopmostFirst)
 }
 
 TEST_F(SimWindowSystemTest, FindWindowExWalksDirectChildrenInOrderAfterTheGivenOne) {
-    const WindowHandle parent = desktop.CreateWindow(Spec("Parent"));
-    const WindowHandle a = desktop.CreateWindow(Spec("Icon", "", parent));
-    const WindowHandle other = desktop.CreateWindow(Spec("Other", "", parent));
-    const WindowHandle b = desktop.CreateWindow(Spec("ICON", "", parent));
-    const WindowHandle grandchild = desktop.CreateWindow(Spec("Icon", "", other));
+    const WindowHandle parent = desktop.Windows().CreateWindow(Spec("Parent"));
+    const WindowHandle a = desktop.Windows().CreateWindow(Spec("Icon", "", parent));
+    const WindowHandle other = desktop.Windows().CreateWindow(Spec("Other", "", parent));
+    const WindowHandle b = desktop.Windows().CreateWindow(Spec("ICON", "", parent));
+    const WindowHandle grandchild = desktop.Windows().CreateWindow(Spec("Icon", "", other));
     (void)grandchild;
 
     EXPECT_EQ(desktop.FindWindowExA(parent, 0, "icon", std::nullopt), a);
@@ -57,12 +57,12 @@ TEST_F(SimWindowSystemTest, FindWindowExWalksDirectChildrenInOrderAfterTheGivenO
     EXPECT_EQ(desktop.FindWindowExA(0, 0, "Parent", std::nullopt), 0u) << "nothing under a 0 parent";
     EXPECT_EQ(desktop.FindWindowExA(parent, 0x7777, "icon", std::nullopt), 0u)
         << "after a window not its child";
-    desktop.BringToTop(b);
+    desktop.Windows().BringToTop(b);
     EXPECT_EQ(desktop.FindWindowExA(parent, 0, "icon", std::nullopt), b) << "order follows the z-order";
 }
 
 TEST_F(SimWindowSystemTest, TextMessagesFollowTheBufferRules) {
-    const WindowHandle w = desktop.CreateWindow(Spec("Edit", "hello"));
+    const WindowHandle w = desktop.Windows().CreateWindow(Spec("Edit", "hello"));
     char buffer[8];
     struct Case {
         std::uint32_t size;
@@ -83,13 +83,14 @@ TEST_F(SimWindowSystemTest, TextMessagesFollowTheBufferRules) {
 }
 
 TEST_F(SimWindowSystemTest, SentMessagesAreHandledAtOncePostedOnesAtDelivery) {
-    const WindowHandle w = desktop.CreateWindow(Spec("Probe"));
+    const WindowHandle w = desktop.Windows().CreateWindow(Spec("Probe"));
     std::vector<std::uint32_t> handled;
-    desktop.SetWindowProc(w, [&](Sim::SimWindowSystem& d, WindowHandle self, const Sim::Message& m) {
-        handled.push_back(m.message);
-        if (m.message == WM_USER) d.PostMessageA(self, WM_USER + 2, 0, 0);  // waits for the next delivery
-        return static_cast<std::int32_t>(m.wParam);
-    });
+    desktop.Windows().SetWindowProc(
+        w, [&](Sim::SimWindowSystem& d, WindowHandle self, const Sim::Message& m) {
+            handled.push_back(m.message);
+            if (m.message == WM_USER) d.PostMessageA(self, WM_USER + 2, 0, 0);  // waits for the next delivery
+            return static_cast<std::int32_t>(m.wParam);
+        });
 
     EXPECT_EQ(desktop.SendMessageA(w, WM_USER + 1, 42, 0), 42);
     EXPECT_TRUE(desktop.PostMessageA(w, WM_USER, 0, 0));
@@ -102,27 +103,27 @@ TEST_F(SimWindowSystemTest, SentMessagesAreHandledAtOncePostedOnesAtDelivery) {
 
     EXPECT_EQ(desktop.SendMessageA(0, WM_USER, 7, 0), 0) << "a message to 0 is dropped";
     EXPECT_FALSE(desktop.PostMessageA(0, WM_USER, 7, 0));
-    desktop.DestroyWindow(w);
+    desktop.Windows().DestroyWindow(w);
     EXPECT_EQ(desktop.SendMessageA(w, WM_USER, 7, 0), 0) << "a gone window answers nothing";
 }
 
 TEST_F(SimWindowSystemTest, TasksRunExactlyWhenDueOnTheVirtualClock) {
-    desktop.SetClock(100.0);
+    desktop.Clock().SetClock(100.0);
     std::vector<double> ranAt;
-    desktop.ScheduleAfter(50.0, [&] { ranAt.push_back(desktop.Now()); });
-    desktop.ScheduleAfter(0.015, [&] { ranAt.push_back(desktop.Now()); });
+    desktop.Clock().ScheduleAfter(50.0, [&] { ranAt.push_back(desktop.Clock().Now()); });
+    desktop.Clock().ScheduleAfter(0.015, [&] { ranAt.push_back(desktop.Clock().Now()); });
     desktop.DeliverPendingMessages();
     desktop.DeliverPendingMessages();
     desktop.RunFor(60.0);
     ASSERT_EQ(ranAt.size(), 2u);
     EXPECT_DOUBLE_EQ(ranAt[0], 100.015);
     EXPECT_DOUBLE_EQ(ranAt[1], 150.0);
-    EXPECT_DOUBLE_EQ(desktop.Now(), 160.015);
+    EXPECT_DOUBLE_EQ(desktop.Clock().Now(), 160.015);
 }
 
 TEST_F(SimWindowSystemTest, ProcessMemoryReadsMappedBytesOnlyAndLeavesTheBufferOnFailure) {
-    desktop.CreateWindow(Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
-    const std::uint32_t address = desktop.AllocateMemory(Sim::kClientProcess, {1, 2, 3, 4, 5, 6});
+    desktop.Windows().CreateWindow(Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
+    const std::uint32_t address = desktop.Memory().AllocateMemory(Sim::kClientProcess, {1, 2, 3, 4, 5, 6});
     const ProcessHandle process = desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess);
     ASSERT_NE(process, 0u);
     std::uint8_t buffer[4] = {9, 9, 9, 9};
@@ -137,19 +138,19 @@ TEST_F(SimWindowSystemTest, ProcessMemoryReadsMappedBytesOnlyAndLeavesTheBufferO
     EXPECT_TRUE(desktop.CloseHandle(process));
     EXPECT_FALSE(desktop.ReadProcessMemory(process, address, buffer, &read))
         << "a closed handle reads nothing";
-    desktop.SetProcessOpenable(Sim::kClientProcess, false);
+    desktop.Memory().SetProcessOpenable(Sim::kClientProcess, false);
     EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess), 0u);
 }
 
 TEST_F(SimWindowSystemTest, AReadMaySpanNeighbouringRegionsButNoGap) {
-    desktop.CreateWindow(Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
-    desktop.CreateWindow(Spec("ThunderRT6FormDC", "Form1"));
-    desktop.MapMemory(Sim::kClientProcess, 0x1000, {1, 2, 3, 4});
-    desktop.MapMemory(Sim::kClientProcess, 0x1004, {5, 6, 7, 8});
-    desktop.MapMemory(Sim::kClientProcess, 0x100A, {9, 10});
+    desktop.Windows().CreateWindow(Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
+    desktop.Windows().CreateWindow(Spec("ThunderRT6FormDC", "Form1"));
+    desktop.Memory().MapMemory(Sim::kClientProcess, 0x1000, {1, 2, 3, 4});
+    desktop.Memory().MapMemory(Sim::kClientProcess, 0x1004, {5, 6, 7, 8});
+    desktop.Memory().MapMemory(Sim::kClientProcess, 0x100A, {9, 10});
     // Mapped over the end of the first region and the start of the second: it takes their place there.
-    desktop.MapMemory(Sim::kClientProcess, 0x1003, {0xD3, 0xD4});
-    desktop.MapMemory(Sim::kProgramProcess, 0x1008, {0xEE, 0xEE});
+    desktop.Memory().MapMemory(Sim::kClientProcess, 0x1003, {0xD3, 0xD4});
+    desktop.Memory().MapMemory(Sim::kProgramProcess, 0x1008, {0xEE, 0xEE});
     const ProcessHandle process = desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess);
     struct Case {
         std::uint32_t address;
@@ -181,21 +182,22 @@ TEST_F(SimWindowSystemTest, AReadMaySpanNeighbouringRegionsButNoGap) {
 TEST_F(SimWindowSystemTest, OnlyAProcessThatOwnsAWindowCanBeOpened) {
     EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess), 0u) << "no window yet";
     const WindowHandle frame =
-        desktop.CreateWindow(Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
-    const WindowHandle child = desktop.CreateWindow(Spec("MDIClient", "", frame, Sim::kClientProcess));
+        desktop.Windows().CreateWindow(Spec("AOL Frame25", "America Online", 0, Sim::kClientProcess));
+    const WindowHandle child =
+        desktop.Windows().CreateWindow(Spec("MDIClient", "", frame, Sim::kClientProcess));
     EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kProgramProcess), 0u) << "another process";
     const ProcessHandle process = desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess);
     EXPECT_NE(process, 0u);
     EXPECT_TRUE(desktop.CloseHandle(process));
-    desktop.DestroyWindow(frame);
-    EXPECT_FALSE(desktop.IsWindow(child));
+    desktop.Windows().DestroyWindow(frame);
+    EXPECT_FALSE(desktop.Windows().IsWindow(child));
     EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, Sim::kClientProcess), 0u)
         << "its windows are gone";
     EXPECT_EQ(desktop.OpenProcess(MEMBER_READ_ACCESS, false, 0), 0u);
 }
 
 TEST_F(SimWindowSystemTest, ATextSentEndsAtItsFirstNul) {
-    const WindowHandle box = desktop.CreateWindow(Spec("Edit", "old"));
+    const WindowHandle box = desktop.Windows().CreateWindow(Spec("Edit", "old"));
     struct Case {
         std::string sent;
         std::string kept;
@@ -209,15 +211,15 @@ TEST_F(SimWindowSystemTest, ATextSentEndsAtItsFirstNul) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kept);
         desktop.SendMessageTextA(box, WM_SETTEXT, 0, c.sent);
-        EXPECT_EQ(desktop.WindowText(box), c.kept);
+        EXPECT_EQ(desktop.Windows().WindowText(box), c.kept);
         EXPECT_EQ(desktop.GetWindowTextLengthA(box), static_cast<std::int32_t>(c.kept.size()));
-        EXPECT_EQ(desktop.Received(box).back().text, c.kept) << "what the window procedure saw";
+        EXPECT_EQ(desktop.Windows().Received(box).back().text, c.kept) << "what the window procedure saw";
     }
 }
 
 TEST_F(SimWindowSystemTest, TheChildAfterAGivenOneFollowsEveryChangeOfOrder) {
-    const WindowHandle parent = desktop.CreateWindow(Spec("MDIClient"));
-    const WindowHandle stranger = desktop.CreateWindow(Spec("AOL Child"));
+    const WindowHandle parent = desktop.Windows().CreateWindow(Spec("MDIClient"));
+    const WindowHandle stranger = desktop.Windows().CreateWindow(Spec("AOL Child"));
     std::vector<WindowHandle> made;
     std::uint32_t seed = 12345;
     auto next = [&seed](std::uint32_t below) {
@@ -227,25 +229,26 @@ TEST_F(SimWindowSystemTest, TheChildAfterAGivenOneFollowsEveryChangeOfOrder) {
     for (int step = 0; step < 300; ++step) {
         const std::uint32_t what = made.empty() ? 0 : next(5);
         if (what <= 1) {
-            made.push_back(desktop.CreateWindow(Spec(next(2) == 0 ? "AOL Child" : "Other", "", parent)));
+            made.push_back(
+                desktop.Windows().CreateWindow(Spec(next(2) == 0 ? "AOL Child" : "Other", "", parent)));
         } else {
             const WindowHandle w = made[next(static_cast<std::uint32_t>(made.size()))];
-            if (what == 2) desktop.BringToTop(w);
+            if (what == 2) desktop.Windows().BringToTop(w);
             if (what == 3) desktop.SetWindowPos(w, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
             if (what == 4) {
-                desktop.DestroyWindow(w);
+                desktop.Windows().DestroyWindow(w);
                 made.erase(std::find(made.begin(), made.end(), w));
             }
         }
         // Every child, and every "AOL Child", found after each of its siblings as the order stands now.
-        const std::vector<WindowHandle> order = desktop.Children(parent);
+        const std::vector<WindowHandle> order = desktop.Windows().Children(parent);
         ASSERT_EQ(order.size(), made.size());
         for (std::size_t i = 0; i < order.size(); ++i) {
             const WindowHandle expected = i + 1 < order.size() ? order[i + 1] : 0;
             ASSERT_EQ(desktop.FindWindowExA(parent, order[i], std::nullopt, std::nullopt), expected) << step;
             WindowHandle nextChild = 0;
             for (std::size_t j = i + 1; j < order.size() && nextChild == 0; ++j) {
-                if (desktop.ClassName(order[j]) == "AOL Child") nextChild = order[j];
+                if (desktop.Windows().ClassName(order[j]) == "AOL Child") nextChild = order[j];
             }
             ASSERT_EQ(desktop.FindWindowExA(parent, order[i], "AOL Child", std::nullopt), nextChild) << step;
         }
@@ -254,13 +257,13 @@ TEST_F(SimWindowSystemTest, TheChildAfterAGivenOneFollowsEveryChangeOfOrder) {
 }
 
 TEST_F(SimWindowSystemTest, MenusAnswerAsTheWindowSystemDoes) {
-    const WindowHandle frame = desktop.CreateWindow(Spec("Frame"));
-    const MenuHandle bar = desktop.CreateMenu();
-    const MenuHandle file = desktop.CreateMenu();
-    desktop.AppendMenuItem(file, "&Open\tCtrl+O", 101);
-    desktop.AppendSubMenu(bar, "&File", file);
-    desktop.AppendMenuItem(bar, "&Help", 200);
-    desktop.SetMenu(frame, bar);
+    const WindowHandle frame = desktop.Windows().CreateWindow(Spec("Frame"));
+    const MenuHandle bar = desktop.Menus().CreateMenu();
+    const MenuHandle file = desktop.Menus().CreateMenu();
+    desktop.Menus().AppendMenuItem(file, "&Open\tCtrl+O", 101);
+    desktop.Menus().AppendSubMenu(bar, "&File", file);
+    desktop.Menus().AppendMenuItem(bar, "&Help", 200);
+    desktop.Windows().SetMenu(frame, bar);
 
     EXPECT_EQ(desktop.GetMenu(frame), bar);
     EXPECT_EQ(desktop.GetMenuItemCount(bar), 2);
@@ -276,11 +279,11 @@ TEST_F(SimWindowSystemTest, MenusAnswerAsTheWindowSystemDoes) {
 }
 
 TEST_F(SimWindowSystemTest, TheCursorIsPinnedToTheScreen) {
-    desktop.SetScreenSize(800, 600);
+    desktop.Screen().SetScreenSize(800, 600);
     desktop.SetCursorPos(800 * 15, 600 * 15);
-    EXPECT_EQ(desktop.Cursor(), (Point{799, 599}));
+    EXPECT_EQ(desktop.Screen().Cursor(), (Point{799, 599}));
     desktop.SetCursorPos(-5, 10);
-    EXPECT_EQ(desktop.Cursor(), (Point{0, 10}));
+    EXPECT_EQ(desktop.Screen().Cursor(), (Point{0, 10}));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ using AolAutomation::Sim::SimWindowSystem;
 class ScriptedTerminal final : public Terminal {
   public:
     ScriptedTerminal(SimWindowSystem& desktop, int width, int height)
-        : desktop_(desktop), width_(width), height_(height), deadline_(desktop.Now() + 600) {}
+        : desktop_(desktop), width_(width), height_(height), deadline_(desktop.Clock().Now() + 600) {}
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     void Resize(int width, int height) {
@@ -42,17 +42,17 @@ class ScriptedTerminal final : public Terminal {
     }
     void At(double clock, InputEvent event) { script_.push_back({clock, event}); }
     std::vector<InputEvent> ReadInput() override {
-        if (desktop_.Now() > deadline_)
+        if (desktop_.Clock().Now() > deadline_)
             throw std::runtime_error("the program is still waiting at the deadline");
         std::vector<InputEvent> due;
-        while (!script_.empty() && script_.front().clock <= desktop_.Now()) {
+        while (!script_.empty() && script_.front().clock <= desktop_.Clock().Now()) {
             due.push_back(script_.front().event);
             script_.pop_front();
         }
         return due;
     }
     void Paint(const Screen& screen) override {
-        painted.push_back(Painted{desktop_.Now(), screen});
+        painted.push_back(Painted{desktop_.Clock().Now(), screen});
         if (painted.size() > 200) painted.erase(painted.begin(), painted.begin() + 100);
     }
     const Screen& Last() const { return painted.back().screen; }
@@ -108,14 +108,14 @@ class Fixture : public ::testing::Test {
     }
     // Lets what is scheduled now happen, and the window's events run to their ends.
     void Settle(double seconds = 2) { engine.RunFor(seconds); }
-    void Key(Tui::Key key, double after = 0) { terminal.At(desktop.Now() + after, Press(key)); }
+    void Key(Tui::Key key, double after = 0) { terminal.At(desktop.Clock().Now() + after, Press(key)); }
     void Type(std::u16string_view text) {
         for (char16_t c : text)
-            terminal.At(desktop.Now(), InputEvent::Type(c));
+            terminal.At(desktop.Clock().Now(), InputEvent::Type(c));
     }
     void Click(CellPoint at) {
-        terminal.At(desktop.Now(), InputEvent::Mouse(InputEvent::Kind::MouseDown, at.x, at.y));
-        terminal.At(desktop.Now(), InputEvent::Mouse(InputEvent::Kind::MouseUp, at.x, at.y));
+        terminal.At(desktop.Clock().Now(), InputEvent::Mouse(InputEvent::Kind::MouseDown, at.x, at.y));
+        terminal.At(desktop.Clock().Now(), InputEvent::Mouse(InputEvent::Kind::MouseUp, at.x, at.y));
     }
     CellPoint On(ControlId control) const {
         const CellRect& r = engine.Geometry().Control(control);
@@ -131,7 +131,7 @@ class Fixture : public ::testing::Test {
     // The room's lines after Load's two, as the client got them.
     std::vector<std::string> Posted() const {
         std::vector<std::string> lines;
-        for (const auto& line : client.RoomLines(room)) {
+        for (const auto& line : client.Chat().RoomLinesFrom(room)) {
             if (line.speaker == "Idler") lines.push_back(line.text);
         }
         if (lines.size() >= 2) lines.erase(lines.begin(), lines.begin() + 2);
@@ -157,7 +157,7 @@ class Fixture : public ::testing::Test {
     }
 
     WindowHandle OpenRoom() {
-        desktop.SetClock(36000.2);
+        desktop.Clock().SetClock(36000.2);
         if (!kWithRoom) return 0;
         client.ShowWelcome("Idler");
         return client.OpenRoom("Town Square", {"Idler", "Ann", "Bob"});
@@ -284,9 +284,10 @@ TEST_F(IdleScreenTest, TypingEditsTheReasonAsAMultiLineBox) {
 TEST_F(IdleScreenTest, EnterAndSpacePressTheFocusedButtonAndTheLinesReachTheRoomWithTheirPauses) {
     Type(u"gone to lunch");
     FocusOn(ControlId::Command1);
-    const double pressed = desktop.Now();
+    const double pressed = desktop.Clock().Now();
     std::vector<double> arrived;
-    client.SetRoomLineListener([&](WindowHandle, const auto&) { arrived.push_back(desktop.Now()); });
+    client.Chat().SetRoomLineListener(
+        [&](WindowHandle, const auto&) { arrived.push_back(desktop.Clock().Now()); });
     Key(Key::Enter);
     Settle(2);
     const std::u16string reason = u"Reason for idle\r\ngone to lunch";
@@ -312,7 +313,7 @@ TEST_F(IdleScreenTest, EnterAndSpacePressTheFocusedButtonAndTheLinesReachTheRoom
     EXPECT_TRUE(Shows(" idle: on   next announcement in 49 s   next count 1"));
 
     Key(Key::Tab);
-    terminal.At(desktop.Now(), InputEvent::Type(U' '));
+    terminal.At(desktop.Clock().Now(), InputEvent::Type(U' '));
     Settle(0.2);
     EXPECT_EQ(Posted().back(), ToAnsi(NoLongerIdleNotice()));
     EXPECT_TRUE(Shows(" idle: off   next count 0"));
@@ -330,7 +331,7 @@ TEST_F(IdleScreenTest, KeysAndClicksAreHandledInsideAPause) {
     EXPECT_EQ(engine.Text(ControlId::Label1), u"1");
     EXPECT_TRUE(engine.Timer1Enabled());
     // The screen was painted all through the pause.
-    ASSERT_NE(terminal.At(desktop.Now() - 1.5), nullptr);
+    ASSERT_NE(terminal.At(desktop.Clock().Now() - 1.5), nullptr);
 }
 
 TEST_F(IdleScreenTest, ClicksPressButtonsFocusThemAndPlaceTheCaret) {
@@ -340,10 +341,11 @@ TEST_F(IdleScreenTest, ClicksPressButtonsFocusThemAndPlaceTheCaret) {
     EXPECT_EQ(engine.Focus(), ControlId::Command2);
 
     // Down on Start, up on Stop: no click, as on any button.
-    terminal.At(desktop.Now(), InputEvent::Mouse(InputEvent::Kind::MouseDown, On(ControlId::Command1).x,
-                                                 On(ControlId::Command1).y));
-    terminal.At(desktop.Now(), InputEvent::Mouse(InputEvent::Kind::MouseUp, On(ControlId::Command2).x,
-                                                 On(ControlId::Command2).y));
+    terminal.At(
+        desktop.Clock().Now(),
+        InputEvent::Mouse(InputEvent::Kind::MouseDown, On(ControlId::Command1).x, On(ControlId::Command1).y));
+    terminal.At(desktop.Clock().Now(), InputEvent::Mouse(InputEvent::Kind::MouseUp, On(ControlId::Command2).x,
+                                                         On(ControlId::Command2).y));
     Settle(2);
     EXPECT_EQ(Posted().size(), 1u);
 
@@ -394,7 +396,7 @@ TEST_F(IdleScreenTest, MinimizeFoldsTheWindowToItsTitleUntilAKeyOrAClickOnItBrin
 // While a box is open the program waits inside it, so what a person does then is scripted beforehand.
 TEST_F(IdleScreenTest, AMessageBoxIsModalTitledReadAndClosedByItsOk) {
     FocusOn(ControlId::Command3);
-    const double t = desktop.Now();
+    const double t = desktop.Clock().Now();
     terminal.At(t, Press(Key::Enter));
     // The window's buttons cannot be pressed, by key or by mouse, nor its reason typed into.
     terminal.At(t + 0.5, Press(Key::Tab));
@@ -405,7 +407,8 @@ TEST_F(IdleScreenTest, AMessageBoxIsModalTitledReadAndClosedByItsOk) {
     terminal.At(t + 0.5, InputEvent::Type(U'a'));
     terminal.At(t + 3, Press(Key::Enter));
     std::vector<double> arrived;
-    client.SetRoomLineListener([&](WindowHandle, const auto&) { arrived.push_back(desktop.Now()); });
+    client.Chat().SetRoomLineListener(
+        [&](WindowHandle, const auto&) { arrived.push_back(desktop.Clock().Now()); });
     Settle(4);
 
     EXPECT_EQ(Posted(), std::vector<std::string>{ToAnsi(GreetsReadNotice())});
@@ -424,7 +427,7 @@ TEST_F(IdleScreenTest, AMessageBoxIsModalTitledReadAndClosedByItsOk) {
     EXPECT_FALSE(Shows("SkaterDude77"));
 
     // Read, by mouse, closed by a click on OK.
-    const double r = desktop.Now();
+    const double r = desktop.Clock().Now();
     const BoxGeometry read = LayOutMessageBox(100, 24, ReadmeText(settings.getItAt));
     Click(On(ControlId::Command4));
     terminal.At(r + 1, InputEvent::Mouse(InputEvent::Kind::MouseDown, read.ok.x + 3, read.ok.y));
@@ -438,7 +441,7 @@ TEST_F(IdleScreenTest, AMessageBoxIsModalTitledReadAndClosedByItsOk) {
 TEST_F(IdleScreenTest, ABoxTooTallForTheTerminalScrollsItsText) {
     terminal.Resize(80, 14);
     FocusOn(ControlId::Command4);
-    const double t = desktop.Now();
+    const double t = desktop.Clock().Now();
     terminal.At(t, Press(Key::Enter));
     for (int i = 0; i < 5; ++i)
         terminal.At(t + 1, Press(Key::PageDown));
@@ -458,7 +461,7 @@ TEST_F(IdleScreenTest, ACloseRequestPostsUnloadAndGetItAndEndsTheProgram) {
         SCOPED_TRACE(request.kind == InputEvent::Kind::CloseRequest ? "signal" : "Ctrl-C");
         // A fresh program for each way of asking.
         SimWindowSystem d;
-        d.SetClock(36000.2);
+        d.Clock().SetClock(36000.2);
         AolAutomation::ScopedWindowSystem s{d};
         AolAutomation::FakeClient::SimClientHost h{d};
         AolAutomation::FakeClient::ClientModel c{h};
@@ -472,7 +475,7 @@ TEST_F(IdleScreenTest, ACloseRequestPostsUnloadAndGetItAndEndsTheProgram) {
         TerminalLoop l{d, v, t};
         e.Start(f);
         e.RunFor(1);
-        t.At(d.Now(), request);
+        t.At(d.Clock().Now(), request);
         e.RunFor(3);
         EXPECT_TRUE(e.Ended());
         EXPECT_EQ(c.Transcript(r),
@@ -587,7 +590,7 @@ TEST_F(TypeaheadTest, KeysTypedBeforeTheWindowIsShownGoToItInOrderOnceItIs) {
 
 TEST_F(TypeaheadTest, ACloseRequestBeforeTheWindowIsShownIsTakenAtOnceInsideLoad) {
     Type(u"x");
-    terminal.At(desktop.Now(), InputEvent{InputEvent::Kind::CloseRequest});
+    terminal.At(desktop.Clock().Now(), InputEvent{InputEvent::Kind::CloseRequest});
     engine.Start(form);
     Settle(3);
     EXPECT_TRUE(engine.Ended());

@@ -69,7 +69,7 @@ TEST(TerminalLoopOnTheRealClock, SleepsUntilTheNextTaskOrChangeAndReadsOnlyWhenI
     EXPECT_EQ(terminal.reads, 1) << "the first run";
     EXPECT_TRUE(terminal.sleeps.empty());
 
-    desktop.ScheduleAfter(20, [] {});
+    desktop.Clock().ScheduleAfter(20, [] {});
     desktop.WaitForMessage(60);
     ASSERT_EQ(terminal.sleeps.size(), 1u);
     EXPECT_NEAR(terminal.sleeps[0].seconds, 20, 0.1) << "until the task";
