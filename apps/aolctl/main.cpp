@@ -83,7 +83,7 @@ int Run(const AolCtl::CommandLine& line, AolCtl::TextSink& out, AolCtl::TextSink
     if (line.showClient && client) {
         watch.emplace(desktop, *client, [&client](WindowHandle room) {
             std::vector<std::string> speakers;
-            for (const FakeClient::RoomLine& said : client->RoomLines(room))
+            for (const FakeClient::RoomLine& said : client->Chat().RoomLinesFrom(room))
                 speakers.push_back(said.speaker);
             return speakers;
         });

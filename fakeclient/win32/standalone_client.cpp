@@ -233,9 +233,9 @@ int RunStandaloneClient(std::uint32_t chatterSeed, const std::function<WindowHan
     if (room != 0) {
         LayOutRoom(model, room);
         const HWND transcript = Child(Native(room), ClientNames::kRichText);
-        model.SetRoomLineListener([&model, transcript](WindowHandle where, const RoomLine& line) {
-            PrintLine("[" + model.RoomName(where) + "] " + (line.speaker.empty() ? "" : line.speaker + ": ") +
-                      line.text);
+        model.Chat().SetRoomLineListener([&model, transcript](WindowHandle where, const RoomLine& line) {
+            PrintLine("[" + model.Chat().RoomName(where) + "] " +
+                      (line.speaker.empty() ? "" : line.speaker + ": ") + line.text);
             ::InvalidateRect(transcript, nullptr, TRUE);
         });
     }

@@ -123,10 +123,10 @@ TEST_F(MemberWalkTest, AListThatNeverRunsOutIsWalkedForTheCallsLookupsWhateverTh
 // The lookups of a wait are counted pass by pass: a member window the client opens only after passes that
 // have made far more lookups in all than one call's budget is still found and ticked.
 TEST_F(MemberWalkTest, AWaitLooksForAsLongAsItLastsWhateverItsPassesLookedAtInAll) {
-    tier().Model().SetMemberWindowDelay(300);
+    tier().Model().Chat().SetMemberWindowDelay(300);
     SetWaitLimitSeconds(400);
     tier().Trace().Clear();
-    const double start = tier().Desktop().Now();
+    const double start = tier().Desktop().Clock().Now();
 
     TickMemberByIndex(0);
 
@@ -142,8 +142,8 @@ TEST_F(MemberWalkTest, AWaitLooksForAsLongAsItLastsWhateverItsPassesLookedAtInAl
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
         return call.find("WM_CLOSE") != std::string::npos;
     }));
-    EXPECT_GT(tier().Desktop().Now() - start, 300);
-    EXPECT_LT(tier().Desktop().Now() - start, 310);
+    EXPECT_GT(tier().Desktop().Clock().Now() - start, 300);
+    EXPECT_LT(tier().Desktop().Clock().Now() - start, 310);
 }
 
 TEST_F(MemberWalkTest, AnIndexIsComparedWithTheCountWithoutOverflowing) {

@@ -18,7 +18,7 @@ using Testing::SameSequence;
 class WaitForRoomTest : public ::testing::Test {
   protected:
     void SetUp() override { SetWaitLimitSeconds(5); }
-    double Elapsed(double start) { return tier.Desktop().Now() - start; }
+    double Elapsed(double start) { return tier.Desktop().Clock().Now() - start; }
     std::vector<std::string> Calls() {
         return Testing::Lines(Testing::WithoutClockRows(tier.Trace().Rows()));
     }

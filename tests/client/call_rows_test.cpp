@@ -21,7 +21,7 @@ using Testing::Call;
 class CallRowsTest : public ::testing::Test {
   protected:
     CallRowsTest() : trace(desktop) {
-        window = desktop.CreateWindow(Sim::Spec("Thing", "Town Square"));
+        window = desktop.Windows().CreateWindow(Sim::Spec("Thing", "Town Square"));
         trace.NameHandle(window, "w");
     }
     Sim::SimWindowSystem desktop;

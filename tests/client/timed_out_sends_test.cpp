@@ -49,8 +49,8 @@ class OneWindowHangs final : public Testing::ForwardingWindowSystem {
 
 TEST(TimedOutSendsTest, TheTraceMarksEachSendThatGaveUpAndNoOther) {
     Sim::SimWindowSystem desktop;
-    const WindowHandle hung = desktop.CreateWindow(Sim::Spec("Thing", "Hung"));
-    const WindowHandle alive = desktop.CreateWindow(Sim::Spec("Thing", "Alive"));
+    const WindowHandle hung = desktop.Windows().CreateWindow(Sim::Spec("Thing", "Hung"));
+    const WindowHandle alive = desktop.Windows().CreateWindow(Sim::Spec("Thing", "Alive"));
     OneWindowHangs hangs(desktop, hung);
     TracingWindowSystem trace(hangs);
     trace.SetRecordClockAndDelivery(false);

@@ -205,7 +205,7 @@ class HostileGround {
     // Runs `call` with `allowedSeconds` on the virtual clock and the memory bound.
     RunRecord Measure(const std::function<void()>& call, double allowedSeconds) {
         RunRecord run;
-        const double start = desktop_.SteadyNow();
+        const double start = desktop_.Clock().SteadyNow();
         const auto realStart = Testing::ThreadCpuClock::now();
         hostile_.SetDeadline(start + allowedSeconds + kStopAfterSeconds,
                              kRealSecondsBudget + kStopAfterRealSeconds);
@@ -222,7 +222,7 @@ class HostileGround {
         Meter::Reset(0);
         hostile_.SetDeadline(1e300);
         run.realSeconds = std::chrono::duration<double>(Testing::ThreadCpuClock::now() - realStart).count();
-        run.seconds = desktop_.SteadyNow() - start;
+        run.seconds = desktop_.Clock().SteadyNow() - start;
         run.calls = hostile_.Calls();
         run.lies = hostile_.Lies();
         return run;

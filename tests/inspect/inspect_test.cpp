@@ -160,8 +160,8 @@ TEST_F(InspectTest, WithoutARoomTheChatLocatorsAreNotOpenAndNoneIsBroken) {
 
 TEST_F(InspectTest, ThePopupMenuHoldsOnlyForTheClientsOwnAnotherProgramsOnTopIsNotOpen) {
     using AolAutomation::Sim::kClientProcess;
-    const AolAutomation::MenuHandle menu = desktop.CreateMenu();
-    desktop.AppendMenuItem(menu, "Item", 1);
+    const AolAutomation::MenuHandle menu = desktop.Menus().CreateMenu();
+    desktop.Menus().AppendMenuItem(menu, "Item", 1);
     const struct {
         const char* what;
         std::uint32_t process;
@@ -173,10 +173,10 @@ TEST_F(InspectTest, ThePopupMenuHoldsOnlyForTheClientsOwnAnotherProgramsOnTopIsN
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const AolAutomation::WindowHandle popup =
-            desktop.TrackPopupMenu(menu, c.process, [](std::uint32_t) {});
+            desktop.PopupMenus().TrackPopupMenu(menu, c.process, [](std::uint32_t) {});
         const std::string state = StateOf(Report(), "popup menu");
         EXPECT_EQ(state.substr(0, std::string(c.state).size()), c.state) << state;
-        desktop.DestroyWindow(popup);
+        desktop.Windows().DestroyWindow(popup);
     }
 }
 
