@@ -1,10 +1,7 @@
 # The client double on real Win32 windows: the host, the control channel, the in-process (second thread)
 # and out-of-process (fakeclient.exe) ways of running it.
-file(GLOB fakeclient_win32_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fakeclient/win32/*.cpp)
-list(REMOVE_ITEM fakeclient_win32_sources ${CMAKE_SOURCE_DIR}/fakeclient/win32/fakeclient_main.cpp)
-add_library(aolfakeclientwin32 STATIC ${fakeclient_win32_sources})
-target_include_directories(aolfakeclientwin32 PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}>)
-target_link_libraries(aolfakeclientwin32 PUBLIC aolclientmodel PRIVATE $<BUILD_INTERFACE:aol_build_flags>)
+aol_library(aolfakeclientwin32 DIRS fakeclient/win32 EXCLUDE "/fakeclient_main\\.cpp$")
+target_link_libraries(aolfakeclientwin32 PUBLIC aolclientmodel aolwin32)
 
 add_executable(fakeclient ${CMAKE_SOURCE_DIR}/fakeclient/win32/fakeclient_main.cpp)
-target_link_libraries(fakeclient PRIVATE aolfakeclientwin32 aol_build_flags)
+target_link_libraries(fakeclient PRIVATE aolfakeclientwin32 aolautomation aol_build_flags)
