@@ -3,7 +3,9 @@
 # program, nor <windows.h>; a platform includes no client double and no program; the simulated desktop
 # (platform/sim) includes no front-end, whose forms engine is a target of its own (platform/simforms).
 # Inside src/ each folder includes only those below it: frontend, automation, desktop, text, client.
-# Prints each include that points the wrong way and fails if there is one. Usage: check_include_arrows.sh [ROOT]
+# The build enforces the same first (each library target includes only the folders of what it links); this
+# is the second line, naming each include that points the wrong way by file and line, and failing if there
+# is one. Usage: check_include_arrows.sh [ROOT]
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 found=0
