@@ -34,6 +34,7 @@ enum class Press { Click, Space, Return };
 // copy a handler to call it.
 class WindowPress {
   public:
+    // A press of the given kind, with nothing down yet.
     explicit WindowPress(Press press) : press_(press), down_(std::make_shared<bool>(false)) {}
     // Whether `message` is part of the press: nothing when it is not; false for the key or button going
     // down, and for one going up that did not go down on the window; true for the press ended.
