@@ -7,7 +7,9 @@
 # The platforms and the client double take <windows.h> only through platform/win32/windows_sdk.h, and only
 # in .cpp files, so no header of theirs brings it in.
 # Inside src/ each folder includes only those below it: frontend, automation, desktop, text, client.
-# Prints each include that points the wrong way and fails if there is one. Usage: check_include_arrows.sh [ROOT]
+# The build enforces the same first (each library target includes only the folders of what it links); this
+# is the second line, naming each include that points the wrong way by file and line, and failing if there
+# is one. Usage: check_include_arrows.sh [ROOT]
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 found=0

@@ -43,9 +43,11 @@ wine_env_setup "$build" null || skip "could not create a wine prefix in $build/w
 "$WINE" "$build/wine_keepalive.exe" --check >"$build/wine_check.log" 2>&1 ||
     skip "wine cannot run a 32-bit program (see $build/wine_check.log)"
 
-# A build folder configured from another source folder (the probe, before) starts its configuration afresh.
+# A build folder configured from another source folder (the probe, before) or by another generator (Make,
+# before the tier built with Ninja) starts its configuration afresh.
 if [[ -f "$build/CMakeCache.txt" ]] &&
-    ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$(cd "$src" && pwd)" "$build/CMakeCache.txt"; then
+    { ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$(cd "$src" && pwd)" "$build/CMakeCache.txt" ||
+        ! grep -qx "CMAKE_GENERATOR:INTERNAL=Ninja" "$build/CMakeCache.txt"; }; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 fi
 # The repo root is the win32 preset of CMakePresets.json (its toolchain, warnings as errors) in this folder;
@@ -53,7 +55,7 @@ fi
 if [[ $src -ef $here ]]; then
     setup=(--preset win32)
 else
-    setup=(-DCMAKE_TOOLCHAIN_FILE="$here/cmake/i686-mingw.cmake" -DAOL_WERROR=ON)
+    setup=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/i686-mingw.cmake" -DAOL_WERROR=ON)
 fi
 cmake -S "$src" -B "$build" "${setup[@]}" -DCMAKE_BUILD_TYPE="${WINDOWS_TIER_BUILD_TYPE:-Release}" \
     -DWINE_EXECUTABLE="$(command -v "$WINE")"

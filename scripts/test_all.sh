@@ -70,7 +70,7 @@ if [ -f "$out/werror/build.ninja" ]; then
     tally "$out/package-host.log"
     [ $pstatus -eq 0 ] || status=1
 fi
-if [ "${WINDOWS_TIER_SKIP:-0}" != 1 ] && [ -f "$out/win32/libaolautomation.a" ]; then
+if [ "${WINDOWS_TIER_SKIP:-0}" != 1 ] && [ -f "$out/win32/libaolroutines.a" ]; then
     pstatus=0
     bash "$root/scripts/test_package.sh" win32 "$out/win32" 2>&1 | tee "$out/package-win32.log" || pstatus=$?
     tally "$out/package-win32.log"

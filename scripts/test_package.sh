@@ -27,7 +27,7 @@ if [[ $kind == host ]]; then
     fi
     # CMake folds a long message over lines: read it as one.
     tr -s ' \n' '  ' <"$work/unbuilt.log" |
-        grep -q "not built yet: .*libaolautomation.a.* build the library first: cmake --build $work/unbuilt" ||
+        grep -q "not built yet: .*libaolroutines.a.* build the library first: cmake --build $work/unbuilt" ||
         { cat "$work/unbuilt.log" >&2; echo "package: an unbuilt install does not say what to build" >&2; exit 1; }
     if [[ -n $(find "$work/unbuilt-prefix" -type f 2>/dev/null) ]]; then
         echo "package: an unbuilt install left files in its prefix" >&2

@@ -3,5 +3,4 @@
 # dispatch over the command table, and the loopback that joins the two in one process. A transport
 # (fakeclient/win32) only carries the bytes.
 aol_library(aolfakeclientchannel DIRS fakeclient/channel)
-target_include_directories(aolfakeclientchannel PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
 target_link_libraries(aolfakeclientchannel PUBLIC aolclientmodel)
