@@ -1,10 +1,7 @@
 // aolctl against the real client on the real window system: the arguments taken as UTF-16 from the
 // command line, the output as UTF-8 (UTF-16 to a console).
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/win32/windows_sdk.h"
 
 #include <optional>
 #include <string>
