@@ -9,6 +9,7 @@
 
 namespace AolAutomation::Locators {
 
+// The locator of the frame.
 inline constexpr Locator kFrame{.subsystem = "client",
                                 .name = "frame",
                                 .looksFor = "the top-level \"AOL Frame25\"",
@@ -17,6 +18,7 @@ inline constexpr Locator kFrame{.subsystem = "client",
                                 .find = ClientFrame,
                                 .in = nullptr,
                                 .routine = "ClientFrame"};
+// The locator of the MDI area.
 inline constexpr Locator kMdiArea{.subsystem = "client",
                                   .name = "MDI area",
                                   .looksFor = "the frame's \"MDIClient\"",
@@ -25,6 +27,7 @@ inline constexpr Locator kMdiArea{.subsystem = "client",
                                   .find = MdiClientArea,
                                   .in = nullptr,
                                   .routine = "MdiClientArea"};
+// The locator of the MDI area as \.
 inline constexpr Locator kMdiAreaInCapitals{.subsystem = "client",
                                             .name = "MDI area as \"MDICLIENT\"",
                                             .looksFor = "the same window looked up by its class in capitals",
@@ -33,6 +36,7 @@ inline constexpr Locator kMdiAreaInCapitals{.subsystem = "client",
                                             .find = MdiClientAreaInCapitals,
                                             .in = nullptr,
                                             .routine = "MdiClientAreaInCapitals"};
+// The locator of the America Online dialog.
 inline constexpr Locator kDialog{.subsystem = "client",
                                  .name = "America Online dialog",
                                  .looksFor = "the top-level \"#32770\" captioned \"America Online\"",
@@ -41,6 +45,7 @@ inline constexpr Locator kDialog{.subsystem = "client",
                                  .find = FindClientDialog,
                                  .in = nullptr,
                                  .routine = "FindClientDialog"};
+// The locator of the dialog OK button.
 inline constexpr Locator kDialogOkButton{.subsystem = "client",
                                          .name = "dialog OK button",
                                          .looksFor = "the dialog's \"Button\" captioned \"OK\"",
@@ -49,6 +54,7 @@ inline constexpr Locator kDialogOkButton{.subsystem = "client",
                                          .find = nullptr,
                                          .in = DialogOkButton,
                                          .routine = "DialogOkButton"};
+// The locator of the dialog No button.
 inline constexpr Locator kDialogNoButton{.subsystem = "client",
                                          .name = "dialog No button",
                                          .looksFor = "the dialog's \"Button\" captioned \"&No\"",
@@ -57,6 +63,7 @@ inline constexpr Locator kDialogNoButton{.subsystem = "client",
                                          .find = nullptr,
                                          .in = DialogNoButton,
                                          .routine = "DialogNoButton"};
+// The locator of the dialog first button.
 inline constexpr Locator kDialogFirstButton{.subsystem = "client",
                                             .name = "dialog first button",
                                             .looksFor = "the dialog's first \"Button\", whatever its caption",

@@ -12,6 +12,7 @@
 
 namespace AolAutomation {
 
+// One locator: its name, what it looks for, the window it looks in, what its absence means and its lookup.
 struct Locator {
     std::string_view subsystem;  // as the inspector groups them: "client", "chat", "im", ...
     std::string_view name;       // "instant-message reply box"
@@ -40,6 +41,7 @@ struct Locator {
 // number is written once.
 class NumberedText {
   public:
+    // The text `before`, the number in decimal, then `after`, cut at 96 characters.
     consteval NumberedText(std::string_view before, std::int32_t number, std::string_view after = {}) {
         Append(before);
         std::array<char, 12> digits{};
@@ -55,6 +57,7 @@ class NumberedText {
             Append(std::string_view(&digits[--count], 1));
         Append(after);
     }
+    // The text made.
     constexpr std::string_view View() const { return {chars_.data(), size_}; }
 
   private:

@@ -15,9 +15,13 @@ namespace AolAutomation {
 // One recorded call: the operation, its arguments and its result, each as the record writes it (the result
 // empty for a call that returns nothing).
 struct TracedCall {
+    // The seam's operation, as `FindWindowExA`.
     std::string operation;
+    // Each argument as the record writes it: handles named, texts quoted.
     std::vector<std::string> arguments;
+    // The result as the record writes it.
     std::string result;
+    // Whether two calls are the same call with the same result.
     bool operator==(const TracedCall&) const = default;
     // The call as one line of the record: `Operation(argument, ...) = result`.
     std::string Line() const;

@@ -12,6 +12,7 @@
 
 namespace AolAutomation::Locators {
 
+// The locator of the Welcome window.
 inline constexpr Locator kWelcomeWindow{.subsystem = "account",
                                         .name = "Welcome window",
                                         .looksFor = "the topmost \"AOL Child\" captioned \"Welcome, \"...",
@@ -20,6 +21,7 @@ inline constexpr Locator kWelcomeWindow{.subsystem = "account",
                                         .find = [] { return FindWelcomeWindow(); },
                                         .in = nullptr,
                                         .routine = "FindWelcomeWindow"};
+// The locator of the Get a Member's Profile window.
 inline constexpr Locator kProfileRequest{.subsystem = "account",
                                          .name = "Get a Member's Profile window",
                                          .looksFor = "the \"AOL Child\" captioned \"Get a Member's Profile\"",
@@ -28,6 +30,7 @@ inline constexpr Locator kProfileRequest{.subsystem = "account",
                                          .find = nullptr,
                                          .in = FindProfileRequest,
                                          .routine = "FindProfileRequest"};
+// The locator of the profile name box.
 inline constexpr Locator kProfileNameBox{.subsystem = "account",
                                          .name = "profile name box",
                                          .looksFor = "the request window's first \"_AOL_Edit\"",
@@ -36,6 +39,7 @@ inline constexpr Locator kProfileNameBox{.subsystem = "account",
                                          .find = nullptr,
                                          .in = ProfileNameBox,
                                          .routine = "ProfileNameBox"};
+// The locator of the profile request icon.
 inline constexpr Locator kProfileRequestIcon{.subsystem = "account",
                                              .name = "profile request icon",
                                              .looksFor = "the request window's first \"_AOL_Icon\"",
@@ -44,6 +48,7 @@ inline constexpr Locator kProfileRequestIcon{.subsystem = "account",
                                              .find = nullptr,
                                              .in = ProfileRequestIcon,
                                              .routine = "ProfileRequestIcon"};
+// The locator of the Member Profile window.
 inline constexpr Locator kMemberProfile{.subsystem = "account",
                                         .name = "Member Profile window",
                                         .looksFor = "the \"AOL Child\" captioned \"Member Profile\"",
@@ -52,6 +57,7 @@ inline constexpr Locator kMemberProfile{.subsystem = "account",
                                         .find = nullptr,
                                         .in = FindMemberProfile,
                                         .routine = "FindMemberProfile"};
+// The locator of the Member Profile view.
 inline constexpr Locator kMemberProfileView{.subsystem = "account",
                                             .name = "Member Profile view",
                                             .looksFor = "the profile window's first \"_AOL_View\"",
@@ -60,6 +66,7 @@ inline constexpr Locator kMemberProfileView{.subsystem = "account",
                                             .find = nullptr,
                                             .in = MemberProfileView,
                                             .routine = "MemberProfileView"};
+// The locator of the Parental Controls window.
 inline constexpr Locator kParentalControls{.subsystem = "account",
                                            .name = "Parental Controls window",
                                            .looksFor = "the \"AOL Child\" captioned \"Parental Controls\"",
@@ -68,6 +75,7 @@ inline constexpr Locator kParentalControls{.subsystem = "account",
                                            .find = nullptr,
                                            .in = FindParentalControls,
                                            .routine = "FindParentalControls"};
+// The locator of the Parental Controls icon.
 inline constexpr Locator kParentalControlsIcon{.subsystem = "account",
                                                .name = "Parental Controls icon",
                                                .looksFor = "that window's first \"_AOL_Icon\"",
@@ -76,6 +84,7 @@ inline constexpr Locator kParentalControlsIcon{.subsystem = "account",
                                                .find = nullptr,
                                                .in = ParentalControlsIcon,
                                                .routine = "ParentalControlsIcon"};
+// The locator of the client modal window.
 inline constexpr Locator kClientModal{.subsystem = "account",
                                       .name = "client modal window",
                                       .looksFor = "the first top-level \"_AOL_Modal\", whatever its caption",
@@ -84,6 +93,7 @@ inline constexpr Locator kClientModal{.subsystem = "account",
                                       .find = FindClientModal,
                                       .in = nullptr,
                                       .routine = "FindClientModal"};
+// The locator of the modal window text.
 inline constexpr Locator kClientModalText{.subsystem = "account",
                                           .name = "modal window text",
                                           .looksFor = "the modal window's first \"_AOL_Static\"",
@@ -92,6 +102,7 @@ inline constexpr Locator kClientModalText{.subsystem = "account",
                                           .find = nullptr,
                                           .in = ClientModalText,
                                           .routine = "ClientModalText"};
+// The locator of the Preferences window.
 inline constexpr Locator kPreferences{.subsystem = "account",
                                       .name = "Preferences window",
                                       .looksFor = "the \"AOL Child\" captioned \"Preferences\"",
@@ -100,6 +111,7 @@ inline constexpr Locator kPreferences{.subsystem = "account",
                                       .find = nullptr,
                                       .in = FindPreferences,
                                       .routine = "FindPreferences"};
+// The locator of the Preferences mail icon.
 inline constexpr Locator kPreferencesMailIcon{.subsystem = "account",
                                               .name = "Preferences mail icon",
                                               .looksFor = "that window's third \"_AOL_Icon\"",
@@ -108,6 +120,7 @@ inline constexpr Locator kPreferencesMailIcon{.subsystem = "account",
                                               .find = nullptr,
                                               .in = PreferencesMailIcon,
                                               .routine = "PreferencesMailIcon"};
+// The locator of the Mail Preferences window.
 inline constexpr Locator kMailPreferences{
     .subsystem = "account",
     .name = "Mail Preferences window",
@@ -117,6 +130,7 @@ inline constexpr Locator kMailPreferences{
     .find = FindMailPreferences,
     .in = nullptr,
     .routine = "FindMailPreferences"};
+// The locator of the Mail Preferences apply icon.
 inline constexpr Locator kMailPreferencesApplyIcon{.subsystem = "account",
                                                    .name = "Mail Preferences apply icon",
                                                    .looksFor = "that window's first \"_AOL_icon\"",
@@ -125,6 +139,7 @@ inline constexpr Locator kMailPreferencesApplyIcon{.subsystem = "account",
                                                    .find = nullptr,
                                                    .in = MailPreferencesApplyIcon,
                                                    .routine = "MailPreferencesApplyIcon"};
+// The locator of the Mail Preferences check boxes.
 inline constexpr Locator kMailPreferencesLastBox{
     .subsystem = "account",
     .name = "Mail Preferences check boxes",

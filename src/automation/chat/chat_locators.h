@@ -10,6 +10,7 @@
 
 namespace AolAutomation::Locators {
 
+// The locator of the chat room.
 inline constexpr Locator kChatRoom{.subsystem = "chat",
                                    .name = "chat room",
                                    .looksFor =
@@ -20,6 +21,7 @@ inline constexpr Locator kChatRoom{.subsystem = "chat",
                                    .find = FindChatRoom,
                                    .in = nullptr,
                                    .routine = "FindChatRoom"};
+// The locator of the room input box.
 inline constexpr Locator kRoomInputBox{.subsystem = "chat",
                                        .name = "room input box",
                                        .looksFor = "the chat room's second \"RICHCNTL\"",
@@ -28,6 +30,7 @@ inline constexpr Locator kRoomInputBox{.subsystem = "chat",
                                        .find = nullptr,
                                        .in = ChatInputBox,
                                        .routine = "ChatInputBox"};
+// The locator of the member list.
 inline constexpr Locator kRoomMemberList{.subsystem = "chat",
                                          .name = "member list",
                                          .looksFor = "the chat room's \"_AOL_Listbox\"",
@@ -36,6 +39,7 @@ inline constexpr Locator kRoomMemberList{.subsystem = "chat",
                                          .find = nullptr,
                                          .in = RoomMemberList,
                                          .routine = "RoomMemberList"};
+// The locator of the member window.
 inline constexpr Locator kMemberWindow{.subsystem = "chat",
                                        .name = "member window",
                                        .looksFor =
@@ -46,6 +50,7 @@ inline constexpr Locator kMemberWindow{.subsystem = "chat",
                                        .find = FindMemberWindow,
                                        .in = nullptr,
                                        .routine = "FindMemberWindow"};
+// The locator of the member window check box.
 inline constexpr Locator kMemberWindowCheckBox{.subsystem = "chat",
                                                .name = "member window check box",
                                                .looksFor = "the member window's \"_AOL_Checkbox\"",

@@ -17,6 +17,7 @@ namespace AolAutomation::Locators {
 inline constexpr std::int32_t kAvailabilityAnswerStatic = 2;
 inline constexpr NumberedText kAvailabilityAnswerText("the dialog's \"Static\" number ",
                                                       kAvailabilityAnswerStatic);
+// The locator of the instant-message window.
 inline constexpr Locator kIMWindow{
     .subsystem = "im",
     .name = "instant-message window",
@@ -27,6 +28,7 @@ inline constexpr Locator kIMWindow{
     .find = FindIMWindow,
     .in = nullptr,
     .routine = "FindIMWindow"};
+// The locator of the instant-message conversation.
 inline constexpr Locator kIMConversationBox{.subsystem = "im",
                                             .name = "instant-message conversation",
                                             .looksFor = "the instant message's first \"RICHCNTL\"",
@@ -35,6 +37,7 @@ inline constexpr Locator kIMConversationBox{.subsystem = "im",
                                             .find = nullptr,
                                             .in = IMConversationBox,
                                             .routine = "IMConversationBox"};
+// The locator of the instant-message reply box.
 inline constexpr Locator kIMReplyBox{.subsystem = "im",
                                      .name = "instant-message reply box",
                                      .looksFor = "the instant message's second \"RICHCNTL\"",
@@ -43,6 +46,7 @@ inline constexpr Locator kIMReplyBox{.subsystem = "im",
                                      .find = nullptr,
                                      .in = IMReplyBox,
                                      .routine = "IMReplyBox"};
+// The locator of the instant-message send icon.
 inline constexpr Locator kIMSendIcon{.subsystem = "im",
                                      .name = "instant-message send icon",
                                      .looksFor = "the instant message's 9th \"_AOL_Icon\"",
@@ -51,6 +55,7 @@ inline constexpr Locator kIMSendIcon{.subsystem = "im",
                                      .find = nullptr,
                                      .in = IMSendIcon,
                                      .routine = "IMSendIcon"};
+// The locator of the Send Instant Message window.
 inline constexpr Locator kSendIMWindow{.subsystem = "im",
                                        .name = "Send Instant Message window",
                                        .looksFor = "the \"AOL Child\" captioned \"Send Instant Message\"",
@@ -59,6 +64,7 @@ inline constexpr Locator kSendIMWindow{.subsystem = "im",
                                        .find = nullptr,
                                        .in = SendIMWindow::In,
                                        .routine = "SendIMWindow::In"};
+// The locator of the Send Instant Message box.
 inline constexpr Locator kSendIMBox{.subsystem = "im",
                                     .name = "Send Instant Message box",
                                     .looksFor = "that window's first \"RICHCNTL\"",
@@ -67,6 +73,7 @@ inline constexpr Locator kSendIMBox{.subsystem = "im",
                                     .find = nullptr,
                                     .in = SendIMWindow::MessageBoxOf,
                                     .routine = "SendIMWindow::MessageBoxOf"};
+// The locator of the Send Instant Message send icon.
 inline constexpr Locator kSendIMSendIcon{.subsystem = "im",
                                          .name = "Send Instant Message send icon",
                                          .looksFor = "that window's 9th \"_AOL_Icon\"",
@@ -75,6 +82,7 @@ inline constexpr Locator kSendIMSendIcon{.subsystem = "im",
                                          .find = nullptr,
                                          .in = SendIMWindow::SendIconOf,
                                          .routine = "SendIMWindow::SendIconOf"};
+// The locator of the Send Instant Message availability icon.
 inline constexpr Locator kSendIMAvailabilityIcon{.subsystem = "im",
                                                  .name = "Send Instant Message availability icon",
                                                  .looksFor = "that window's 10th \"_AOL_Icon\"",
@@ -83,6 +91,7 @@ inline constexpr Locator kSendIMAvailabilityIcon{.subsystem = "im",
                                                  .find = nullptr,
                                                  .in = SendIMWindow::AvailabilityIconOf,
                                                  .routine = "SendIMWindow::AvailabilityIconOf"};
+// The locator of the availability answer.
 inline constexpr Locator kAvailabilityAnswer{
     .subsystem = "im",
     .name = "availability answer",

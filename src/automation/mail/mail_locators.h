@@ -13,6 +13,7 @@
 
 namespace AolAutomation::Locators {
 
+// The locator of the mailbox.
 inline constexpr Locator kMailbox{
     .subsystem = "mail",
     .name = "mailbox",
@@ -22,6 +23,7 @@ inline constexpr Locator kMailbox{
     .find = FindMailbox,
     .in = nullptr,
     .routine = "FindMailbox"};
+// The locator of the mailbox page 1 list.
 inline constexpr Locator kMailboxPage1List{
     .subsystem = "mail",
     .name = "mailbox page 1 list",
@@ -31,6 +33,7 @@ inline constexpr Locator kMailboxPage1List{
     .find = [] { return MailboxPageList(1); },
     .in = nullptr,
     .routine = "MailboxPageList"};
+// The locator of the mailbox page 2 list.
 inline constexpr Locator kMailboxPage2List{
     .subsystem = "mail",
     .name = "mailbox page 2 list",
@@ -40,6 +43,7 @@ inline constexpr Locator kMailboxPage2List{
     .find = [] { return MailboxPageList(2); },
     .in = nullptr,
     .routine = "MailboxPageList"};
+// The locator of the mailbox page 3 list.
 inline constexpr Locator kMailboxPage3List{
     .subsystem = "mail",
     .name = "mailbox page 3 list",
@@ -49,6 +53,7 @@ inline constexpr Locator kMailboxPage3List{
     .find = [] { return MailboxPageList(3); },
     .in = nullptr,
     .routine = "MailboxPageList"};
+// The locator of the mailbox remove icon.
 inline constexpr Locator kMailboxRemoveIcon{.subsystem = "mail",
                                             .name = "mailbox remove icon",
                                             .looksFor = "the mailbox's 7th \"_AOL_Icon\"",
@@ -57,6 +62,7 @@ inline constexpr Locator kMailboxRemoveIcon{.subsystem = "mail",
                                             .find = nullptr,
                                             .in = MailboxRemoveIcon,
                                             .routine = "MailboxRemoveIcon"};
+// The locator of the Incoming/Saved Mail window.
 inline constexpr Locator kIncomingMail{.subsystem = "mail",
                                        .name = "Incoming/Saved Mail window",
                                        .looksFor = "the \"AOL Child\" captioned \"Incoming/Saved Mail\"",
@@ -65,6 +71,7 @@ inline constexpr Locator kIncomingMail{.subsystem = "mail",
                                        .find = FindIncomingMail,
                                        .in = nullptr,
                                        .routine = "FindIncomingMail"};
+// The locator of the Incoming/Saved Mail list.
 inline constexpr Locator kIncomingMailList{.subsystem = "mail",
                                            .name = "Incoming/Saved Mail list",
                                            .looksFor = "that window's \"_AOL_Tree\"",
@@ -73,6 +80,7 @@ inline constexpr Locator kIncomingMailList{.subsystem = "mail",
                                            .find = IncomingMailList,
                                            .in = nullptr,
                                            .routine = "IncomingMailList"};
+// The locator of the Incoming/Saved Mail remove icon.
 inline constexpr Locator kIncomingRemoveIcon{.subsystem = "mail",
                                              .name = "Incoming/Saved Mail remove icon",
                                              .looksFor = "that window's 4th \"_AOL_Icon\"",
@@ -81,6 +89,7 @@ inline constexpr Locator kIncomingRemoveIcon{.subsystem = "mail",
                                              .find = IncomingRemoveIcon,
                                              .in = nullptr,
                                              .routine = "IncomingRemoveIcon"};
+// The locator of the mail being written.
 inline constexpr Locator kMailToSend{
     .subsystem = "mail",
     .name = "mail being written",
@@ -90,6 +99,7 @@ inline constexpr Locator kMailToSend{
     .find = FindMailToSend,
     .in = nullptr,
     .routine = "FindMailToSend"};
+// The locator of the mail being written send icon.
 inline constexpr Locator kForwardSendIcon{.subsystem = "mail",
                                           .name = "mail being written send icon",
                                           .looksFor = "that window's 12th \"_AOL_Icon\"",
@@ -98,6 +108,7 @@ inline constexpr Locator kForwardSendIcon{.subsystem = "mail",
                                           .find = nullptr,
                                           .in = ForwardSendIcon,
                                           .routine = "ForwardSendIcon"};
+// The locator of the open mail.
 inline constexpr Locator kOpenMail{
     .subsystem = "mail",
     .name = "open mail",
@@ -107,6 +118,7 @@ inline constexpr Locator kOpenMail{
     .find = FindOpenMail,
     .in = nullptr,
     .routine = "FindOpenMail"};
+// The locator of the Write Mail window.
 inline constexpr Locator kWriteMail{.subsystem = "mail",
                                     .name = "Write Mail window",
                                     .looksFor = "the \"AOL Child\" captioned \"Write Mail\"",
@@ -115,6 +127,7 @@ inline constexpr Locator kWriteMail{.subsystem = "mail",
                                     .find = FindWriteMail,
                                     .in = nullptr,
                                     .routine = "FindWriteMail"};
+// The locator of the Write Mail recipients field.
 inline constexpr Locator kWriteMailRecipients{.subsystem = "mail",
                                               .name = "Write Mail recipients field",
                                               .looksFor = "that window's first \"_AOL_Edit\"",
@@ -123,6 +136,7 @@ inline constexpr Locator kWriteMailRecipients{.subsystem = "mail",
                                               .find = nullptr,
                                               .in = [](WindowHandle w) { return LookUpCompose(w).to; },
                                               .routine = {}};
+// The locator of the Write Mail subject field.
 inline constexpr Locator kWriteMailSubject{.subsystem = "mail",
                                            .name = "Write Mail subject field",
                                            .looksFor = "that window's third \"_AOL_Edit\"",
@@ -131,6 +145,7 @@ inline constexpr Locator kWriteMailSubject{.subsystem = "mail",
                                            .find = nullptr,
                                            .in = [](WindowHandle w) { return LookUpCompose(w).subject; },
                                            .routine = {}};
+// The locator of the Write Mail text.
 inline constexpr Locator kWriteMailText{.subsystem = "mail",
                                         .name = "Write Mail text",
                                         .looksFor = "that window's \"RICHCNTL\"",
@@ -139,6 +154,7 @@ inline constexpr Locator kWriteMailText{.subsystem = "mail",
                                         .find = nullptr,
                                         .in = [](WindowHandle w) { return LookUpCompose(w).body; },
                                         .routine = {}};
+// The locator of the Write Mail send icon.
 inline constexpr Locator kWriteMailSendIcon{
     .subsystem = "mail",
     .name = "Write Mail send icon",
@@ -148,6 +164,7 @@ inline constexpr Locator kWriteMailSendIcon{
     .find = nullptr,
     .in = [](WindowHandle w) { return LookUpCompose(w).fourteenthIcon; },
     .routine = {}};
+// The locator of the open mail forward icon.
 inline constexpr Locator kOpenMailForwardIcon{.subsystem = "mail",
                                               .name = "open mail forward icon",
                                               .looksFor = "the open mail's 7th \"_AOL_Icon\"",
@@ -156,6 +173,7 @@ inline constexpr Locator kOpenMailForwardIcon{.subsystem = "mail",
                                               .find = nullptr,
                                               .in = OpenMailForwardIcon,
                                               .routine = "OpenMailForwardIcon"};
+// The locator of the Error window.
 inline constexpr Locator kErrorWindow{.subsystem = "mail",
                                       .name = "Error window",
                                       .looksFor = "the \"AOL Child\" captioned \"Error\"",
@@ -164,6 +182,7 @@ inline constexpr Locator kErrorWindow{.subsystem = "mail",
                                       .find = FindErrorWindow,
                                       .in = nullptr,
                                       .routine = "FindErrorWindow"};
+// The locator of the Error view.
 inline constexpr Locator kErrorView{.subsystem = "mail",
                                     .name = "Error view",
                                     .looksFor = "the Error window's \"_AOL_View\"",

@@ -12,6 +12,7 @@
 
 namespace AolAutomation::Locators {
 
+// The locator of the toolbar.
 inline constexpr Locator kToolbar{.subsystem = "navigation",
                                   .name = "toolbar",
                                   .looksFor = "\"AOL Toolbar\" > \"_AOL_Toolbar\" in the frame",
@@ -20,6 +21,7 @@ inline constexpr Locator kToolbar{.subsystem = "navigation",
                                   .find = ClientToolbar,
                                   .in = nullptr,
                                   .routine = "ClientToolbar"};
+// The locator of the keyword box.
 inline constexpr Locator kKeywordBox{.subsystem = "navigation",
                                      .name = "keyword box",
                                      .looksFor = "the toolbar's \"_AOL_Combobox\" > \"Edit\"",
@@ -35,6 +37,7 @@ inline constexpr NumberedText kToolbarIconName("toolbar icon ", N);
 template <int N>
 inline constexpr NumberedText kToolbarIconLooksFor("the toolbar's \"_AOL_Icon\" number ", N);
 template <int N>
+// The locator of the ToolbarIcon.
 inline constexpr Locator kToolbarIcon{.subsystem = "navigation",
                                       .name = kToolbarIconName<N>.View(),
                                       .looksFor = kToolbarIconLooksFor<N>.View(),
@@ -44,6 +47,7 @@ inline constexpr Locator kToolbarIcon{.subsystem = "navigation",
                                       .in = nullptr,
                                       .routine = "ToolbarIcon"};
 
+// The locator of the popup menu.
 inline constexpr Locator kPopupMenu{
     .subsystem = "navigation",
     .name = "popup menu",
