@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -129,8 +130,8 @@ TEST(WaitsSleep, APauseSleepsExactlyTheTimeItHasLeftAndAWaitLooksAgainLessAndLes
     for (const Sleep& s : pause)
         EXPECT_NEAR(s.clock + s.seconds, start + 0.8, 0.001) << "asleep from " << s.clock;
 
-    // Without a change or a message: a thousandth, then twice as long each time up to a quarter of a second,
-    // and never past the limit.
+    // Without a change or a message: a thousandth, then twice as long each time, up to a sixtieth of a
+    // second through the first second and up to a quarter of a second after it, and never past the limit.
     SetWaitLimitSeconds(2);
     trace.Clear();
     const double waitStart = desktop.Clock().SteadyNow();
@@ -141,13 +142,24 @@ TEST(WaitsSleep, APauseSleepsExactlyTheTimeItHasLeftAndAWaitLooksAgainLessAndLes
 
     const std::vector<Sleep> wait = Sleeps(trace.Calls());
     ASSERT_GE(wait.size(), 8u);
+    // The trace keeps the clock to the millisecond, so a look at the first second's very end may count on
+    // either side of it.
     double expected = 0.001;
+    double orExpected = expected;
+    bool brisk = false;
     for (const Sleep& s : wait) {
         const double left = waitStart + 2 - s.clock;
-        EXPECT_NEAR(s.seconds, std::min(expected, left), 0.001) << "asleep from " << s.clock;
+        const double asked = std::abs(s.seconds - std::min(orExpected, left)) < 1e-6 ? orExpected : expected;
+        EXPECT_NEAR(s.seconds, std::min(asked, left), 0.001) << "asleep from " << s.clock;
         EXPECT_LE(s.clock + s.seconds, waitStart + 2 + 0.001) << "asleep past the limit from " << s.clock;
-        expected = std::min(2 * expected, 0.25);
+        const double since = s.clock - waitStart;
+        if (since < 1 && asked > 0.015) brisk = true;
+        expected = std::min(2 * asked, since < 1 ? 0.016 : 0.25);
+        orExpected = std::abs(since - 1) < 0.002 ? std::min(2 * asked, since < 1 ? 0.25 : 0.016) : expected;
     }
+    EXPECT_TRUE(brisk) << "it looked every 16 ms in the first second";
+    EXPECT_TRUE(std::any_of(wait.begin(), wait.end(), [](const Sleep& s) { return s.seconds > 0.249; }))
+        << "it came to the quarter second after the first";
     EXPECT_NEAR(wait.back().clock + wait.back().seconds, waitStart + 2, 0.011);
 
     // A pause whose time is up at entry neither sleeps nor delivers.
@@ -178,7 +190,7 @@ TEST(WaitsSleep, WhateverEndsASleepEarlyStartsTheStepsOverFromAThousandth) {
     std::vector<double> asked;
     for (const Sleep& s : Sleeps(trace.Calls()))
         asked.push_back(s.seconds);
-    const std::vector<double> expected = {0.001, 0.002, 0.004, 0.008, 0.016, 0.032, 0.001,
+    const std::vector<double> expected = {0.001, 0.002, 0.004, 0.008, 0.016, 0.016, 0.001,
                                           0.002, 0.004, 0.008, 0.001, 0.002, 0.004};
     ASSERT_EQ(asked.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)

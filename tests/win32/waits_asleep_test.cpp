@@ -1,12 +1,11 @@
 // The waits on the real window system sleep between their passes: a pause wakes for a message posted to
 // this thread from another one and dispatches it inside the pause, and otherwise makes a handful of passes
 // where it once made one a millisecond; a wait for a window that never comes looks again less and less
-// often, four times a second at the end; from the first watch on, each change the client makes to its
-// windows that the window system reports (under Wine only a window made), from another thread or another
-// process, ends a sleep, reported inside one of this thread's sends or not, and none of this thread's own
-// does.
-// The bounds are wide: they tell a sleeping wait from a spinning one, and a sleep that a change ended from
-// one that ran its time, not one machine's speed from another's.
+// often after its first second, four times a second at the end; from the first watch on, each change the
+// client makes to its windows that the window system reports (under Wine only a window made), from another
+// thread or another process, ends a sleep, reported inside one of this thread's sends or not, and none of
+// this thread's own does. The bounds are wide: they tell a sleeping wait from a spinning one, and a sleep
+// that a change ended from one that ran its time, not one machine's speed from another's.
 
 #include "platform/win32/windows_sdk.h"
 
@@ -83,16 +82,17 @@ TEST_F(WaitsAsleepTest, APauseWakesForAMessageFromAnotherThreadAndOtherwiseSleep
 }
 
 TEST_F(WaitsAsleepTest, AWaitForAWindowThatNeverComesLooksAgainLessAndLessOften) {
-    SetWaitLimitSeconds(1);
+    SetWaitLimitSeconds(2);
     const bool found = WaitUntil([] {
         DeliverMessages();
         return Win().FindWindowA("AolNeverMade", std::nullopt) != 0;
     });
 
     EXPECT_FALSE(found);
-    // After 1, 2, 4 ... 128 ms, every quarter of a second: about a dozen passes in the second. The
-    // hundredth's beat made a hundred, a millisecond's spin a thousand.
-    EXPECT_LE(Deliveries(trace), 20u);
+    // After 1, 2, 4, 8 ms, every 16 ms through the first second, then 32 ... 128 ms and every quarter of a
+    // second: about seventy passes in the two seconds. A millisecond's spin made two thousand, the
+    // hundredth's beat two hundred.
+    EXPECT_LE(Deliveries(trace), 90u);
     EXPECT_GE(Deliveries(trace), 5u) << "it looked again before its limit";
 }
 

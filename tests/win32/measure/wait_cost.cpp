@@ -6,7 +6,9 @@
 // ninth tenth and the worst of 100. Then the same for a process's first wait, as every aolctl call's is:
 // a new process each time asks a long-lived one (as a click would) to make a window, and waits for it.
 // Asserts nothing.
+// Then how soon a wait sees a caption another process changes.
 // Usage: aol_wait_cost.exe [--server-stat PATH] [--ticks-per-second N] [--first-waits-only]
+//        aol_wait_cost.exe --retitles-only
 //        aol_wait_cost.exe --show N   (the other process: shows N windows, one at a time)
 //        aol_wait_cost.exe --maker    (the long-lived one: makes a window each time it is asked)
 //        aol_wait_cost.exe --first-wait   (the new process: asks once, waits, exits with the microseconds;
@@ -196,6 +198,13 @@ void MeasureReaction() {
 constexpr const char* kMakerClass = "AolWaitCostMaker";
 constexpr UINT kMakeOne = WM_USER + 1;
 constexpr int kFirstWaits = 30;
+constexpr const char* kTitledClass = "AolWaitCostTitled";
+// Asks the maker to retitle its titled window wParam milliseconds later, as a client retitles a window a
+// while after a click.
+constexpr UINT kRetitleLater = WM_USER + 2;
+constexpr UINT_PTR kRetitleTimer = 1;
+constexpr int kRetitles = 30;
+HWND titled = nullptr;
 
 // The long-lived process: a hidden window that, each time it is posted kMakeOne, makes a visible window
 // captioned with the performance counter read just before it was made. Ends when its window is closed.
@@ -205,6 +214,16 @@ LRESULT CALLBACK MakerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         // Made visible, so the report of its making is the one the wait needs (Wine reports no showing).
         ::CreateWindowExA(WS_EX_NOACTIVATE, kShownClass, std::to_string(made).c_str(), WS_POPUP | WS_VISIBLE,
                           0, 0, 10, 10, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+        return 0;
+    }
+    if (message == kRetitleLater) {
+        ::SetTimer(window, kRetitleTimer, static_cast<UINT>(wParam), nullptr);
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == kRetitleTimer) {
+        ::KillTimer(window, kRetitleTimer);
+        // Captioned with the performance counter read just before the change.
+        ::SetWindowTextA(titled, std::to_string(Counter()).c_str());
         return 0;
     }
     if (message == WM_DESTROY) ::PostQuitMessage(0);
@@ -224,6 +243,12 @@ int Maker() {
     if (::CreateWindowExA(0, kMakerClass, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, kind.hInstance,
                           nullptr) == nullptr)
         return 4;
+    WNDCLASSA titledKind = shown;
+    titledKind.lpszClassName = kTitledClass;
+    if (::RegisterClassA(&titledKind) == 0) return 3;
+    titled = ::CreateWindowExA(WS_EX_NOACTIVATE, kTitledClass, "0", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
+                               nullptr, nullptr, kind.hInstance, nullptr);
+    if (titled == nullptr) return 4;
     MSG message{};
     while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
         ::TranslateMessage(&message);
@@ -322,6 +347,65 @@ void MeasureFirstWaits() {
     std::fflush(stdout);
 }
 
+// How long after another process retitles a window a wait that reads the caption sees the change: the
+// maker retitles its window 10 to 900 ms after each request, and this process's wait (in a process whose
+// waits have run before) looks for a caption other than the one before.
+void MeasureRetitles() {
+    using namespace AolAutomation;
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string command = std::string("\"") + path + "\" --maker";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION maker{};
+    if (::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                         &maker) == FALSE) {
+        std::printf("retitles: the maker did not start\n");
+        return;
+    }
+    HWND window = nullptr;
+    for (int tries = 0; tries < 5000 && (window = ::FindWindowA(kTitledClass, nullptr)) == nullptr; ++tries)
+        ::Sleep(1);
+    const WindowHandle handle = static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
+    auto caption = [&] {
+        char text[64] = {};
+        Win().GetWindowTextA(handle, text);
+        return std::string(text);
+    };
+    std::vector<double> reactions;
+    int missed = 0;
+    for (int i = 0; i < kRetitles && window != nullptr; ++i) {
+        const std::string before = caption();
+        ::PostMessageA(::FindWindowA(kMakerClass, nullptr), kRetitleLater,
+                       static_cast<WPARAM>(10 + (i * 293) % 891), 0);
+        std::string now;
+        const bool seen = WaitUntil([&] {
+            DeliverMessages();
+            now = caption();
+            return now != before;
+        });
+        const long long seenAt = Counter();
+        if (!seen) {
+            ++missed;
+            continue;
+        }
+        reactions.push_back(CounterSeconds(seenAt - std::atoll(now.c_str())) * 1000.0);
+    }
+    ::PostMessageA(::FindWindowA(kMakerClass, nullptr), WM_CLOSE, 0, 0);
+    ::WaitForSingleObject(maker.hProcess, 10000);
+    ::CloseHandle(maker.hThread);
+    ::CloseHandle(maker.hProcess);
+    if (reactions.empty()) {
+        std::printf("retitles: no change seen\n");
+        return;
+    }
+    std::sort(reactions.begin(), reactions.end());
+    std::printf("%-48s median %6.3f ms   9 in 10 within %6.3f ms   worst %6.3f ms   (%zu seen, %d missed)\n",
+                "a caption another process changes, seen after", reactions[reactions.size() / 2],
+                reactions[reactions.size() * 9 / 10], reactions.back(), reactions.size(), missed);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -331,6 +415,12 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--first-wait") == 0) return FirstWait();
     if (argc == 2 && std::strcmp(argv[1], "--first-waits-only") == 0) {
         MeasureFirstWaits();
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--retitles-only") == 0) {
+        Win32::Win32WindowSystem win;
+        ScopedWindowSystem guard(win);
+        MeasureRetitles();
         return 0;
     }
     Server server;
@@ -365,5 +455,6 @@ int main(int argc, char** argv) {
     });
     MeasureReaction();
     MeasureFirstWaits();
+    MeasureRetitles();
     return 0;
 }
