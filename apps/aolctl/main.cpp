@@ -90,6 +90,8 @@ int Run(const AolCtl::CommandLine& line, AolCtl::TextSink& out, AolCtl::TextSink
     }
     TracingWindowSystem tracer(desktop);
     tracer.SetRecordClockAndDelivery(false);
+    // The trace streams to its sink; a long run keeps none of it.
+    tracer.SetKept(0);
     tracer.SetSink([&err](const std::string& call) { err.Write("[trace] " + call + "\n"); });
     std::optional<ScopedWindowSystem> tracing;
     if (line.trace) tracing.emplace(tracer);

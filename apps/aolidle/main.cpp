@@ -117,6 +117,8 @@ int main(int argc, char** argv) {
     Sim::SimWindowSystem desktop(Sim::ClockMode::Real);
     TracingWindowSystem tracer(desktop);
     tracer.SetRecordClockAndDelivery(false);
+    // The trace streams to its sink; a long run keeps none of it.
+    tracer.SetKept(0);
     tracer.SetSink([](const std::string& line) { std::cerr << "[trace] " << line << "\n"; });
     ScopedWindowSystem guard(trace ? static_cast<WindowSystem&>(tracer) : desktop);
     FakeClient::SimClientHost host(desktop);

@@ -17,7 +17,7 @@ namespace CN = ClientNames;
 namespace {
 
 // The transcript as the room window shows it: its lines joined by CR LF.
-std::string Joined(const std::vector<RoomLine>& lines) {
+std::string Joined(const std::deque<RoomLine>& lines) {
     std::string text;
     for (const RoomLine& line : lines) {
         if (!text.empty()) text += "\r\n";
@@ -174,7 +174,12 @@ bool ChatModel::GoTo(const std::string& keyword) {
 void ChatModel::MemberSays(WindowHandle room, const std::string& speaker, const std::string& line) {
     auto it = rooms_.find(room);
     if (it == rooms_.end()) return;
-    it->second.lines.push_back(RoomLine{speaker, line});
+    Room& kept = it->second;
+    kept.lines.push_back(RoomLine{speaker, line});
+    if (kept.lines.size() > kRoomLinesKept) {
+        kept.lines.pop_front();
+        ++kept.dropped;
+    }
     if (transcriptListener_) transcriptListener_(room, line);
     if (roomLineListener_) roomLineListener_(room, it->second.lines.back());
 }
@@ -218,14 +223,16 @@ WindowHandle ChatModel::MemberList(WindowHandle room) const {
 
 std::size_t ChatModel::RoomLineCount(WindowHandle room) const {
     auto it = rooms_.find(room);
-    return it == rooms_.end() ? 0 : it->second.lines.size();
+    return it == rooms_.end() ? 0 : it->second.dropped + it->second.lines.size();
 }
 
 std::vector<RoomLine> ChatModel::RoomLinesFrom(WindowHandle room, std::size_t first) const {
     auto it = rooms_.find(room);
-    if (it == rooms_.end() || first >= it->second.lines.size()) return {};
-    const auto& lines = it->second.lines;
-    return std::vector<RoomLine>(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
+    if (it == rooms_.end()) return {};
+    const Room& kept = it->second;
+    const std::size_t skip = first > kept.dropped ? first - kept.dropped : 0;
+    if (skip >= kept.lines.size()) return {};
+    return std::vector<RoomLine>(kept.lines.begin() + static_cast<std::ptrdiff_t>(skip), kept.lines.end());
 }
 
 }  // namespace AolAutomation::FakeClient

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -67,18 +68,23 @@ class ChatModel final : public ChatScenario {
     std::string RoomName(WindowHandle room) const;
     // The names in the room's member list, in list order; empty when `room` is not an open room.
     std::vector<std::string> Members(WindowHandle room) const;
-    // The room's lines with their speakers from the `first`-th (from 0) on, oldest first; the lines the
-    // room's input box sent come from the signed-on member (the Welcome window's name).
+    // The room's lines with their speakers from the `first`-th (from 0, counting every line the room has
+    // had) on, oldest first, starting no earlier than the oldest line still kept; the lines the room's
+    // input box sent come from the signed-on member (the Welcome window's name).
     std::vector<RoomLine> RoomLinesFrom(WindowHandle room, std::size_t first = 0) const;
     // How many lines the room has had, so a view that keeps up with the room copies only what is new.
     std::size_t RoomLineCount(WindowHandle room) const;
+
+    // A room keeps its latest lines, as many as its pane can show; older ones drop off the top.
+    static constexpr std::size_t kRoomLinesKept = 10000;
 
   private:
     struct Room {
         WindowHandle transcript = 0;
         WindowHandle input = 0;
         WindowHandle members = 0;
-        std::vector<RoomLine> lines;
+        std::deque<RoomLine> lines;  // the latest kRoomLinesKept lines, oldest first
+        std::size_t dropped = 0;     // lines that have dropped off the top
         std::vector<Member> memberList;
     };
 

@@ -53,14 +53,19 @@ WindowHandle ClientModel::MakeWindow(std::string_view className, std::string_vie
 
 void ClientModel::HandleWindow(WindowHandle window, MessageHandler reaction) {
     // Every window of the client keeps a record of what it received before it reacts.
-    host_.SetHandler(window,
-                     [this, reaction](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
-                         received_[w].push_back(Received{m.message, m.wParam, m.lParam, m.text});
-                         if (auto list = lists_.find(w); list != lists_.end()) {
-                             if (auto answer = list->second->Answer(m)) return answer;
-                         }
-                         return reaction ? reaction(w, m) : std::nullopt;
-                     });
+    host_.SetHandler(
+        window, [this, reaction](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
+            std::vector<Received>& record = received_[w];
+            // The oldest half goes at once, so each message's share of the moving stays constant.
+            if (record.size() >= 2 * kMessagesKept)
+                record.erase(record.begin(),
+                             record.begin() + static_cast<std::ptrdiff_t>(record.size() - kMessagesKept + 1));
+            record.push_back(Received{m.message, m.wParam, m.lParam, m.text});
+            if (auto list = lists_.find(w); list != lists_.end()) {
+                if (auto answer = list->second->Answer(m)) return answer;
+            }
+            return reaction ? reaction(w, m) : std::nullopt;
+        });
 }
 
 std::optional<bool> WindowPress::Take(const HostMessage& m) const {
@@ -144,6 +149,7 @@ WindowHandle ClientModel::ShowWelcome(const std::string& screenName) {
 void ClientModel::CloseWindow(WindowHandle window) {
     chat_->Forget(window);
     im_->Forget(window);
+    received_.erase(window);
     host_.DestroyWindow(window);
 }
 

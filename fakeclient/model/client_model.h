@@ -63,7 +63,10 @@ class ClientModel final : public Scenario {
     WindowHandle ShowWelcome(const std::string& screenName) override;
     void CloseWindow(WindowHandle window) override;
     WindowHandle ShowDialog(const std::string& text, const std::vector<std::string>& buttons) override;
+    // At least the window's latest kMessagesKept messages (all when fewer came), never more than twice
+    // that; none once the model closed the window.
     std::vector<Received> MessagesReceived(WindowHandle window) override;
+    static constexpr std::size_t kMessagesKept = 1024;
     std::vector<std::string> KeywordsReceived() override { return keywords_; }
     WindowHandle Frame() override { return frame_; }
     WindowHandle KeywordBox() override { return keywordBox_; }

@@ -103,10 +103,17 @@ std::uint32_t SimWindows::GetWindowThreadProcessId(WindowHandle handle, std::uin
 }
 
 std::int32_t SimWindows::Deliver(WindowHandle handle, const Message& message) {
-    ReceivedMessage record{message.message, message.wParam, message.lParam,
-                           message.text != nullptr ? *message.text : std::string(), message.posted};
-    received_[handle].push_back(std::move(record));
     Window* window = Find(handle);
+    if (window != nullptr || keepDestroyed_) {
+        std::vector<ReceivedMessage>& record = received_[handle];
+        // The oldest half goes at once, so each message's share of the moving stays constant.
+        if (record.size() >= 2 * receivedKept_)
+            record.erase(record.begin(),
+                         record.begin() + static_cast<std::ptrdiff_t>(record.size() - receivedKept_ + 1));
+        record.push_back(ReceivedMessage{message.message, message.wParam, message.lParam,
+                                         message.text != nullptr ? *message.text : std::string(),
+                                         message.posted});
+    }
     if (window == nullptr) return 0;
     if (window->proc) {
         PlainWindowProc proc = window->proc;  // the procedure may replace itself or destroy the window

@@ -72,6 +72,7 @@ void SimWindows::DestroyWindow(WindowHandle handle) {
     auto& siblings = SiblingsOf(*window);
     siblings.erase(std::remove(siblings.begin(), siblings.end(), handle), siblings.end());
     windows_.erase(handle);
+    if (!keepDestroyed_) received_.erase(handle);
 }
 
 bool SimWindows::IsWindow(WindowHandle window) const {

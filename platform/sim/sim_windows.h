@@ -2,6 +2,7 @@
 // The simulated desktop's windows: their tree, their order among siblings and their state, the messages
 // sent and posted to them, and the watch a waiting program keeps on other processes' windows.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -60,8 +61,19 @@ class SimWindows {
     // Whether the window takes input, read and set; a new window is enabled, no window is not.
     bool IsEnabled(WindowHandle window) const;
     void SetEnabled(WindowHandle window, bool enabled);
-    // Every message the window was sent or posted, oldest first; empty for a handle never made.
+    // The messages the window was sent or posted, oldest first: at least the latest ReceivedKept() of them
+    // (all when fewer came), never more than twice that. Empty for a handle never made, and for a window
+    // destroyed unless KeepDestroyedRecords is on.
     const std::vector<ReceivedMessage>& Received(WindowHandle window) const;
+    // How many of each window's latest messages its record keeps (kDefaultReceivedKept at first); a
+    // test that reads more opts in to more.
+    static constexpr std::size_t kDefaultReceivedKept = 1024;
+    void SetReceivedKept(std::size_t kept) { receivedKept_ = kept == 0 ? 1 : kept; }
+    std::size_t ReceivedKept() const { return receivedKept_; }
+    // With true, a destroyed window's record stays (and keeps taking what is sent to its handle), for a
+    // test that reads what a window got before it went; false by default, so a long run forgets the
+    // windows it closed.
+    void KeepDestroyedRecords(bool keep) { keepDestroyed_ = keep; }
     // Makes `menu` the window's menu bar, as GetMenu then gives it (0: none); the menus know it by handle.
     void SetMenu(WindowHandle window, MenuHandle menu);
     MenuHandle GetMenu(WindowHandle window) const;
@@ -141,6 +153,8 @@ class SimWindows {
     ProcedureCall call_;
     std::unordered_map<WindowHandle, std::unique_ptr<Window>> windows_;
     std::map<WindowHandle, std::vector<ReceivedMessage>> received_;
+    std::size_t receivedKept_ = kDefaultReceivedKept;
+    bool keepDestroyed_ = false;
     std::vector<WindowHandle> topLevel_;
     WindowHandle nextHandle_ = 0x1000;
     std::vector<Posted> queue_;

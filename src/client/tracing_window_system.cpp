@@ -1,5 +1,6 @@
 #include "client/tracing_window_system.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -136,10 +137,29 @@ std::string TracingWindowSystem::Handle(WindowHandle window) const {
     return it == names_.end() ? Hex(window) : it->second;
 }
 
+void TracingWindowSystem::SetKept(std::size_t kept) {
+    kept_ = kept;
+    if (calls_.size() > kept_) {
+        const auto drop = static_cast<std::ptrdiff_t>(calls_.size() - kept_);
+        calls_.erase(calls_.begin(), calls_.begin() + drop);
+        rows_.erase(rows_.begin(), rows_.begin() + drop);
+    }
+}
+
 void TracingWindowSystem::Record(TracedCall call) {
     if (lookupsOnly_ && !call.operation.starts_with("FindWindow")) return;
+    if (kept_ == 0) {
+        if (sink_) sink_(call.Line());
+        return;
+    }
     std::string line = call.Line();
     if (sink_) sink_(line);
+    // Dropping the oldest half at a time keeps each call's share of the moving constant.
+    if (calls_.size() >= 2 * std::min(kept_, kKeepAll / 2)) {
+        const auto drop = static_cast<std::ptrdiff_t>(calls_.size() - kept_ + 1);
+        calls_.erase(calls_.begin(), calls_.begin() + drop);
+        rows_.erase(rows_.begin(), rows_.begin() + drop);
+    }
     calls_.push_back(std::move(line));
     rows_.push_back(std::move(call));
 }

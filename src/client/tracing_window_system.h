@@ -3,7 +3,9 @@
 // as one line of text such as `SendMessageA(room.input, WM_CHAR, 13, 0) = 0` (with " timed out" after a
 // send that gave up waiting for its receiver).
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,13 +33,23 @@ struct TracedCall {
 // leaving one line in the record.
 class TracingWindowSystem final : public WindowSystem {
   public:
+    // How many of the latest calls the record keeps unless told otherwise.
+    static constexpr std::size_t kDefaultKept = 10000;
+    // For SetKept: the record keeps every call.
+    static constexpr std::size_t kKeepAll = std::numeric_limits<std::size_t>::max();
+
     // Forwards to `inner`, which must outlive the decorator; the record starts empty.
     explicit TracingWindowSystem(WindowSystem& inner);
 
-    // The lines recorded so far, oldest first.
+    // The lines recorded so far, oldest first: at least the latest `kept` ones (all of them when fewer
+    // were made), never more than twice that.
     const std::vector<std::string>& Calls() const { return calls_; }
     // The same calls as rows, oldest first.
     const std::vector<TracedCall>& Rows() const { return rows_; }
+    // How many of the latest calls the record keeps (kDefaultKept at first): older ones drop off in
+    // batches, so a long run holds a bounded record. 0 keeps none: the sink alone sees the calls, as a
+    // program's trace streams them. kKeepAll keeps every call.
+    void SetKept(std::size_t kept);
     // Empties the record; handle names and the sink stay.
     void Clear() {
         calls_.clear();
@@ -109,6 +121,7 @@ class TracingWindowSystem final : public WindowSystem {
     // named windows costs each line the same.
     std::unordered_map<WindowHandle, std::string> names_;
     std::function<void(const std::string&)> sink_;
+    std::size_t kept_ = kDefaultKept;
     bool recordClockAndDelivery_ = true;
     bool lookupsOnly_ = false;
 };

@@ -66,6 +66,8 @@ TEST_F(WaitForRoomTest, ANameThatNeverMatchesOrADialogWithoutOkGivesUpAtTheLimit
 }
 
 TEST_F(WaitForRoomTest, TheDialogGoesOnTheClientsTurnAfterThePressSoTheSecondPassFindsItGone) {
+    // The button is gone by the time its presses are counted.
+    tier.Desktop().Windows().KeepDestroyedRecords(true);
     const WindowHandle dialog = tier.Model().ShowDialog("The room you requested is full.", {"OK"});
     const WindowHandle button = tier.Plain().FindWindowExA(dialog, 0, "Button", "OK");
     Testing::NameWindowTree(tier.Trace(), tier.Model().Frame(), "frame", tier.Plain());

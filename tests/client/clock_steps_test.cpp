@@ -200,6 +200,7 @@ TEST(WaitsSleep, WhateverEndsASleepEarlyStartsTheStepsOverFromAThousandth) {
 TEST(WaitsSleep, AWaitWatchesWindowChangesFromBeforeItsFirstPassUntilItEndsHoweverItEnds) {
     Sim::SimWindowSystem desktop;
     TracingWindowSystem trace(desktop);
+    trace.SetKept(TracingWindowSystem::kKeepAll);
     ScopedWindowSystem guard(trace);
     SetWaitLimitSeconds(0.1);
     struct Ending {

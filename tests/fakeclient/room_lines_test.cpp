@@ -58,6 +58,38 @@ TEST_F(RoomLinesTest, NoRoomGivesNothing) {
     EXPECT_TRUE(client.Chat().RoomLinesFrom(other).empty());
 }
 
+TEST_F(RoomLinesTest, ARoomKeepsWhatItsPaneShowsAndStillCountsEveryLine) {
+    const WindowHandle room = client.OpenRoom("Town Square", {"Idler", "Ann"});
+    constexpr std::size_t kKept = ChatModel::kRoomLinesKept;
+    const std::size_t said = kKept + 5;
+    for (std::size_t i = 0; i < said; ++i)
+        client.Chat().MemberSays(room, "Ann", std::to_string(i));
+    EXPECT_EQ(client.Chat().RoomLineCount(room), said);
+    struct Case {
+        std::size_t first;
+        std::size_t expectedSize;
+        std::string expectedFirst;
+    };
+    const Case cases[] = {
+        {0, kKept, "5"},  // from before the oldest kept: the oldest kept on
+        {5, kKept, "5"},  // exactly the oldest kept
+        {said - 2, 2, std::to_string(said - 2)},
+        {said, 0, ""},  // nothing new
+        {said + 3, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const std::vector<RoomLine> lines = client.Chat().RoomLinesFrom(room, c.first);
+        ASSERT_EQ(lines.size(), c.expectedSize) << "from " << c.first;
+        if (!lines.empty()) {
+            EXPECT_EQ(lines.front().text, c.expectedFirst) << "from " << c.first;
+            EXPECT_EQ(lines.back().text, std::to_string(said - 1)) << "from " << c.first;
+        }
+    }
+    const std::vector<std::string> transcript = client.Transcript(room);
+    ASSERT_EQ(transcript.size(), kKept);
+    EXPECT_EQ(transcript.front(), "5");
+}
+
 TEST_F(RoomLinesTest, AMemberWhoEntersIsListedLastWithARecordTheLibraryReads) {
     client.ShowWelcome("Idler");
     const WindowHandle room = client.OpenRoom("Town Square", {"Idler", "Ann"});

@@ -20,7 +20,10 @@ class SimTier final : public Tier {
           guard_(trace_),
           host_(desktop_),
           client_(host_),
-          channel_(FakeClient::LoopbackProxy(client_)) {}
+          channel_(FakeClient::LoopbackProxy(client_)) {
+        // A test reads its whole record, however long its routine ran.
+        trace_.SetKept(TracingWindowSystem::kKeepAll);
+    }
     TracingWindowSystem& Trace() override { return trace_; }
     WindowSystem& Plain() override { return desktop_; }
     FakeClient::Scenario& Client() override { return channel_; }

@@ -111,6 +111,8 @@ class PacedWindowSystem final : public ForwardingWindowSystem {
 
 class Win32Tier final : public Tier {
   public:
+    // A test reads its whole record, however long its routine ran.
+    Win32Tier() { trace_.SetKept(TracingWindowSystem::kKeepAll); }
     TracingWindowSystem& Trace() override { return trace_; }
     WindowSystem& Plain() override { return win_; }
     FakeClient::Scenario& Client() override { return client_; }
