@@ -278,7 +278,15 @@ void CursesTerminal::Paint(const Screen& screen) {
         for (int x = run.x; x < std::min(run.x + run.width, width); ++x)
             PaintCell(pairs_, x, run.y, screen.At(x, run.y));
     }
-    painted_ = screen;
+    if (painted_ && painted_->Width() == screen.Width() && painted_->Height() == screen.Height()) {
+        // What was painted is kept up to date by the same runs, not copied whole each time.
+        for (const CellRun& run : runs) {
+            for (int x = run.x; x < run.x + run.width; ++x)
+                painted_->Put(x, run.y, screen.At(x, run.y).ch, screen.At(x, run.y).style);
+        }
+    } else {
+        painted_ = screen;
+    }
     paintedCursor_ = screen.cursor;
     if (screen.cursor && screen.cursor->x < width && screen.cursor->y < height) {
         curs_set(1);
