@@ -192,6 +192,8 @@ class PlainView {
     Sim::SimWindowSystem::TaskId task_ = 0;
 };
 
+constexpr double kLongestRunSeconds = 365.0 * 86400.0;
+
 // A command read after the end of input: the close request the end of input is.
 constexpr const char* kEndOfInput = "\x04";
 
@@ -375,8 +377,10 @@ int PlainView::Run(AolAutomation::FakeClient::ClientModel* client) {
     LookSoon();
     engine_->Start(*events_);
     if (!engine_->Ended()) PrintState();
+    // The message loop runs in spans of a year, not of a minute: the end of a span is a wake-up of its
+    // own, and with nothing due the program sleeps until input, a signal or the next task.
     while (!engine_->Ended())
-        engine_->RunFor(60);
+        engine_->RunFor(kLongestRunSeconds);
     Print("[window] the program has ended\n");
     if (client != nullptr) client->Chat().SetRoomLineListener(nullptr);
     if (out_.Failed()) return out_.Report();

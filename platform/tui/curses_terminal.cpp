@@ -263,21 +263,30 @@ std::vector<InputEvent> CursesTerminal::ReadInput() {
 
 void CursesTerminal::Paint(const Screen& screen) {
     const int width = std::min(screen.Width(), COLS), height = std::min(screen.Height(), LINES);
-    std::vector<int> rows;
+    std::vector<CellRun> runs;
     if (!painted_) {
         clear();
         for (int y = 0; y < screen.Height(); ++y)
-            rows.push_back(y);
+            runs.push_back(CellRun{0, y, screen.Width()});
     } else {
-        rows = ChangedRows(*painted_, screen);
-        if (rows.empty() && paintedCursor_ == screen.cursor) return;  // nothing on the screen changed
+        // Only the cells that changed (a countdown's digits, a new room line) are handed to curses.
+        runs = ChangedRuns(*painted_, screen);
+        if (runs.empty() && paintedCursor_ == screen.cursor) return;  // nothing on the screen changed
     }
-    for (int y : rows) {
-        if (y >= height) break;
-        for (int x = 0; x < width; ++x)
-            PaintCell(pairs_, x, y, screen.At(x, y));
+    for (const CellRun& run : runs) {
+        if (run.y >= height) break;
+        for (int x = run.x; x < std::min(run.x + run.width, width); ++x)
+            PaintCell(pairs_, x, run.y, screen.At(x, run.y));
     }
-    painted_ = screen;
+    if (painted_ && painted_->Width() == screen.Width() && painted_->Height() == screen.Height()) {
+        // What was painted is kept up to date by the same runs, not copied whole each time.
+        for (const CellRun& run : runs) {
+            for (int x = run.x; x < run.x + run.width; ++x)
+                painted_->Put(x, run.y, screen.At(x, run.y).ch, screen.At(x, run.y).style);
+        }
+    } else {
+        painted_ = screen;
+    }
     paintedCursor_ = screen.cursor;
     if (screen.cursor && screen.cursor->x < width && screen.cursor->y < height) {
         curs_set(1);

@@ -34,7 +34,7 @@ class CursesTerminal final : public Terminal {
     static void Restore();
 
   private:
-    // What was painted last and where the cursor was left, to write only the rows that changed.
+    // What was painted last and where the cursor was left, to write only the cells that changed.
     std::optional<Screen> painted_;
     std::optional<CellPoint> paintedCursor_;
     // The colour pairs made so far, by foreground and background colour number.

@@ -45,6 +45,7 @@ class IdleScreen {
     // Whether input is taken now: not before the window is first shown, when keys typed ahead wait for it
     // (a close request is taken at any time).
     bool TakesInput();
+    // Draws every cell of `screen`, whatever it held before.
     void Draw(Screen& screen);
     // Where the transcript was last drawn.
     const CellRect& TranscriptArea() const { return transcriptDrawn_; }

@@ -32,9 +32,22 @@ int Screen::Write(int x, int y, std::u16string_view text, const Style& style) {
 }
 
 void Screen::Fill(const CellRect& area, const Style& style, char32_t ch) {
-    for (int y = area.y; y < area.Bottom(); ++y) {
-        for (int x = area.x; x < area.Right(); ++x)
-            Put(x, y, ch, style);
+    // The area cut to the screen and the clip once, then filled row by row: the views clear the whole
+    // screen before each drawing, so this runs over every cell.
+    int left = std::max(area.x, 0), top = std::max(area.y, 0);
+    int right = std::min(area.Right(), width_), bottom = std::min(area.Bottom(), height_);
+    if (clip_) {
+        left = std::max(left, clip_->x);
+        top = std::max(top, clip_->y);
+        right = std::min(right, clip_->Right());
+        bottom = std::min(bottom, clip_->Bottom());
+    }
+    if (left >= right || top >= bottom) return;
+    if (ch < 0x20 || ch == 0x7F) ch = U'\u25AF';
+    const Cell cell{ch, style};
+    for (int y = top; y < bottom; ++y) {
+        const auto row = cells_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        std::fill(row + left, row + right, cell);
     }
 }
 
@@ -71,6 +84,28 @@ std::vector<int> ChangedRows(const Screen& before, const Screen& after) {
         if (changed) rows.push_back(y);
     }
     return rows;
+}
+
+std::vector<CellRun> ChangedRuns(const Screen& before, const Screen& after) {
+    std::vector<CellRun> runs;
+    if (before.Width() != after.Width() || before.Height() != after.Height()) {
+        for (int y = 0; y < after.Height(); ++y)
+            runs.push_back(CellRun{0, y, after.Width()});
+        return runs;
+    }
+    for (int y = 0; y < after.Height(); ++y) {
+        for (int x = 0; x < after.Width();) {
+            if (before.At(x, y) == after.At(x, y)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < after.Width() && !(before.At(x, y) == after.At(x, y)))
+                ++x;
+            runs.push_back(CellRun{start, y, x - start});
+        }
+    }
+    return runs;
 }
 
 std::string Screen::Row(int y) const {

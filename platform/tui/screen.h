@@ -55,6 +55,12 @@ struct CellRect {
     friend bool operator==(const CellRect&, const CellRect&) = default;
 };
 
+// Cells side by side on one row: `width` of them from (x, y).
+struct CellRun {
+    int x = 0, y = 0, width = 0;
+    friend bool operator==(const CellRun&, const CellRun&) = default;
+};
+
 struct CellPoint {
     int x = 0, y = 0;
     friend bool operator==(const CellPoint&, const CellPoint&) = default;
@@ -95,5 +101,8 @@ std::string Utf8Of(std::u32string_view text);
 // What a terminal must write to turn `before` into `after`: the rows whose cells differ, top to bottom;
 // every row when the two differ in size. The cursor is not looked at.
 std::vector<int> ChangedRows(const Screen& before, const Screen& after);
+// The same, cell by cell: each run of neighbouring cells that differ, row by row and left to right; every
+// row whole when the two differ in size. A terminal writes these and leaves the rest as it is.
+std::vector<CellRun> ChangedRuns(const Screen& before, const Screen& after);
 
 }  // namespace AolIdle::Tui

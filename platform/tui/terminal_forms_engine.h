@@ -23,10 +23,15 @@ class TerminalFormsEngine final : public FormsEngine {
     // The window's top-left corner on the terminal.
     explicit TerminalFormsEngine(AolAutomation::Sim::SimWindowSystem& desktop, CellPoint topLeft = {});
 
-    // The program's life, as the simulated engine runs it.
+    // The program's life, as the simulated engine runs it. Run runs its message loop in spans of a year,
+    // so that with nothing due the terminal sleeps until input or the next task, not a minute at most.
     void Start(FormEvents& events) { sim_.Start(events); }
     void RunFor(double seconds) { sim_.RunFor(seconds); }
-    void Run(FormEvents& events) { sim_.Run(events); }
+    void Run(FormEvents& events) {
+        sim_.Start(events);
+        while (!sim_.Ended())
+            sim_.RunFor(365.0 * 86400.0);
+    }
     bool Ended() const { return sim_.Ended(); }
     SimFormsEngine& Sim() { return sim_; }
     const SimFormsEngine& Sim() const { return sim_; }

@@ -43,9 +43,11 @@ void TerminalLoop::Deliver() {
 }
 
 void TerminalLoop::Paint() {
-    Screen screen(terminal_.Width(), terminal_.Height());
-    view_.Draw(screen);
-    terminal_.Paint(screen);
+    if (frame_.Width() != terminal_.Width() || frame_.Height() != terminal_.Height())
+        frame_ = Screen(terminal_.Width(), terminal_.Height());
+    frame_.SetClip(std::nullopt);
+    view_.Draw(frame_);
+    terminal_.Paint(frame_);
 }
 
 void TerminalLoop::Sleep(double seconds) {

@@ -65,6 +65,8 @@ class TerminalLoop {
     Terminal& terminal_;
     NextChange nextChange_;
     std::deque<InputEvent> typedAhead_;
+    // The screen drawn on, kept from one paint to the next so a paint does not make and clear a new one.
+    Screen frame_{0, 0};
     AolAutomation::Sim::SimWindowSystem::TaskId task_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -317,6 +318,33 @@ TEST_F(IdleScreenTest, EnterAndSpacePressTheFocusedButtonAndTheLinesReachTheRoom
     Settle(0.2);
     EXPECT_EQ(Posted().back(), ToAnsi(NoLongerIdleNotice()));
     EXPECT_TRUE(Shows(" idle: off   next count 0"));
+}
+
+TEST_F(IdleScreenTest, ASecondOfTheCountdownChangesOnlyItsDigitAndAnAnnouncementOnlyTheRoomAndStatus) {
+    FocusOn(ControlId::Command1);
+    Key(Key::Enter);
+    Settle(2);
+    const int statusRow = terminal.Height() - 1;
+    const std::string marker = " next announcement in ";
+    ASSERT_TRUE(Shows(marker));
+    // Just after a whole second, so the next one is a second away on every screen compared.
+    engine.RunFor(std::fmod(*engine.Sim().SecondsToNextTick(), 1.0) + 0.05);
+    const Screen before = terminal.Last();
+    const int digits = static_cast<int>(before.Row(statusRow).find(marker) + marker.size());
+    engine.RunFor(1);
+    EXPECT_EQ(ChangedRuns(before, terminal.Last()), (std::vector<CellRun>{{digits + 1, statusRow, 1}}))
+        << before.Row(statusRow) << "\n"
+        << terminal.Last().Row(statusRow);
+
+    // The announcement: new room lines and the status line; the window above the room stays as it was.
+    const Screen waiting = terminal.Last();
+    const std::size_t lines = client.Chat().RoomLineCount(room);
+    engine.RunFor(*engine.Sim().SecondsToNextTick() + 2);
+    ASSERT_GT(client.Chat().RoomLineCount(room), lines);
+    const std::vector<CellRun> runs = ChangedRuns(waiting, terminal.Last());
+    ASSERT_FALSE(runs.empty());
+    for (const CellRun& run : runs)
+        EXPECT_GE(run.y, view.TranscriptArea().y) << "a change at " << run.x << "," << run.y;
 }
 
 TEST_F(IdleScreenTest, KeysAndClicksAreHandledInsideAPause) {

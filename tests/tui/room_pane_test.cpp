@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,71 @@ TEST(ChangedRows, OnlyTheRowsWhoseCellsDifferAndEveryRowAfterAResize) {
         Screen after(c.width, c.height);
         c.change(after);
         EXPECT_EQ(ChangedRows(before, after), c.rows) << c.what;
+    }
+}
+
+TEST(ChangedRuns, OnlyTheCellsThatDifferAsRunsAndEveryRowWholeAfterAResize) {
+    Screen before(10, 3);
+    before.Write(0, 1, u"next 49 s", Style{});
+    struct Case {
+        const char* what;
+        int width, height;
+        void (*change)(Screen&);
+        std::vector<CellRun> runs;
+    };
+    const Case cases[] = {
+        {"the same", 10, 3, [](Screen&) {}, {}},
+        {"one digit", 10, 3, [](Screen& s) { s.Put(6, 1, U'8', Style{}); }, {{6, 1, 1}}},
+        {"a colour only",
+         10,
+         3,
+         [](Screen& s) { s.Put(3, 1, U't', Style{.background = Colour::Cyan}); },
+         {{3, 1, 1}}},
+        {"two runs on a row, one at its end",
+         10,
+         3,
+         [](Screen& s) {
+             s.Write(0, 1, u"NE", Style{});
+             s.Write(8, 1, u"xy", Style{});
+         },
+         {{0, 1, 2}, {8, 1, 2}}},
+        {"rows apart, top to bottom",
+         10,
+         3,
+         [](Screen& s) {
+             s.Put(9, 2, U'x', Style{});
+             s.Put(0, 0, U'x', Style{});
+         },
+         {{0, 0, 1}, {9, 2, 1}}},
+        {"a resize", 8, 2, [](Screen&) {}, {{0, 0, 8}, {0, 1, 8}}},
+    };
+    for (const Case& c : cases) {
+        Screen after(c.width, c.height);
+        after.Write(0, 1, u"next 49 s", Style{});
+        c.change(after);
+        EXPECT_EQ(ChangedRuns(before, after), c.runs) << c.what;
+    }
+}
+
+TEST(ScreenFill, StaysInsideTheScreenAndTheClip) {
+    struct Case {
+        const char* what;
+        CellRect area;
+        std::optional<CellRect> clip;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"inside", {1, 1, 2, 1}, std::nullopt, "\n xx\n"},
+        {"over every edge", {-2, -1, 9, 9}, std::nullopt, "xxxx\nxxxx\nxxxx"},
+        {"cut by the clip", {0, 0, 4, 3}, CellRect{2, 1, 5, 1}, "\n  xx\n"},
+        {"outside the clip", {0, 0, 2, 3}, CellRect{2, 1, 5, 1}, "\n\n"},
+        {"empty", {1, 1, 0, 2}, std::nullopt, "\n\n"},
+    };
+    for (const Case& c : cases) {
+        Screen screen(4, 3);
+        screen.SetClip(c.clip);
+        screen.Fill(c.area, Style{}, U'x');
+        EXPECT_EQ(screen.Text(), c.text) << c.what;
     }
 }
 
