@@ -36,6 +36,8 @@ fail() {
 }
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+# Each step is written as it starts, with the seconds since the start: a time-out shows where it stood.
+step() { echo "step: $1 (${SECONDS}s)"; }
 at_least() { awk -v x="$1" -v min="$2" 'BEGIN { exit !(x >= min) }'; }
 
 # Waits until the screen shows a fixed text; at most $2 seconds (5 by default).
@@ -94,6 +96,7 @@ start() {  # session name, then the program's arguments; $program_env, if set, g
 }
 
 # ---- start, Load and Get-it, a reason, Start, Stop, Exit ----
+step "start, Load and Get-it, a reason, Start, Stop, Exit"
 start run
 started=$(now)
 wait_for "│Idler: ‹› Get it at: www.mossydrumz.net ‹›"
@@ -142,6 +145,7 @@ tm kill-session -t "$session"
 
 # ---- typed ahead, before the window is shown (while the program starts and Load runs): it goes to the
 # window once it is there ----
+step "typed ahead, before the window is shown (while the program starts and Load runs)"
 start typeahead
 tm send-keys -t "$session" -l "typed ahead"
 wait_for "│  typed ahead"
@@ -151,6 +155,7 @@ wait_for_end
 tm kill-session -t "$session"
 
 # ---- a close request: Ctrl-C, SIGTERM, SIGHUP ----
+step "a close request"
 for how in ctrl-c TERM HUP; do
     start "close-$how" --get-it-at example.org/idle
     wait_for "│Idler: ‹› Get it at: example.org/idle ‹›"
@@ -171,6 +176,7 @@ for how in ctrl-c TERM HUP; do
 done
 
 # ---- no room open: nothing reaches anyone, the counter still advances ----
+step "no room open"
 start no-room --no-room
 wait_for "No chat room is open"
 wait_for " mossydrumz idle 1.0 by Drumz"
@@ -188,6 +194,7 @@ expect_terminal_restored
 screen | grep -qF "No chat room was open" || fail "no word that no room was open"
 
 # ---- a TERM the terminal database does not know: the plain line view, and a word on why ----
+step "a TERM the terminal database does not know"
 program_env="TERM=aolidle-no-such-terminal"
 start unknown-term
 # Typed ahead: the command waits for the window.
@@ -209,6 +216,7 @@ program_env=""
 # ends both. Each zone is made for the moment: midnight, or the end of summer time, a few seconds away:
 # long enough for the program to start and go on idle first (checked below), so a second more than the run
 # above took to go on idle, 3 s at least. ----
+step "the time of day stepping at local midnight and as daylight saving falls back"
 step_in=$(awk -v s="$to_idle" 'BEGIN { n = int(s + 1.999); print (n < 3 ? 3 : n) }')
 # A zone whose local midnight is $step_in seconds away.
 midnight_zone() {
