@@ -27,11 +27,24 @@ run_tier() {  # name, preset (configure, build and test presets of one name, bui
     local name=$1 preset=$2 dir=$out/$2
     echo "=== $name ==="
     # Called under ||, where set -e does not hold: each step's failure is the tier's failure.
+    local started=$SECONDS configured built
     cmake --preset "$preset" >/dev/null || { echo "$name: configuring failed" >&2; return 1; }
+    configured=$SECONDS
     cmake --build --preset "$preset" -j"$jobs" || { echo "$name: building failed" >&2; return 1; }
+    built=$SECONDS
     local status=0
     ctest --preset "$preset" -j"$jobs" 2>&1 | tee "$dir/ctest.log" || status=$?
     tally "$dir/ctest.log"
+    times+=("$name: configure $((configured - started)) s, build $((built - configured)) s, test $((SECONDS - built)) s")
+    return $status
+}
+# Each step's time, said at the end, so a slow run shows where its time went.
+times=()
+timed() {  # name, then the command
+    local name=$1 started=$SECONDS status=0
+    shift
+    "$@" || status=$?
+    times+=("$name: $((SECONDS - started)) s")
     return $status
 }
 
@@ -57,7 +70,8 @@ if [ "${WINDOWS_TIER_SKIP:-0}" = 1 ]; then
 else
     echo "=== Windows tier ==="
     wstatus=0
-    bash "$root/scripts/run_windows_tier.sh" "$out/win32" "$root" 2>&1 | tee "$out/win32.log" || wstatus=$?
+    timed "Windows tier" bash -c 'set -o pipefail; bash "$1/scripts/run_windows_tier.sh" "$2/win32" "$1" 2>&1 | tee "$2/win32.log"' \
+        _ "$root" "$out" || wstatus=$?
     [ -d "$out/win32" ] && grep -q 'tests passed' "$out/win32.log" && tally "$out/win32.log"
     [ $wstatus -eq 0 ] || status=1
 fi
@@ -66,20 +80,25 @@ fi
 echo "=== package ==="
 if [ -f "$out/werror/build.ninja" ]; then
     pstatus=0
-    bash "$root/scripts/test_package.sh" host "$out/werror" 2>&1 | tee "$out/package-host.log" || pstatus=$?
+    timed "package, simulated tier" bash -c 'set -o pipefail; bash "$1/scripts/test_package.sh" host "$2/werror" 2>&1 | tee "$2/package-host.log"' \
+        _ "$root" "$out" || pstatus=$?
     tally "$out/package-host.log"
     [ $pstatus -eq 0 ] || status=1
 fi
 if [ "${WINDOWS_TIER_SKIP:-0}" != 1 ] && [ -f "$out/win32/libaolroutines.a" ]; then
     pstatus=0
-    bash "$root/scripts/test_package.sh" win32 "$out/win32" 2>&1 | tee "$out/package-win32.log" || pstatus=$?
+    timed "package, Windows tier" bash -c 'set -o pipefail; bash "$1/scripts/test_package.sh" win32 "$2/win32" 2>&1 | tee "$2/package-win32.log"' \
+        _ "$root" "$out" || pstatus=$?
     tally "$out/package-win32.log"
     [ $pstatus -eq 0 ] || status=1
 fi
 
 # The API reference from the public headers; any warning, an undocumented public routine among them, fails it.
 echo "=== API reference ==="
-bash "$root/scripts/build_api_docs.sh" "$out/api" || status=1
+timed "API reference" bash "$root/scripts/build_api_docs.sh" "$out/api" || status=1
 
+echo "=== time ==="
+printf '%s\n' "${times[@]}"
+echo "all: $SECONDS s (load average now $(cut -d' ' -f1-3 /proc/loadavg))"
 echo "suite: $passed passed, $failed failed"
 exit $status

@@ -26,16 +26,18 @@ awk '/^<!-- run: after run_idle.sh -->$/ { block++; wait = 1; next }
 [[ -s $work/blocks ]] || { echo "readme: no block is marked to run" >&2; exit 1; }
 
 cd "$clone"
+echo "readme: running scripts/run_idle.sh --version (${SECONDS}s)"
 bash scripts/run_idle.sh --version >"$work/main.log" 2>&1 ||
     { cat "$work/main.log" >&2; echo "readme: the main command (scripts/run_idle.sh) failed" >&2; exit 1; }
 echo "readme: scripts/run_idle.sh made build/release"
 while IFS=$'\t' read -r block line; do
     command=${line//<prefix>/$prefix}
+    # Written as it starts, so a time-out shows the line it stood at.
+    echo "readme: block $block, running (${SECONDS}s): $line"
     if ! bash -c "$command" >"$work/line.log" 2>&1 </dev/null; then
         tail -20 "$work/line.log" >&2
         echo "readme: block $block, line failed on a fresh clone: $line" >&2
         exit 1
     fi
-    echo "readme: block $block: $line"
 done <"$work/blocks"
 echo "readme: every marked block runs on a fresh clone after the main command"

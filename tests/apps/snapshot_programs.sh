@@ -10,6 +10,8 @@ inspect=$1 ctl=$2 idle=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+# Each step is written as it starts, with the seconds since the start: a time-out shows where it stood.
+step() { echo "step: $1 (${SECONDS}s)"; }
 fail() {
     echo "FAIL: $1"
     [ -n "${2:-}" ] && sed 's/^/  | /' "$2"
@@ -17,6 +19,7 @@ fail() {
 }
 
 # ---- the round trip, in each state, text and JSON ----
+step "the round trip, in each state, text and JSON"
 for state in room --mailbox --im --no-room; do
     switch=$state
     [ "$state" = room ] && switch=""
@@ -32,6 +35,7 @@ grep -q '"members": \["Idler", "Ann", "Bob"\]' "$work/room.snapshot" || fail "no
 grep -q '"id": 101' "$work/room.snapshot" || fail "no menu identifiers" "$work/room.snapshot"
 
 # ---- aolctl plays the file: the member list from memory, the IM text, a text it sets kept ----
+step "aolctl plays the file"
 "$ctl" --snapshot "$work/im.snapshot" --script - >"$work/ctl.out" 2>"$work/ctl.err" <<'END'
 MemberNamesToList "" false
 GetIMText
@@ -46,6 +50,7 @@ diff "$work/ctl.expected" "$work/ctl.out" >"$work/ctl.diff" || fail "aolctl on t
 # ---- a snapshot taken under Wine from fakeclient.exe (tests/win32/snapshot_test.cpp keeps it true), played
 # into the simulated double: aolctl reads the member list and the IM text from it, and the inspector reports
 # what it reports for the double in the same state, handles and processes aside ----
+step "a snapshot taken under Wine, played into the simulated double"
 wine_snapshot=$(cd "$(dirname "$0")/.." && pwd)/fakeclient/snapshots/wine_room_im.json
 "$ctl" --snapshot "$wine_snapshot" --script - >"$work/wine.out" 2>"$work/wine.err" <<'END'
 MemberNamesToList "" true
@@ -59,6 +64,7 @@ normalised() { sed -E 's/0x[0-9A-F]{8}/H/g; s/process [0-9]+( \([^)]*\))?/proces
 diff "$work/double.report" "$work/wine.report" >"$work/wine.diff" || fail "the Wine snapshot inspects otherwise" "$work/wine.diff"
 
 # ---- aolidle's plain view on the played client ----
+step "aolidle's plain view on the played client"
 printf 'start\nstate\nexit\n' | timeout 30 "$idle" --snapshot "$work/room.snapshot" --plain >"$work/idle.out" 2>&1
 status=$?
 [ $status -eq 0 ] || fail "aolidle --snapshot ended with $status" "$work/idle.out"
@@ -66,6 +72,7 @@ grep -q '^\[client\] played from a snapshot' "$work/idle.out" || fail "aolidle d
 grep -q '^\[window\] idle on, counter 1' "$work/idle.out" || fail "aolidle did not start" "$work/idle.out"
 
 # ---- files that are no snapshot: the place and status 2, from every program ----
+step "files that are no snapshot"
 head -c 300 "$work/room.snapshot" >"$work/cut.json"
 printf '{"format": "aol-client-snapshot", "version": 1, "frame":\n  {"class": "AOL Frame25", "visible": yes}}' >"$work/bad.json"
 printf '%*s' 70 '' | tr ' ' '[' >"$work/deep.json"
@@ -91,6 +98,7 @@ check_refused "$work/newer.json" "newer.json: line 1, column 46: version 9 is ne
 check_refused "$work/none.json" "cannot read the snapshot $work/none.json"
 
 # ---- a save that cannot be written: said, status 1, the report still written ----
+step "a save that cannot be written"
 "$inspect" --save "$work/no/such/folder/s.json" >"$work/save.out" 2>"$work/save.err"
 status=$?
 [ $status -eq 1 ] || fail "a save into no folder ended with $status" "$work/save.err"

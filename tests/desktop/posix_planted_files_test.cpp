@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -172,64 +174,82 @@ TEST(PosixPlantedFilesTest, LinksAndFilesPlantedByAnotherUserAreNeverWrittenThro
 }
 
 // Two writers at once keep every key, whether they name the file directly, through a link into another
-// folder, or in a folder they may write but not read.
-TEST(PosixPlantedFilesTest, TwoWritersKeepEveryKeyThroughLinksAndUnreadableFolders) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a writer as another user";
-    struct Row {
-        const char* what;
-        const char* first;
-        const char* second;
-        uid_t writer;
-        mode_t folderMode;
-    };
-    const Row rows[] = {
-        {"one through a link into the folder", "a/s.ini", "b/link.ini", 0, 0755},
-        {"both through links", "b/link.ini", "b/link.ini", 0, 0755},
-        {"a folder the writers may write but not read", "a/s.ini", "a/s.ini", kNobody, 0333},
-    };
-    constexpr int kKeys = 300;
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        Testing::TempFolder temp;
-        ::chmod(temp.Path().c_str(), 0755);
-        const std::string a = temp.Path() + "/a", b = temp.Path() + "/b";
-        ::mkdir(a.c_str(), 0755);
-        ::mkdir(b.c_str(), 0755);
-        ASSERT_EQ(::symlink("../a/s.ini", (b + "/link.ini").c_str()), 0);
-        for (const std::string& folder : {a, b})
-            (void)!::chown(folder.c_str(), row.writer, row.writer);
-        ::chmod(a.c_str(), row.folderMode);
-        std::vector<pid_t> writers;
-        for (const char prefix : {'A', 'B'}) {
-            const std::string path = temp.Path() + "/" + (prefix == 'A' ? row.first : row.second);
-            const pid_t child = ::fork();
-            if (child == 0) {
-                if (row.writer != 0 && (::setgid(row.writer) != 0 || ::setuid(row.writer) != 0)) ::_exit(2);
-                Posix::PosixDesktopSystem layer(Posix::PosixOptions{temp.Path(), "/nonexistent"});
-                bool all = true;
-                for (int k = 0; k < kKeys; ++k)
-                    all = layer.WriteProfileValue("S", prefix + std::to_string(k), "v", path) && all;
-                ::_exit(all ? 0 : 1);
-            }
-            writers.push_back(child);
-        }
-        for (const pid_t child : writers) {
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
-        ::chmod(a.c_str(), 0755);
-        const std::string bytes = Slurp(a + "/s.ini");
-        std::vector<std::string> lost;
-        for (const char prefix : {'A', 'B'}) {
-            for (int k = 0; k < kKeys; ++k) {
-                const std::string key = prefix + std::to_string(k);
-                if (!Profile::ReadValue(bytes, "S", key)) lost.push_back(key);
-            }
-        }
-        EXPECT_EQ(lost, std::vector<std::string>{});
-    }
+// folder, or in a folder they may write but not read. Each row is a test of its own, so that the rows (each
+// some hundreds of locked, synced writes) run side by side.
+struct TwoWritersRow {
+    const char* what;
+    const char* first;
+    const char* second;
+    uid_t writer;
+    mode_t folderMode;
+};
+
+// Printed by what it checks, not as bytes (which hold addresses, and would rename the test on every run).
+void PrintTo(const TwoWritersRow& row, std::ostream* out) {
+    *out << row.what;
 }
+
+class PosixTwoWritersTest : public testing::TestWithParam<TwoWritersRow> {};
+
+TEST_P(PosixTwoWritersTest, KeepEveryKeyThroughLinksAndUnreadableFolders) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a writer as another user";
+    const TwoWritersRow& row = GetParam();
+    constexpr int kKeys = 300;
+    SCOPED_TRACE(row.what);
+    Testing::TempFolder temp;
+    ::chmod(temp.Path().c_str(), 0755);
+    const std::string a = temp.Path() + "/a", b = temp.Path() + "/b";
+    ::mkdir(a.c_str(), 0755);
+    ::mkdir(b.c_str(), 0755);
+    ASSERT_EQ(::symlink("../a/s.ini", (b + "/link.ini").c_str()), 0);
+    for (const std::string& folder : {a, b})
+        (void)!::chown(folder.c_str(), row.writer, row.writer);
+    ::chmod(a.c_str(), row.folderMode);
+    std::vector<pid_t> writers;
+    for (const char prefix : {'A', 'B'}) {
+        const std::string path = temp.Path() + "/" + (prefix == 'A' ? row.first : row.second);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (row.writer != 0 && (::setgid(row.writer) != 0 || ::setuid(row.writer) != 0)) ::_exit(2);
+            Posix::PosixDesktopSystem layer(Posix::PosixOptions{temp.Path(), "/nonexistent"});
+            bool all = true;
+            for (int k = 0; k < kKeys; ++k)
+                all = layer.WriteProfileValue("S", prefix + std::to_string(k), "v", path) && all;
+            ::_exit(all ? 0 : 1);
+        }
+        writers.push_back(child);
+    }
+    for (const pid_t child : writers) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    ::chmod(a.c_str(), 0755);
+    const std::string bytes = Slurp(a + "/s.ini");
+    std::vector<std::string> lost;
+    for (const char prefix : {'A', 'B'}) {
+        for (int k = 0; k < kKeys; ++k) {
+            const std::string key = prefix + std::to_string(k);
+            if (!Profile::ReadValue(bytes, "S", key)) lost.push_back(key);
+        }
+    }
+    EXPECT_EQ(lost, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PosixTwoWritersTest,
+    testing::Values(TwoWritersRow{"one through a link into the folder", "a/s.ini", "b/link.ini", 0, 0755},
+                    TwoWritersRow{"both through links", "b/link.ini", "b/link.ini", 0, 0755},
+                    TwoWritersRow{"a folder the writers may write but not read", "a/s.ini", "a/s.ini",
+                                  kNobody, 0333}),
+    // Named after the row, so CTest lists each row by what it checks.
+    [](const testing::TestParamInfo<TwoWritersRow>& row) {
+        std::string name = row.param.what;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        return name;
+    });
 
 // Whoever may only read the settings, or not even that, cannot hold a writer up: the lock lies on a file
 // only the settings' writers can open.

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # The idle window in a real pseudo-terminal: tmux runs the program, send-keys types and presses as a person
 # would, capture-pane reads the screen back. Every wait polls the screen until a text appears, with a
-# deadline of a few seconds. Usage: idle_window_tmux.sh PROGRAM
+# deadline of a few seconds. Each case has its own tmux server, so the suite runs them side by side.
+# Usage: idle_window_tmux.sh PROGRAM [CASE]...
+#   CASE: run typeahead close no_room unknown_term clock_midnight clock_fallback (all by default, in order)
 set -uo pipefail
 program=$1
+shift
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || cases=(run typeahead close no_room unknown_term clock_midnight clock_fallback)
 
 if ! command -v tmux >/dev/null 2>&1; then
     echo "SKIP: tmux is not installed (.ci/run installs it)"
@@ -36,6 +41,8 @@ fail() {
 }
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+# Each step is written as it starts, with the seconds since the start: a time-out shows where it stood.
+step() { echo "step: $1 (${SECONDS}s)"; }
 at_least() { awk -v x="$1" -v min="$2" 'BEGIN { exit !(x >= min) }'; }
 
 # Waits until the screen shows a fixed text; at most $2 seconds (5 by default).
@@ -93,7 +100,9 @@ start() {  # session name, then the program's arguments; $program_env, if set, g
     fail "tmux could not start the program"
 }
 
+case_run() {
 # ---- start, Load and Get-it, a reason, Start, Stop, Exit ----
+step "start, Load and Get-it, a reason, Start, Stop, Exit"
 start run
 started=$(now)
 wait_for "│Idler: ‹› Get it at: www.mossydrumz.net ‹›"
@@ -140,8 +149,12 @@ last_two=$(screen | grep -E '^  Idler: ' | tail -n 2)
   Idler: ‹› Get it at: www.mossydrumz.net ‹›" ] || fail "Exit did not end with Unload and Get-it: $last_two"
 tm kill-session -t "$session"
 
+}
+
+case_typeahead() {
 # ---- typed ahead, before the window is shown (while the program starts and Load runs): it goes to the
 # window once it is there ----
+step "typed ahead, before the window is shown (while the program starts and Load runs)"
 start typeahead
 tm send-keys -t "$session" -l "typed ahead"
 wait_for "│  typed ahead"
@@ -150,7 +163,11 @@ tm send-keys -t "$session" C-c
 wait_for_end
 tm kill-session -t "$session"
 
+}
+
+case_close() {
 # ---- a close request: Ctrl-C, SIGTERM, SIGHUP ----
+step "a close request"
 for how in ctrl-c TERM HUP; do
     start "close-$how" --get-it-at example.org/idle
     wait_for "│Idler: ‹› Get it at: example.org/idle ‹›"
@@ -170,7 +187,11 @@ for how in ctrl-c TERM HUP; do
     tm kill-session -t "$session"
 done
 
+}
+
+case_no_room() {
 # ---- no room open: nothing reaches anyone, the counter still advances ----
+step "no room open"
 start no-room --no-room
 wait_for "No chat room is open"
 wait_for " mossydrumz idle 1.0 by Drumz"
@@ -187,7 +208,11 @@ wait_for_end
 expect_terminal_restored
 screen | grep -qF "No chat room was open" || fail "no word that no room was open"
 
+}
+
+case_unknown_term() {
 # ---- a TERM the terminal database does not know: the plain line view, and a word on why ----
+step "a TERM the terminal database does not know"
 program_env="TERM=aolidle-no-such-terminal"
 start unknown-term
 # Typed ahead: the command waits for the window.
@@ -204,11 +229,27 @@ wait_for "[window] the program has ended"
 wait_for_end
 program_env=""
 
+}
+
+# The clock steps of the cases below, in the order given (midnight, fallback).
+clock_steps() {
 # ---- the time of day stepping seconds from now, at local midnight and as daylight saving falls back an
 # hour: keys are still shown after it, the countdown runs on, the line view answers, and a close request
 # ends both. Each zone is made for the moment: midnight, or the end of summer time, a few seconds away:
 # long enough for the program to start and go on idle first (checked below), so a second more than the run
 # above took to go on idle, 3 s at least. ----
+step "the time of day stepping at local midnight and as daylight saving falls back"
+if [ -z "${to_idle:-}" ]; then
+    # Not run after the first case: the time from a start to idle on measured here, as the runs below go.
+    step "the time from a start to idle on"
+    start measure
+    started=$(now)
+    wait_for " mossydrumz idle 1.0 by Drumz"
+    tm send-keys -t "$session" Tab Enter
+    wait_for " idle: on   next announcement in"
+    to_idle=$(elapsed "$started" "$(now)")
+    tm kill-session -t "$session"
+fi
 step_in=$(awk -v s="$to_idle" 'BEGIN { n = int(s + 1.999); print (n < 3 ? 3 : n) }')
 # A zone whose local midnight is $step_in seconds away.
 midnight_zone() {
@@ -246,7 +287,7 @@ TZ=$zone "$program" --plain <"$work/plain.in" >"$work/plain.out" 2>&1 &
 plain=$!
 exec 3>"$work/plain.in"
 
-for step in midnight fallback; do
+for step in "$@"; do
     [ $step = fallback ] && zone=$(fallback_zone)
     before_step=$(TZ=$zone date +%Z%H)
     [ $step = midnight ] || [ "${before_step:0:3}" = SUM ] || fail "could not make a zone on summer time: $zone"
@@ -283,4 +324,13 @@ exec 3>&-
 grep -qF "[window] the program has ended" "$work/plain.out" ||
     fail "the line view did not end as it should: $(cat "$work/plain.out")"
 
+}
+
+case_clock_midnight() { clock_steps midnight; }
+case_clock_fallback() { clock_steps fallback; }
+
+for name in "${cases[@]}"; do
+    declare -F "case_$name" >/dev/null || { echo "no such case: $name"; exit 2; }
+    "case_$name"
+done
 echo "PASS"
