@@ -103,6 +103,9 @@ else
 fi
 awk -v t=$((after - before)) -v w=$((woke_after - woke_before)) -v a="$start" -v b="$end" -v what="$what" 'BEGIN {
     wall = b - a
+    # Worked out apart: inside printf`s arguments awk reads a bare ">" as a redirection to a file.
+    each = 0
+    if (w > 0) each = t / 1e6 / w
     printf "%s: %.1f ms of processor in %.1f s = %.4f %% of a core, %d wake-ups = %.2f a second, %.3f ms a wake-up\n",
-        what, t / 1e6, wall, 100 * t / 1e9 / wall, w, w / wall, (w > 0 ? t / 1e6 / w : 0)
+        what, t / 1e6, wall, 100 * t / 1e9 / wall, w, w / wall, each
 }'
