@@ -24,6 +24,7 @@
 #include "fakeclient/sim/sim_client_host.h"
 #include "platform/sim/sim_window_system.h"
 #include "tests/support/forwarding_window_system.h"
+#include "tests/support/long_captions_window_system.h"
 
 namespace AolAutomation {
 namespace {
@@ -107,23 +108,6 @@ void BM_CaptureAndWritePlayed(benchmark::State& state) {
 }
 BENCHMARK(BM_CaptureAndWritePlayed)->Apply(Sizes);
 
-// Every window claims a caption of `length` bytes and fills the buffer with it; the desktop keeps none.
-class LongCaptions final : public Testing::ForwardingWindowSystem {
-  public:
-    LongCaptions(WindowSystem& inner, std::int32_t length) : ForwardingWindowSystem(inner), length_(length) {}
-    std::int32_t GetWindowTextLengthA(WindowHandle) override { return length_; }
-    std::int32_t GetWindowTextA(WindowHandle, std::span<char> buffer) override {
-        if (buffer.empty()) return 0;
-        const std::size_t n = std::min(buffer.size() - 1, static_cast<std::size_t>(length_));
-        std::memset(buffer.data(), '~', n);
-        buffer[n] = '\0';
-        return static_cast<std::int32_t>(n);
-    }
-
-  private:
-    std::int32_t length_;
-};
-
 // A figure of this process's status file in kB (VmRSS, VmHWM); 0 when it cannot be read.
 long StatusKb(const char* field) {
     std::ifstream status("/proc/self/status");
@@ -162,7 +146,7 @@ std::optional<double> PeakMiB(const Save& save) {
 
 void BM_SaveLongCaptionsPeakMemory(benchmark::State& state) {
     Played played(Siblings(state.range(0) - 2));
-    LongCaptions lying(played.desktop, 65535);
+    Testing::LongCaptions lying(played.desktop, 65535);
     ScopedWindowSystem guard(lying);
     AolInspect::CommandLine line;
     line.save = "/dev/null";

@@ -24,6 +24,7 @@
 #include "fakeclient/sim/sim_client_host.h"
 #include "platform/sim/sim_window_system.h"
 #include "support/forwarding_window_system.h"
+#include "support/long_captions_window_system.h"
 #include "support/temp_folder.h"
 
 namespace AolInspect {
@@ -63,23 +64,6 @@ class ClosingClient final : public Testing::ForwardingWindowSystem {
     When when_;
     WindowHandle at_;
     std::function<void()> close_;
-};
-
-// Every window's caption claims `length` bytes and reads as that many '~'.
-class LongCaptions final : public Testing::ForwardingWindowSystem {
-  public:
-    LongCaptions(WindowSystem& inner, std::int32_t length) : ForwardingWindowSystem(inner), length_(length) {}
-    std::int32_t GetWindowTextLengthA(WindowHandle) override { return length_; }
-    std::int32_t GetWindowTextA(WindowHandle, std::span<char> buffer) override {
-        if (buffer.empty()) return 0;
-        const std::size_t n = std::min(buffer.size() - 1, static_cast<std::size_t>(length_));
-        std::memset(buffer.data(), '~', n);
-        buffer[n] = '\0';
-        return static_cast<std::int32_t>(n);
-    }
-
-  private:
-    std::int32_t length_;
 };
 
 struct Saved {
@@ -197,7 +181,7 @@ TEST(SaveWhileTheClientChanges, TextsPastTheBudgetAreSavedAndShownAlikeAndTheCut
     for (std::size_t i = 0; i < windows; ++i)
         client.OpenChild("", {});
     desktop.DeliverPendingMessages();
-    LongCaptions lying(desktop, kLongestText + 1000);
+    Testing::LongCaptions lying(desktop, kLongestText + 1000);
     ScopedWindowSystem guard(lying);
 
     const Saved run = SaveAndShow(false);
