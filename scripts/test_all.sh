@@ -27,24 +27,32 @@ run_tier() {  # name, preset (configure, build and test presets of one name, bui
     local name=$1 preset=$2 dir=$out/$2
     echo "=== $name ==="
     # Called under ||, where set -e does not hold: each step's failure is the tier's failure.
-    local started=$SECONDS configured built
+    local started=$SECONDS configured built cpu0 cpu1
+    cpu0=$(cpu_now)
     cmake --preset "$preset" >/dev/null || { echo "$name: configuring failed" >&2; return 1; }
     configured=$SECONDS
     cmake --build --preset "$preset" -j"$jobs" || { echo "$name: building failed" >&2; return 1; }
     built=$SECONDS
+    cpu1=$(cpu_now)
     local status=0
     ctest --preset "$preset" -j"$jobs" 2>&1 | tee "$dir/ctest.log" || status=$?
     tally "$dir/ctest.log"
-    times+=("$name: configure $((configured - started)) s, build $((built - configured)) s, test $((SECONDS - built)) s")
+    times+=("$name: configure $((configured - started)) s, build $((built - configured)) s, test $((SECONDS - built)) s;" \
+        "processor: build $((cpu1 - cpu0)) s, test $(($(cpu_now) - cpu1)) s")
     return $status
 }
-# Each step's time, said at the end, so a slow run shows where its time went.
+# Each step's time, said at the end, so a slow run shows where its time went: wall time, and the processor
+# time of everything it ran (what a machine with fewer cores pays).
 times=()
+cpu_now() {  # processor seconds of the finished children of this shell (user + system)
+    awk '{ printf "%d", ($16 + $17) / ticks }' ticks="$(getconf CLK_TCK)" "/proc/$BASHPID/stat"
+}
 timed() {  # name, then the command
-    local name=$1 started=$SECONDS status=0
+    local name=$1 started=$SECONDS status=0 cpu0
+    cpu0=$(cpu_now)
     shift
     "$@" || status=$?
-    times+=("$name: $((SECONDS - started)) s")
+    times+=("$name: $((SECONDS - started)) s; processor $(($(cpu_now) - cpu0)) s")
     return $status
 }
 
@@ -99,6 +107,6 @@ timed "API reference" bash "$root/scripts/build_api_docs.sh" "$out/api" || statu
 
 echo "=== time ==="
 printf '%s\n' "${times[@]}"
-echo "all: $SECONDS s (load average now $(cut -d' ' -f1-3 /proc/loadavg))"
+echo "all: $SECONDS s, processor $(cpu_now) s (load average now $(cut -d' ' -f1-3 /proc/loadavg))"
 echo "suite: $passed passed, $failed failed"
 exit $status
