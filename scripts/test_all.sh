@@ -37,15 +37,15 @@ run_tier() {  # name, preset (configure, build and test presets of one name, bui
     local status=0
     ctest --preset "$preset" -j"$jobs" 2>&1 | tee "$dir/ctest.log" || status=$?
     tally "$dir/ctest.log"
-    times+=("$name: configure $((configured - started)) s, build $((built - configured)) s, test $((SECONDS - built)) s;" \
-        "processor: build $((cpu1 - cpu0)) s, test $(($(cpu_now) - cpu1)) s")
+    times+=("$name: configure $((configured - started)) s, build $((built - configured)) s, test $((SECONDS - built)) s;\
+ processor: build $((cpu1 - cpu0)) s, test $(($(cpu_now) - cpu1)) s")
     return $status
 }
 # Each step's time, said at the end, so a slow run shows where its time went: wall time, and the processor
 # time of everything it ran (what a machine with fewer cores pays).
 times=()
-cpu_now() {  # processor seconds of the finished children of this shell (user + system)
-    awk '{ printf "%d", ($16 + $17) / ticks }' ticks="$(getconf CLK_TCK)" "/proc/$BASHPID/stat"
+cpu_now() {  # processor seconds of the finished children of the script's shell (user + system)
+    awk '{ printf "%d", ($16 + $17) / ticks }' ticks="$(getconf CLK_TCK)" "/proc/$$/stat"
 }
 timed() {  # name, then the command
     local name=$1 started=$SECONDS status=0 cpu0
