@@ -12,13 +12,9 @@ namespace {
 
 constexpr Style kStatus{.foreground = Colour::Black, .background = Colour::Cyan};
 
-std::u16string Widen(std::string_view ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
-}
-
 std::u16string Seconds(double seconds) {
     const auto whole = static_cast<long>(std::ceil(std::max(0.0, seconds)));
-    return Widen(std::to_string(whole)) + u" s";
+    return WidenAscii(std::to_string(whole)) + u" s";
 }
 
 }  // namespace
@@ -91,8 +87,8 @@ void IdleScreen::Draw(Screen& screen) {
     tooSmall_ = screen.Width() < smallest.x || screen.Height() < smallest.y;
     if (tooSmall_) {
         transcriptDrawn_ = CellRect{};
-        const std::u16string needs = u"terminal too small: needs " + Widen(std::to_string(smallest.x)) +
-                                     u"\u00D7" + Widen(std::to_string(smallest.y));
+        const std::u16string needs = u"terminal too small: needs " + WidenAscii(std::to_string(smallest.x)) +
+                                     u"\u00D7" + WidenAscii(std::to_string(smallest.y));
         // Word by word, so a terminal narrower than the message still shows all of it.
         int x = 0, y = 0;
         for (std::size_t from = 0; from < needs.size();) {

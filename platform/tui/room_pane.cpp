@@ -12,10 +12,6 @@ constexpr Style kPaper{.foreground = Colour::Black, .background = Colour::Bright
 constexpr int kMemberColumns = 16;
 constexpr int kMaxSpeakerIndent = 12;
 
-std::u16string Widen(std::string_view ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
-}
-
 }  // namespace
 
 std::vector<StyledRow> TranscriptRows(const RoomLinePicture& line, int width) {
@@ -95,7 +91,7 @@ CellRect DrawRoom(Screen& screen, const CellRect& area, RoomPicture& room, int& 
             screen.Put(transcript.x + static_cast<int>(k), transcript.y + i, row[k].ch, row[k].style);
     }
     if (scrollBack > 0) {
-        const std::u16string more = u" \u25BC " + Widen(std::to_string(scrollBack)) + u" more ";
+        const std::u16string more = u" \u25BC " + WidenAscii(std::to_string(scrollBack)) + u" more ";
         screen.Write(transcript.Right() - static_cast<int>(more.size()), transcript.Bottom() - 1, more,
                      FormStyles::kTitle);
     }
@@ -106,7 +102,7 @@ CellRect DrawRoom(Screen& screen, const CellRect& area, RoomPicture& room, int& 
         for (int y = transcript.y; y < transcript.Bottom(); ++y)
             screen.Put(transcript.Right(), y, U'\u2502', FormStyles::kFace);
         screen.Fill(list, kPaper);
-        const std::u16string count = Widen(std::to_string(names.size())) + u" here";
+        const std::u16string count = WidenAscii(std::to_string(names.size())) + u" here";
         screen.Write(list.x, list.y, count,
                      Style{.foreground = Colour::Black, .background = Colour::BrightWhite, .bold = true});
         for (std::size_t i = 0; i < names.size() && static_cast<int>(i) + 1 < list.height; ++i)

@@ -10,6 +10,11 @@
 
 namespace AolIdle::Tui {
 
+// ASCII text (numbers, fixed labels) as the UTF-16 the screen's cells hold.
+inline std::u16string WidenAscii(std::string_view ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
 // The sixteen colours of a terminal in their usual order, and the terminal's own default.
 enum class Colour : std::int8_t {
     Default = -1,

@@ -83,10 +83,11 @@ grep -qF '[room] Idler: ‹› mossydrumz idle¹·º ‹› Unload ‹›' "$wor
 }
 
 # ---- input still open: the program sleeps until input, a signal or its next task, and what is due still
-# happens at once. Each wait below is at most 5 s, far less than the program sleeps with nothing to do.
+# happens at once. Each wait below is at most 20 s (a loaded two-core machine starts a sanitized program
+# and its client in seconds), still far less than the 50 s the program sleeps with nothing else to do.
 # Usage: await FILE COUNT PATTERN; true once FILE has COUNT lines that match the extended PATTERN.
 await() {
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         [ "$(grep -cE -- "$3" "$1")" -ge "$2" ] && return 0
         sleep 0.05
     done
@@ -97,7 +98,7 @@ unload='^\[room\] Idler: ‹› mossydrumz idle¹·º ‹› Unload ‹›'
 # with its output in $work/NAME.out, and sets program_pid.
 live() {
     mkfifo "$work/$1.in"
-    timeout -k 5 30 "$program" "${@:2}" <"$work/$1.in" >"$work/$1.out" 2>&1 &
+    timeout -k 5 60 "$program" "${@:2}" <"$work/$1.in" >"$work/$1.out" 2>&1 &
     program_pid=$!
     exec 3>"$work/$1.in"
 }

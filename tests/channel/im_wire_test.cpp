@@ -20,7 +20,7 @@ SendIMReaction SampleReaction() {
     return reaction;
 }
 
-std::string Sample() {
+std::string IMWireSample() {
     return Wire::Writer()
         .SendIM(SampleReaction())
         .Sent({{"Bob", "hi"}, {"", std::string("\0\xFF", 2)}})
@@ -30,7 +30,7 @@ std::string Sample() {
 }
 
 TEST(IMWire, AReactionTheIMsSentAndTheSwitchesReadBackAsThemselves) {
-    Wire::Reader in(Sample());
+    Wire::Reader in(IMWireSample());
     const SendIMReaction reaction = in.SendIM();
     EXPECT_EQ(reaction.delaySeconds, 0.25);
     EXPECT_EQ(reaction.stepSeconds, 0.0);
@@ -46,7 +46,7 @@ TEST(IMWire, AReactionTheIMsSentAndTheSwitchesReadBackAsThemselves) {
 }
 
 TEST(IMWire, EveryShortenedMessageReadsAsNotWholeAndItsListsEmpty) {
-    const std::string whole = Sample();
+    const std::string whole = IMWireSample();
     for (std::size_t size = 0; size < whole.size(); ++size) {
         SCOPED_TRACE(size);
         Wire::Reader in(whole.substr(0, size));

@@ -8,7 +8,7 @@
 namespace AolAutomation::FakeClient {
 namespace {
 
-std::string Sample() {
+std::string WireSample() {
     return Wire::Writer()
         .Number(0xFFFFFFFFu)
         .Text(std::string("a\0\xE9", 3))
@@ -20,7 +20,7 @@ std::string Sample() {
 }
 
 TEST(Wire, WhatIsWrittenReadsBackAsItself) {
-    Wire::Reader in(Sample());
+    Wire::Reader in(WireSample());
     EXPECT_EQ(in.Number(), 0xFFFFFFFFu);
     EXPECT_EQ(in.Text(), std::string("a\0\xE9", 3));
     EXPECT_EQ(in.Texts(), (std::vector<std::string>{"", "Bob", "\x80\xFF"}));
@@ -38,7 +38,7 @@ TEST(Wire, NumbersAreFourBytesLittleEndFirst) {
 }
 
 TEST(Wire, EveryShortenedMessageReadsAsNotWhole) {
-    const std::string whole = Sample();
+    const std::string whole = WireSample();
     for (std::size_t size = 0; size < whole.size(); ++size) {
         SCOPED_TRACE(size);
         Wire::Reader in(whole.substr(0, size));

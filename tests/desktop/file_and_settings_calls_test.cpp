@@ -15,11 +15,11 @@
 namespace AolAutomation {
 namespace {
 
-struct Fixture {
+struct SettingsCallsFixture {
     Testing::MemoryDesktopSystem files;
     TracingDesktopSystem trace{files};
     ScopedDesktopSystem installed{trace};
-    Fixture() {
+    SettingsCallsFixture() {
         files.AddFile("C:\\a.txt", "x", kAttributeArchive | kAttributeReadOnly);
         files.AddFile("C:\\h.txt", "x", kAttributeHidden);
     }
@@ -74,7 +74,7 @@ TEST(FileAndSettingsCallsTest, AttributeRoutines) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        Fixture f;
+        SettingsCallsFixture f;
         row.call();
         EXPECT_TRUE(Testing::SameSequence(row.calls, f.trace.Calls()));
         EXPECT_EQ(f.files.Attributes("C:\\a.txt"), row.afterwards);
@@ -100,7 +100,7 @@ TEST(FileAndSettingsCallsTest, SettingsRoutines) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        Fixture f;
+        SettingsCallsFixture f;
         row.call();
         EXPECT_TRUE(Testing::SameSequence(row.calls, f.trace.Calls()));
     }

@@ -25,7 +25,7 @@ std::vector<std::string> Printed(const Items& items) {
     return out;
 }
 
-struct Fixture {
+struct ListFilesFixture {
     Sim::SimWindowSystem desktop;
     TracingWindowSystem trace{desktop};
     ScopedWindowSystem window{trace};
@@ -81,7 +81,7 @@ const std::vector<RoundTrip>& RoundTrips() {
 TEST(ListFilesTest, ListBoxRoundTrips) {
     for (const RoundTrip& row : RoundTrips()) {
         SCOPED_TRACE(row.what);
-        Fixture f;
+        ListFilesFixture f;
         Testing::MemoryList list(row.items);
         SaveListBox(u"C:\\l.txt", list);
         EXPECT_EQ(f.File("C:\\l.txt"), TestSupport::Printable(row.file));
@@ -94,7 +94,7 @@ TEST(ListFilesTest, ListBoxRoundTrips) {
 TEST(ListFilesTest, ComboBoxRoundTrips) {
     for (const RoundTrip& row : RoundTrips()) {
         SCOPED_TRACE(row.what);
-        Fixture f;
+        ListFilesFixture f;
         Testing::MemoryCombo combo(row.items, u"shown");
         SaveComboBox(u"C:\\c.txt", combo);
         EXPECT_EQ(f.File("C:\\c.txt"), TestSupport::Printable(row.file));
@@ -121,7 +121,7 @@ TEST(ListFilesTest, LoadersReadTheFieldSyntaxOfFilesWrittenElsewhere) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(TestSupport::Printable(row.file.substr(0, 40)));
-        Fixture f;
+        ListFilesFixture f;
         f.files.AddFile("C:\\f.txt", row.file);
         Testing::MemoryList list({u"kept"});
         LoadListBox(u"C:\\f.txt", list);
@@ -132,7 +132,7 @@ TEST(ListFilesTest, LoadersReadTheFieldSyntaxOfFilesWrittenElsewhere) {
 }
 
 TEST(ListFilesTest, LoadLetsMessagesThroughBeforeEachItem) {
-    Fixture f;
+    ListFilesFixture f;
     f.files.AddFile("C:\\f.txt", "a\r\nb\r\nc\r\n");
     Testing::MemoryList list;
     LoadListBox(u"C:\\f.txt", list);
@@ -165,7 +165,7 @@ TEST(ListFilesTest, ALoadReadsItsFileOnceSoAFileChangingMeanwhileCannotTearIt) {
         void SendMediaCommand(const std::string&) override {}
         int reads_ = 0;
     } changing;
-    Fixture f;
+    ListFilesFixture f;
     ScopedDesktopSystem installed(changing);
     Testing::MemoryList list, second;
     LoadListBox(u"C:\\f.txt", list);
@@ -176,7 +176,7 @@ TEST(ListFilesTest, ALoadReadsItsFileOnceSoAFileChangingMeanwhileCannotTearIt) {
 }
 
 TEST(ListFilesTest, LoadsOfFilesThatCannotBeReadAddNothing) {
-    Fixture f;
+    ListFilesFixture f;
     f.files.AddFile("C:\\bad.txt", "a\r\n");
     f.files.FailReads("C:\\bad.txt");
     f.files.AddFolder("C:\\folder");
@@ -192,7 +192,7 @@ TEST(ListFilesTest, LoadsOfFilesThatCannotBeReadAddNothing) {
 }
 
 TEST(ListFilesTest, SavesThatCannotWriteLeaveTheOldFile) {
-    Fixture f;
+    ListFilesFixture f;
     f.files.AddFile("C:\\ro.txt", "old\r\n", kAttributeReadOnly);
     Testing::MemoryList list({u"new"});
     Testing::MemoryCombo combo({u"new"}, u"");
@@ -242,7 +242,7 @@ TEST(ListFilesTest, PairsRoundTrip) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        Fixture f;
+        ListFilesFixture f;
         Testing::MemoryList first(row.first), second(row.second);
         SaveListPair(u"C:\\p.txt", first, second);
         EXPECT_EQ(f.File("C:\\p.txt"), TestSupport::Printable(row.file));
@@ -254,7 +254,7 @@ TEST(ListFilesTest, PairsRoundTrip) {
 }
 
 TEST(ListFilesTest, APairFieldWithoutAStarGoesWholeToTheFirstList) {
-    Fixture f;
+    ListFilesFixture f;
     f.files.AddFile("C:\\p.txt", "alone\r\nx*y\r\n");
     Testing::MemoryList first, second;
     LoadListPair(u"C:\\p.txt", first, second);

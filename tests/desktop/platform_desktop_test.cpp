@@ -15,17 +15,13 @@
 #include "desktop/null_desktop_system.h"
 #include "desktop/platform_desktop.h"
 #include "platform/posix/posix_desktop_system.h"
+#include "support/posix_fixture.h"
 #include "support/temp_folder.h"
 
 namespace AolAutomation {
 namespace {
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using Testing::Slurp;
 
 TEST(PlatformDesktopTest, WithNoneInstalledTheHelpersUseLinuxsLayer) {
     EXPECT_NE(dynamic_cast<Posix::PosixDesktopSystem*>(&Desk()), nullptr);

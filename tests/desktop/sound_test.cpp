@@ -11,11 +11,11 @@
 namespace AolAutomation {
 namespace {
 
-struct Fixture {
+struct SoundFixture {
     Testing::MemoryDesktopSystem files;
     TracingDesktopSystem trace{files};
     ScopedDesktopSystem installed{trace};
-    Fixture() {
+    SoundFixture() {
         files.AddFolder("C:\\My Music");
         files.AddFile("C:\\My Music\\song.mid", "MThd");
         files.AddFile("C:\\ding.wav", "RIFF");
@@ -61,14 +61,14 @@ TEST(SoundTest, WhatEachCallSendsToThePlatform) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        Fixture f;
+        SoundFixture f;
         row.call(row.path);
         EXPECT_TRUE(Testing::SameSequence(row.sounds, f.files.SoundLog()));
     }
 }
 
 TEST(SoundTest, AMissingFileMakesNoPlatformCallBeyondTheSearch) {
-    Fixture f;
+    SoundFixture f;
     PlayWave(u"C:\\none.wav");
     PlayMedia(u"C:\\none.mid");
     StopMedia(u"C:\\none.mid");
@@ -82,7 +82,7 @@ TEST(SoundTest, AMissingFileMakesNoPlatformCallBeyondTheSearch) {
 }
 
 TEST(SoundTest, APathHoldingAQuoteIsNotPlayedAndNotSearched) {
-    Fixture f;
+    SoundFixture f;
     f.files.AddFile("C:\\a\" b.mid", "MThd");
     PlayMedia(u"C:\\a\" b.mid");
     StopMedia(u"C:\\a\" b.mid");

@@ -16,7 +16,7 @@ namespace {
 
 using TestSupport::Printable;
 
-struct Fixture {
+struct TextBoxFilesFixture {
     Testing::MemoryDesktopSystem files;
     TracingDesktopSystem trace{files};
     ScopedDesktopSystem installed{trace};
@@ -35,7 +35,7 @@ TEST(TextBoxFilesTest, SaveWritesTextAndCrLfAndLoadGivesTheWholeFileBack) {
         {std::u16string(100000, u'x'), std::string(100000, 'x') + "\r\n"},
     };
     for (const Row& row : rows) {
-        Fixture f;
+        TextBoxFilesFixture f;
         Testing::MemoryTextBox box(row.text);
         SaveTextBox(box, u"C:\\t.txt");
         EXPECT_EQ(Printable(f.files.Bytes("C:\\t.txt").value_or("<none>")), Printable(row.bytes));
@@ -46,7 +46,7 @@ TEST(TextBoxFilesTest, SaveWritesTextAndCrLfAndLoadGivesTheWholeFileBack) {
 }
 
 TEST(TextBoxFilesTest, EverySaveAndLoadAddsAnotherLineEnd) {
-    Fixture f;
+    TextBoxFilesFixture f;
     Testing::MemoryTextBox box(u"a");
     for (int round = 0; round < 3; ++round) {
         SaveTextBox(box, u"C:\\t.txt");
@@ -56,7 +56,7 @@ TEST(TextBoxFilesTest, EverySaveAndLoadAddsAnotherLineEnd) {
 }
 
 TEST(TextBoxFilesTest, EachIsOneWholeFileCall) {
-    Fixture f;
+    TextBoxFilesFixture f;
     Testing::MemoryTextBox box(u"x");
     SaveTextBox(box, u"C:\\t.txt");
     LoadTextBox(box, u"C:\\t.txt");
@@ -69,7 +69,7 @@ TEST(TextBoxFilesTest, EachIsOneWholeFileCall) {
 }
 
 TEST(TextBoxFilesTest, ALoadThatCannotReadLeavesTheTextBoxAsItWas) {
-    Fixture f;
+    TextBoxFilesFixture f;
     f.files.AddFile("C:\\unreadable.txt", "data");
     f.files.FailReads("C:\\unreadable.txt");
     f.files.AddFile("C:\\huge.txt", std::string(kLargestReadFile + 1, 'x'));  // past the size bound
@@ -83,7 +83,7 @@ TEST(TextBoxFilesTest, ALoadThatCannotReadLeavesTheTextBoxAsItWas) {
 }
 
 TEST(TextBoxFilesTest, ASaveThatCannotWriteLeavesTheOldFile) {
-    Fixture f;
+    TextBoxFilesFixture f;
     f.files.AddFile("C:\\locked.txt", "old", kAttributeReadOnly);
     f.files.AddFile("C:\\failing.txt", "old");
     f.files.FailWrites("C:\\failing.txt");

@@ -14,7 +14,7 @@
 namespace AolAutomation {
 namespace {
 
-struct Fixture {
+struct SlidesFixture {
     Sim::SimWindowSystem desktop;
     TracingWindowSystem trace{desktop};
     ScopedWindowSystem installed{trace};
@@ -64,7 +64,7 @@ TEST(WindowSlidesTest, EndPositionsAndTurns) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        Fixture f;
+        SlidesFixture f;
         Testing::MemoryForm form(row.left, row.top, row.width, row.screenWidth);
         Slide(row.way, form);
         EXPECT_EQ(form.Left(), row.endLeft);
@@ -88,14 +88,14 @@ TEST(WindowSlidesTest, ARightSlideReadsTheScreenWidthEveryTurn) {
         double left_ = 0;
         double screen_ = 10000;
     } form;
-    Fixture f;
+    SlidesFixture f;
     SlideRight(form);
     EXPECT_EQ(form.Left(), 2400);
 }
 
 TEST(WindowSlidesTest, AFormThatWillNotMoveEndsTheSlideInOneTurn) {
     for (Way way : {Way::Down, Way::Up, Way::Left, Way::Right}) {
-        Fixture f;
+        SlidesFixture f;
         Testing::MemoryForm form(100.5, 200.25, 3840, 15360);
         form.RefuseMoves();
         Slide(way, form);
@@ -105,7 +105,7 @@ TEST(WindowSlidesTest, AFormThatWillNotMoveEndsTheSlideInOneTurn) {
 }
 
 TEST(WindowSlidesTest, TheSimulatedFormMovesItsWindowOnTheDesktop) {
-    Fixture f;
+    SlidesFixture f;
     f.desktop.Screen().SetScreenSize(1024, 768);
     Sim::WindowSpec spec = Sim::Spec("ThunderForm", "Form1");
     spec.rect = Sim::Rect{100, 50, 256, 65};

@@ -20,7 +20,7 @@ using namespace AolAutomation;
 TEST(FormTextBoxTest, TheReasonBoxRoundTripsThroughAFile) {
     Sim::SimWindowSystem desktop;
     ScopedWindowSystem window(desktop);
-    Testing::MemoryDesktopSystem files;
+    AolAutomation::Testing::MemoryDesktopSystem files;
     ScopedDesktopSystem installed(files);
     SimFormsEngine engine(desktop);
     FormTextBox reason(engine, ControlId::Text1);

@@ -17,10 +17,10 @@ struct Run {
     std::u16string text;
     Style style;
 };
-using Rows = std::vector<std::vector<Run>>;
+using RunRows = std::vector<std::vector<Run>>;
 
-Rows Runs(const std::vector<StyledRow>& rows) {
-    Rows out;
+RunRows Runs(const std::vector<StyledRow>& rows) {
+    RunRows out;
     for (const StyledRow& row : rows) {
         out.emplace_back();
         for (const StyledChar& c : row) {
@@ -32,7 +32,7 @@ Rows Runs(const std::vector<StyledRow>& rows) {
     return out;
 }
 
-std::string Describe(const Rows& rows) {
+std::string Describe(const RunRows& rows) {
     std::string text;
     for (const auto& row : rows) {
         text += "[";
@@ -61,7 +61,7 @@ TEST(ChatMarkupTest, TagsStyleTheTextAndAreNotShown) {
     struct Case {
         const char* what;
         std::u16string line;
-        Rows expected;
+        RunRows expected;
     };
     const Case cases[] = {
         {"plain text", u"hi all", {{{u"hi all", kBase}}}},

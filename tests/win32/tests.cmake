@@ -13,6 +13,15 @@ add_executable(aol_win_tests ${aol_win_test_sources}
                ${CMAKE_SOURCE_DIR}/tests/client/ansi_text_test.cpp
                ${CMAKE_SOURCE_DIR}/tests/support/win32_tier.cpp)
 target_include_directories(aol_win_tests PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+# A file that reaches <windows.h> is compiled alone in a unity build: its macros (HWND_TOP, WM_CHAR, ...)
+# would stand in for the library's names in the files after it in the batch.
+foreach(source IN LISTS aol_win_test_sources)
+    file(STRINGS ${source} reaches
+         REGEX "#include [<\"]([a-z0-9_/]*/)?(windows|windows_sdk|child_program|stopped_program)\\.h[>\"]")
+    if(reaches)
+        set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+endforeach()
 target_link_libraries(aol_win_tests PRIVATE aolinspectcore aolctlclient aolfakeclientwin32 aolwin32 aolautomation
                       GTest::gtest GTest::gmock GTest::gtest_main aol_build_flags)
 # The snapshot kept in the tree, read through Wine's drive for the root.
