@@ -4,14 +4,22 @@
 # clang (whose tests include short libFuzzer runs, tests/fuzz), the Windows tier under Wine when it can be had (it installs its tools the first time: see the
 # README), the library as an installed package, and its API reference. WINDOWS_TIER_SKIP=1 leaves the
 # Windows tier out, install and all. Each build is a preset of CMakePresets.json, in build/<preset>.
+# On a machine of 8 processors or more the work runs as three chains side by side (each build already uses
+# every processor, but a chain's tests and waits leave them idle); AOL_SUITE_SIDE_BY_SIDE=0 or 1 says
+# otherwise. Each chain's output is in build/suite-<chain>.log, printed whole when the chain ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The presets are read from the current folder.
 cd "$root"
 out="$root/build"
 jobs=$(nproc)
-passed=0
-failed=0
+
+# What each step found, one file a chain (chains run in subshells, so nothing is kept in variables):
+# "<passed> <failed>" lines in .tally, a line a step in .times.
+record=$out/suite
+mkdir -p "$out"
+rm -f "$record"-*.tally "$record"-*.times
+chain=main
 
 tally() {  # reads CTest's "N% tests passed, F tests failed out of T" line from a log
     local line t f
@@ -19,9 +27,16 @@ tally() {  # reads CTest's "N% tests passed, F tests failed out of T" line from 
     [ -n "$line" ] || return 0
     t=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
     f=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")
-    passed=$((passed + t - f))
-    failed=$((failed + f))
+    echo "$((t - f)) $f" >>"$record-$chain.tally"
 }
+
+# Each step's time, said at the end, so a slow run shows where its time went: wall time, and the processor
+# time of everything it ran (what a machine with fewer cores pays), read from the shell the chain runs in.
+self=$$
+cpu_now() {  # processor seconds of the finished children of the chain's shell (user + system)
+    awk '{ printf "%d", ($16 + $17) / ticks }' ticks="$(getconf CLK_TCK)" "/proc/$self/stat"
+}
+said() { echo "$1" >>"$record-$chain.times"; }
 
 run_tier() {  # name, preset (configure, build and test presets of one name, building in build/<preset>)
     local name=$1 preset=$2 dir=$out/$2
@@ -37,22 +52,62 @@ run_tier() {  # name, preset (configure, build and test presets of one name, bui
     local status=0
     ctest --preset "$preset" -j"$jobs" 2>&1 | tee "$dir/ctest.log" || status=$?
     tally "$dir/ctest.log"
-    times+=("$name: configure $((configured - started)) s, build $((built - configured)) s, test $((SECONDS - built)) s;\
- processor: build $((cpu1 - cpu0)) s, test $(($(cpu_now) - cpu1)) s")
+    said "$name: configure $((configured - started)) s, build $((built - configured)) s, test $((SECONDS - built)) s;\
+ processor: build $((cpu1 - cpu0)) s, test $(($(cpu_now) - cpu1)) s"
     return $status
-}
-# Each step's time, said at the end, so a slow run shows where its time went: wall time, and the processor
-# time of everything it ran (what a machine with fewer cores pays).
-times=()
-cpu_now() {  # processor seconds of the finished children of the script's shell (user + system)
-    awk '{ printf "%d", ($16 + $17) / ticks }' ticks="$(getconf CLK_TCK)" "/proc/$$/stat"
 }
 timed() {  # name, then the command
     local name=$1 started=$SECONDS status=0 cpu0
     cpu0=$(cpu_now)
     shift
     "$@" || status=$?
-    times+=("$name: $((SECONDS - started)) s; processor $(($(cpu_now) - cpu0)) s")
+    said "$name: $((SECONDS - started)) s; processor $(($(cpu_now) - cpu0)) s"
+    return $status
+}
+
+# The chains. Each returns non-zero when any of its steps failed, and runs every step regardless.
+chain_gcc() {  # the simulated tier, then the package built from it
+    local status=0
+    run_tier "simulated tier" werror || status=1
+    # The library as an installed package, with the example front-end built on it.
+    echo "=== package, simulated tier ==="
+    if [ -f "$out/werror/build.ninja" ]; then
+        timed "package, simulated tier" bash -c 'set -o pipefail; bash "$1/scripts/test_package.sh" host "$2/werror" 2>&1 | tee "$2/package-host.log"' \
+            _ "$root" "$out" || status=1
+        tally "$out/package-host.log"
+    fi
+    return $status
+}
+chain_sanitizers() {  # the sanitizer builds, by GCC and by clang
+    local status=0
+    run_tier "simulated tier, sanitizers" sanitize || status=1
+    # A second compiler: its own warnings as errors, and its undefined-behaviour checks (clang reports signed
+    # overflow where GCC's folding hides it).
+    run_tier "simulated tier, clang with sanitizers" clang || status=1
+    return $status
+}
+chain_windows() {  # the Windows tier and its package, then the API reference
+    local status=0
+    if [ "${WINDOWS_TIER_SKIP:-0}" = 1 ]; then
+        # For those who want only the Linux tiers: no Wine, no cross compiler, nothing installed for them.
+        echo "=== Windows tier ==="
+        echo "WINDOWS TIER SKIPPED: WINDOWS_TIER_SKIP=1"
+    else
+        echo "=== Windows tier ==="
+        timed "Windows tier" bash -c 'set -o pipefail; bash "$1/scripts/run_windows_tier.sh" "$2/win32" "$1" 2>&1 | tee "$2/win32.log"' \
+            _ "$root" "$out" || status=1
+        [ -d "$out/win32" ] && grep -q 'tests passed' "$out/win32.log" && tally "$out/win32.log"
+        echo "=== package, Windows tier ==="
+        if [ -f "$out/win32/libaolroutines.a" ]; then
+            timed "package, Windows tier" bash -c 'set -o pipefail; bash "$1/scripts/test_package.sh" win32 "$2/win32" 2>&1 | tee "$2/package-win32.log"' \
+                _ "$root" "$out" || status=1
+            tally "$out/package-win32.log"
+        fi
+    fi
+    # The API reference from the public headers; any warning, an undocumented public routine among them,
+    # fails it.
+    echo "=== API reference ==="
+    timed "API reference" bash "$root/scripts/build_api_docs.sh" "$out/api" || status=1
     return $status
 }
 
@@ -66,47 +121,39 @@ if ! find "$root" \( -path "$root/build" -o -path "$root/.git" \) -prune -o -typ
 fi
 echo "=== include arrows ==="
 bash "$root/scripts/check_include_arrows.sh" "$root" || status=1
-run_tier "simulated tier" werror || status=1
-run_tier "simulated tier, sanitizers" sanitize || status=1
-# A second compiler: its own warnings as errors, and its undefined-behaviour checks (clang reports signed
-# overflow where GCC's folding hides it).
-run_tier "simulated tier, clang with sanitizers" clang || status=1
-if [ "${WINDOWS_TIER_SKIP:-0}" = 1 ]; then
-    # For those who want only the Linux tiers: no Wine, no cross compiler, nothing installed for them.
-    echo "=== Windows tier ==="
-    echo "WINDOWS TIER SKIPPED: WINDOWS_TIER_SKIP=1"
+
+chains=(gcc sanitizers windows)
+side_by_side=${AOL_SUITE_SIDE_BY_SIDE:-$([ "$jobs" -ge 8 ] && echo 1 || echo 0)}
+if [ "$side_by_side" = 1 ]; then
+    echo "=== ${chains[*]}: side by side, each chain's output when it ends (build/suite-CHAIN.log) ==="
+    pids=()
+    for c in "${chains[@]}"; do
+        # The subshell's own children are what its steps count.
+        (chain=$c; self=$BASHPID; "chain_$c") >"$out/suite-$c.log" 2>&1 &
+        pids+=($!)
+    done
+    for i in "${!chains[@]}"; do
+        wait "${pids[$i]}" || status=1
+        cat "$out/suite-${chains[$i]}.log"
+    done
 else
-    echo "=== Windows tier ==="
-    wstatus=0
-    timed "Windows tier" bash -c 'set -o pipefail; bash "$1/scripts/run_windows_tier.sh" "$2/win32" "$1" 2>&1 | tee "$2/win32.log"' \
-        _ "$root" "$out" || wstatus=$?
-    [ -d "$out/win32" ] && grep -q 'tests passed' "$out/win32.log" && tally "$out/win32.log"
-    [ $wstatus -eq 0 ] || status=1
+    for c in "${chains[@]}"; do
+        chain=$c
+        "chain_$c" || status=1
+    done
 fi
-
-# The library as an installed package, with the example front-end built on it, on each tier that was built.
-echo "=== package ==="
-if [ -f "$out/werror/build.ninja" ]; then
-    pstatus=0
-    timed "package, simulated tier" bash -c 'set -o pipefail; bash "$1/scripts/test_package.sh" host "$2/werror" 2>&1 | tee "$2/package-host.log"' \
-        _ "$root" "$out" || pstatus=$?
-    tally "$out/package-host.log"
-    [ $pstatus -eq 0 ] || status=1
-fi
-if [ "${WINDOWS_TIER_SKIP:-0}" != 1 ] && [ -f "$out/win32/libaolroutines.a" ]; then
-    pstatus=0
-    timed "package, Windows tier" bash -c 'set -o pipefail; bash "$1/scripts/test_package.sh" win32 "$2/win32" 2>&1 | tee "$2/package-win32.log"' \
-        _ "$root" "$out" || pstatus=$?
-    tally "$out/package-win32.log"
-    [ $pstatus -eq 0 ] || status=1
-fi
-
-# The API reference from the public headers; any warning, an undocumented public routine among them, fails it.
-echo "=== API reference ==="
-timed "API reference" bash "$root/scripts/build_api_docs.sh" "$out/api" || status=1
 
 echo "=== time ==="
-printf '%s\n' "${times[@]}"
-echo "all: $SECONDS s, processor $(cpu_now) s (load average now $(cut -d' ' -f1-3 /proc/loadavg))"
+passed=0
+failed=0
+for c in "${chains[@]}"; do
+    [ -f "$record-$c.times" ] && cat "$record-$c.times"
+    [ -f "$record-$c.tally" ] || continue
+    while read -r p f; do
+        passed=$((passed + p))
+        failed=$((failed + f))
+    done <"$record-$c.tally"
+done
+echo "all: $SECONDS s, processor $(self=$$; cpu_now) s (load average now $(cut -d' ' -f1-3 /proc/loadavg))"
 echo "suite: $passed passed, $failed failed"
 exit $status
