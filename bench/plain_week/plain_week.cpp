@@ -62,9 +62,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no Start button on the desktop\n");
             std::_Exit(1);
         }
+        // In use: what the heap's arenas hold plus the blocks mapped on their own, so a big block shows.
         const struct mallinfo2 heap = mallinfo2();
-        std::fprintf(stderr, "%8d %14.1f %10ld %12zu\n", hour, static_cast<double>(heap.uordblks) / 1024,
-                     ResidentKilobytes(), lines);
+        std::fprintf(stderr, "%8d %14.1f %10ld %12zu\n", hour,
+                     static_cast<double>(heap.uordblks + heap.hblkhd) / 1024, ResidentKilobytes(), lines);
         if (hour >= hours) std::_Exit(0);
         ++hour;
         desktop.Clock().ScheduleAfter(3600, report);
