@@ -23,12 +23,11 @@ RoomRing::RoomRing(std::size_t lines, std::size_t bytes)
     block_.reset(new std::byte[slotBytes + bytes_]);
     // Every page written now, so the room's resident memory does not grow as it fills.
     std::memset(block_.get(), 0, slotBytes + bytes_);
-    slots_ = std::launder(reinterpret_cast<Slot*>(block_.get()));
-    text_ = reinterpret_cast<char*>(block_.get() + slotBytes);
 }
 
 void RoomRing::DropOldest() {
-    used_ -= slots_[oldest_].speaker + slots_[oldest_].text;
+    const Slot& oldest = Slots()[oldest_];
+    used_ -= oldest.speaker + oldest.text;
     oldest_ = (oldest_ + 1) % lines_;
     --kept_;
     ++dropped_;
@@ -40,15 +39,16 @@ void RoomRing::Push(std::string_view speaker, std::string_view text) {
     const std::size_t size = speaker.size() + text.size();
     while (kept_ == lines_ || used_ + size > bytes_)
         DropOldest();
-    Slot& slot = slots_[(oldest_ + kept_) % lines_];
+    Slot& slot = Slots()[(oldest_ + kept_) % lines_];
+    char* const bytes = Bytes();
     slot = Slot{static_cast<std::uint32_t>(end_), static_cast<std::uint32_t>(speaker.size()),
                 static_cast<std::uint32_t>(text.size())};
     for (std::string_view part : {speaker, text}) {
         if (part.empty()) continue;
         // A part that runs past the end of the bytes goes on at their start.
         const std::size_t before = std::min(part.size(), bytes_ - end_);
-        std::memcpy(text_ + end_, part.data(), before);
-        std::memcpy(text_, part.data() + before, part.size() - before);
+        std::memcpy(bytes + end_, part.data(), before);
+        std::memcpy(bytes, part.data() + before, part.size() - before);
         end_ = (end_ + part.size()) % bytes_;
     }
     used_ += size;
@@ -57,8 +57,9 @@ void RoomRing::Push(std::string_view speaker, std::string_view text) {
 
 void RoomRing::CopyOut(std::size_t at, std::size_t size, std::string& into) const {
     const std::size_t before = std::min(size, bytes_ - at);
-    into.append(text_ + at, before);
-    into.append(text_, size - before);
+    const char* const bytes = Bytes();
+    into.append(bytes + at, before);
+    into.append(bytes, size - before);
 }
 
 RoomLine RoomRing::LineOf(const Slot& slot) const {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,10 @@ class RoomRing {
         std::uint32_t text;
     };
 
-    const Slot& SlotOf(std::size_t kept) const { return slots_[(oldest_ + kept) % lines_]; }
+    // Worked out from the block each time, so a ring moved to another owner takes its block along whole.
+    Slot* Slots() const { return std::launder(reinterpret_cast<Slot*>(block_.get())); }
+    char* Bytes() const { return reinterpret_cast<char*>(block_.get() + lines_ * sizeof(Slot)); }
+    const Slot& SlotOf(std::size_t kept) const { return Slots()[(oldest_ + kept) % lines_]; }
     RoomLine LineOf(const Slot& slot) const;
     void CopyOut(std::size_t at, std::size_t size, std::string& into) const;
     void DropOldest();
@@ -56,9 +60,7 @@ class RoomRing {
     std::size_t lines_;
     std::size_t bytes_;
     std::unique_ptr<std::byte[]> block_;  // the slots, then the bytes
-    Slot* slots_ = nullptr;
-    char* text_ = nullptr;
-    std::size_t oldest_ = 0;  // the oldest kept line's slot
+    std::size_t oldest_ = 0;              // the oldest kept line's slot
     std::size_t kept_ = 0;
     std::size_t used_ = 0;  // bytes the kept lines take
     std::size_t end_ = 0;   // where the next line's bytes go
