@@ -72,7 +72,7 @@ void BM_RoutineMenuRun(benchmark::State& state) {
         {MenuItem::SubMenu("&File", {MenuItem::Command("&New", 101), MenuItem::Command("&Open", 102)})});
     for (auto _ : state)
         RunMenu(0, 1);
-    state.counters["commands"] = static_cast<double>(real.client.CommandsRun().size());
+    state.counters["commands"] = static_cast<double>(real.client.CommandsRunCount());
     CountCalls(state, real.desktop, [] { RunMenu(0, 1); });
 }
 BENCHMARK(BM_RoutineMenuRun)->Unit(benchmark::kMicrosecond);

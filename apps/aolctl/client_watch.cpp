@@ -127,10 +127,20 @@ ClientWatch::Look ClientWatch::TakeLook(std::vector<std::string>* changes) {
     const std::vector<AolAutomation::FakeClient::SentMail> mails = client_.MailsSent();
     look.ims = ims.size();
     look.mails = mails.size();
-    const std::vector<std::uint32_t> commands = client_.CommandsRun();
-    look.commands = commands.size();
+    look.commands = client_.CommandsRunCount();
+    std::vector<std::uint32_t> commands;
+    // The client keeps only its latest commands: the count tells how many of them are new. A client in
+    // another process may run one between the two reads, so they are taken again until the count holds.
+    for (int tries = 0; changes != nullptr && look.commands != last_.commands && tries < 4; ++tries) {
+        commands = client_.CommandsRun();
+        const std::uint32_t after = client_.CommandsRunCount();
+        if (after == look.commands) break;
+        look.commands = after;
+    }
     if (changes != nullptr) {
-        for (std::size_t i = last_.commands; i < commands.size(); ++i)
+        const std::size_t fresh = std::min<std::size_t>(
+            static_cast<std::uint32_t>(look.commands - last_.commands), commands.size());
+        for (std::size_t i = commands.size() - fresh; i < commands.size(); ++i)
             changes->push_back("command " + std::to_string(commands[i]));
         for (std::size_t i = last_.ims; i < ims.size(); ++i)
             changes->push_back("IM sent to " + Quoted(ims[i].to) + ": " + Shown(ims[i].message));

@@ -5,6 +5,7 @@
 // scenario interface, so it watches the double in this process and fakeclient.exe alike.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -41,7 +42,7 @@ class ClientWatch {
         std::size_t keywords = 0;
         std::size_t ims = 0;
         std::size_t mails = 0;
-        std::size_t commands = 0;
+        std::uint32_t commands = 0;  // the client's count of commands run
     };
     Look TakeLook(std::vector<std::string>* changes);
 

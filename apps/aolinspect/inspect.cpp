@@ -38,11 +38,30 @@ std::string NoTree(const std::vector<TreeWindow>& tree, const InspectOptions& op
            std::to_string(tree.size() - 1) + " windows below it)";
 }
 
-std::string TreeText(const std::vector<TreeWindow>& shown, const std::string& none) {
-    if (shown.empty()) return none + "\n";
-    std::string out;
-    const std::int32_t top = shown.front().depth;
-    for (const TreeWindow& w : shown) {
+// About what the windows' lines of the report take: their texts and a line's other fields. The report is
+// made in a block of this size so it is not copied as it grows.
+std::size_t TreeBytes(const std::vector<const TreeWindow*>& shown) {
+    constexpr std::size_t kFieldsOfALine = 128;
+    std::size_t bytes = 0;
+    for (const TreeWindow* w : shown) {
+        bytes += kFieldsOfALine + w->className.size() + w->caption.size() + w->processName.size() +
+                 w->path.size() + static_cast<std::size_t>(2 * w->depth);
+        if (w->items) {
+            for (const std::string& item : w->items->texts)
+                bytes += item.size() + 4;
+        }
+    }
+    return bytes;
+}
+
+void TreeText(const std::vector<const TreeWindow*>& shown, const std::string& none, std::string& out) {
+    if (shown.empty()) {
+        out += none + "\n";
+        return;
+    }
+    const std::int32_t top = shown.front()->depth;
+    for (const TreeWindow* window : shown) {
+        const TreeWindow& w = *window;
         const std::string indent(static_cast<std::size_t>(2 * (w.depth - top)), ' ');
         out += indent + Hex(w.handle) + " " + Quoted(w.className) + " #" + std::to_string(w.position) + " " +
                Quoted(w.caption) + " process " + std::to_string(w.process) +
@@ -56,7 +75,6 @@ std::string TreeText(const std::vector<TreeWindow>& shown, const std::string& no
         if (unread > 0) out += ", and " + std::to_string(unread) + " more";
         out += "\n";
     }
-    return out;
 }
 
 std::string GivesText(const std::vector<std::string>& gives) {
@@ -102,11 +120,13 @@ std::string SummaryText(const Inspection& counts, const std::vector<LocatorCheck
     return out + (names.empty() ? "" : ": " + names);
 }
 
-std::string JsonDocument(const std::vector<TreeWindow>& shown, const std::string& none,
+std::string JsonDocument(const std::vector<const TreeWindow*>& shown, const std::string& none,
                          const std::vector<LocatorCheck>& checks, const Inspection& counts) {
-    std::string out = "{\"tree\": [";
+    std::string out;
+    out.reserve(TreeBytes(shown) + 64 * checks.size());
+    out += "{\"tree\": [";
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const TreeWindow& w = shown[i];
+        const TreeWindow& w = *shown[i];
         out += std::string(i == 0 ? "" : ",") + "\n  {\"handle\": " + Json(Hex(w.handle)) +
                ", \"class\": " + JsonFromAnsi(w.className) + ", \"caption\": " + JsonFromAnsi(w.caption) +
                ", \"process\": " + std::to_string(w.process) +
@@ -170,7 +190,7 @@ Inspection Inspect(const InspectOptions& options, const ProcessNames& processNam
 }
 
 Inspection InspectTree(const InspectOptions& options, const std::vector<TreeWindow>& tree) {
-    const std::vector<TreeWindow> shown = NarrowTree(tree, options.depth, options.underClass);
+    const std::vector<const TreeWindow*> shown = NarrowTree(tree, options.depth, options.underClass);
     const std::vector<LocatorCheck> checks = CheckLocators(AolAutomation::LibraryLocators(), tree);
 
     Inspection result;
@@ -184,8 +204,13 @@ Inspection InspectTree(const InspectOptions& options, const std::vector<TreeWind
     if (options.json) {
         result.report = JsonDocument(shown, none, checks, result);
     } else {
-        result.report = "Client window tree\n" + TreeText(shown, none) + "\nLocators\n" + ChecksText(checks) +
-                        "\nSummary: " + SummaryText(result, checks) + "\n";
+        const std::string checksText = ChecksText(checks);
+        const std::string summary = SummaryText(result, checks);
+        std::string& report = result.report;
+        report.reserve(TreeBytes(shown) + none.size() + checksText.size() + summary.size() + 64);
+        report += "Client window tree\n";
+        TreeText(shown, none, report);
+        report += "\nLocators\n" + checksText + "\nSummary: " + summary + "\n";
     }
     return result;
 }

@@ -66,12 +66,13 @@ std::string CaptionOf(AolAutomation::WindowSystem& win, WindowHandle window, Tex
 // than once among siblings with its position. Read from `win`, beneath the trace, so the reads are not
 // taken for a locator's lookups. Gives the windows it named.
 std::vector<WindowHandle> NameOutside(AolAutomation::WindowSystem& win, WindowHandle window,
-                                      std::map<WindowHandle, TreeWindow>& named, TextBudget& budget) {
-    TreeWindow top;
+                                      std::map<WindowHandle, const TreeWindow*>& named,
+                                      std::map<WindowHandle, TreeWindow>& outside, TextBudget& budget) {
+    TreeWindow& top = outside[window];
     top.handle = window;
     top.path = ClassOf(win, window);
     top.caption = CaptionOf(win, window, budget);
-    named[window] = top;
+    named[window] = &top;
     std::vector<WindowHandle> children;
     for (WindowHandle child = win.FindWindowExA(window, 0, std::nullopt, std::nullopt);
          child != 0 && children.size() < kMostOutsideChildren;
@@ -92,7 +93,10 @@ std::vector<WindowHandle> NameOutside(AolAutomation::WindowSystem& win, WindowHa
                     (ofClass[AolPrograms::AsciiLower(className)] > 1 ? "#" + std::to_string(position)
                                                                      : std::string());
         part.caption = CaptionOf(win, child, budget);
-        if (named.try_emplace(child, part).second) added.push_back(child);
+        if (named.contains(child)) continue;
+        const TreeWindow& kept = outside[child] = std::move(part);
+        named[child] = &kept;
+        added.push_back(child);
     }
     return added;
 }
@@ -181,12 +185,14 @@ std::vector<LocatorCheck> CheckLocators(std::span<const AolAutomation::Locator* 
     // Only the lookups tell where a path broke; the texts read are not formatted, so a client of many
     // long captions costs the check no more than the lookups.
     trace.SetLookupsOnly(true);
-    // The tree's windows, and those beside it that a locator finds (the client's dialogs and modal windows).
-    std::map<WindowHandle, TreeWindow> named;
+    // The tree's windows, and those beside it that a locator finds (the client's dialogs and modal windows),
+    // which are read into `outside`; the tree's own are not copied.
+    std::map<WindowHandle, const TreeWindow*> named;
+    std::map<WindowHandle, TreeWindow> outside;
     TextBudget outsideTexts;
     for (const TreeWindow& window : tree) {
         trace.NameHandle(window.handle, window.path);
-        named[window.handle] = window;
+        named[window.handle] = &window;
     }
     AolAutomation::ScopedWindowSystem guard(trace);
 
@@ -204,11 +210,12 @@ std::vector<LocatorCheck> CheckLocators(std::span<const AolAutomation::Locator* 
         if (check.found != 0) {
             check.state = LocatorState::Holds;
             if (!named.contains(check.found)) {
-                for (const WindowHandle handle : NameOutside(beneath, check.found, named, outsideTexts))
-                    trace.NameHandle(handle, named[handle].path);
+                for (const WindowHandle handle :
+                     NameOutside(beneath, check.found, named, outside, outsideTexts))
+                    trace.NameHandle(handle, named[handle]->path);
             }
-            check.path = named[check.found].path;
-            check.caption = named[check.found].caption;
+            check.path = named[check.found]->path;
+            check.caption = named[check.found]->caption;
             if (const Gives gives = GivesOf(locator)) {
                 check.givesSomething = true;
                 for (const std::u16string& given : gives())

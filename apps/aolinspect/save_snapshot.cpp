@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "apps/aolinspect/arguments.h"
 #include "apps/aolinspect/capture.h"
 #include "apps/aolinspect/report.h"
+#include "apps/aolinspect/window_tree.h"
 #include "fakeclient/model/snapshot_json.h"
 
 namespace AolInspect {
@@ -14,10 +17,9 @@ namespace {
 
 std::optional<std::string> WriteSnapshot(const std::string& path,
                                          const AolAutomation::FakeClient::ClientSnapshot& snapshot) {
-    const std::string json = AolAutomation::FakeClient::SnapshotJson(snapshot);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot write the snapshot " + path;
-    out.write(json.data(), static_cast<std::streamsize>(json.size()));
+    AolAutomation::FakeClient::WriteSnapshotJson(snapshot, out);
     out.close();
     if (!out) return "could not write all of the snapshot " + path;
     return std::nullopt;
@@ -33,10 +35,12 @@ int SaveInspectAndReport(const CommandLine& line, const ProcessNames& processNam
     if (!line.save) return WriteReport(line, Inspect(line.inspect, processNames));
     // One walk for both: the tree shown is the tree saved, so a window that goes away meanwhile is left
     // out of both.
-    const ClientCapture capture = CaptureClientTree(processNames);
+    ClientCapture capture = CaptureClientTree(processNames);
     const auto error = WriteSnapshot(*line.save, capture.snapshot);
     if (error) std::fprintf(stderr, "aolinspect: %s\n", error->c_str());
-    int status = WriteReport(line, InspectTree(line.inspect, TreeOfSnapshot(capture.snapshot)));
+    // The snapshot's texts move into the tree, and what is left of it goes before the report is made.
+    const std::vector<TreeWindow> tree = TreeOfSnapshot(std::move(capture.snapshot));
+    int status = WriteReport(line, InspectTree(line.inspect, tree));
     if (capture.budget.cut) {
         std::fprintf(
             stderr,

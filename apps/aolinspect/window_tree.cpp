@@ -65,29 +65,38 @@ void ReadChildren(WindowHandle parent, std::int32_t depth, std::string path, std
     }
 }
 
-TreeWindow Node(const AolAutomation::FakeClient::SnapshotWindow& window, std::int32_t depth) {
+// The window's own fields, its texts moved out of the snapshot.
+TreeWindow Node(AolAutomation::FakeClient::SnapshotWindow& window, std::int32_t depth) {
     TreeWindow node;
     node.handle = window.handle;
-    node.className = window.className;
-    node.caption = window.caption;
+    node.className = std::move(window.className);
+    node.caption = std::move(window.caption);
     node.process = window.process;
-    node.processName = window.processName;
+    node.processName = std::move(window.processName);
     node.visible = window.visible;
     node.depth = depth;
     if (window.items) {
         ListItems items;
         items.count = static_cast<std::int32_t>(window.items->size());
-        const std::size_t shown = std::min(window.items->size(), static_cast<std::size_t>(kMostListItems));
-        items.texts.assign(window.items->begin(), window.items->begin() + static_cast<std::ptrdiff_t>(shown));
+        window.items->resize(std::min(window.items->size(), static_cast<std::size_t>(kMostListItems)));
+        items.texts = std::move(*window.items);
         node.items = std::move(items);
     }
     return node;
 }
 
-void FromSnapshot(const AolAutomation::FakeClient::SnapshotWindow& window, std::int32_t depth,
-                  std::string path, std::vector<TreeWindow>& tree) {
-    std::vector<TreeWindow> children;
+std::size_t WindowsIn(const AolAutomation::FakeClient::SnapshotWindow& window) {
+    std::size_t windows = 1;
     for (const auto& child : window.children)
+        windows += WindowsIn(child);
+    return windows;
+}
+
+void FromSnapshot(AolAutomation::FakeClient::SnapshotWindow& window, std::int32_t depth, std::string path,
+                  std::vector<TreeWindow>& tree) {
+    std::vector<TreeWindow> children;
+    children.reserve(window.children.size());
+    for (auto& child : window.children)
         children.push_back(Node(child, depth + 1));
     Name(depth, path, children);
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -112,18 +121,20 @@ ClientTree ReadClientTree() {
     return tree;
 }
 
-std::vector<TreeWindow> TreeOfSnapshot(const AolAutomation::FakeClient::ClientSnapshot& snapshot) {
+std::vector<TreeWindow> TreeOfSnapshot(AolAutomation::FakeClient::ClientSnapshot snapshot) {
     std::vector<TreeWindow> tree;
     if (!snapshot.frame) return tree;
+    tree.reserve(WindowsIn(*snapshot.frame));
     tree.push_back(Node(*snapshot.frame, 0));
     tree.back().path = tree.back().className;
     FromSnapshot(*snapshot.frame, 0, tree.back().path, tree);
     return tree;
 }
 
-std::vector<TreeWindow> NarrowTree(const std::vector<TreeWindow>& tree, std::optional<std::int32_t> maxDepth,
-                                   const std::optional<std::string>& underClass) {
-    std::vector<TreeWindow> shown;
+std::vector<const TreeWindow*> NarrowTree(const std::vector<TreeWindow>& tree,
+                                          std::optional<std::int32_t> maxDepth,
+                                          const std::optional<std::string>& underClass) {
+    std::vector<const TreeWindow*> shown;
     std::size_t start = 0;
     if (underClass) {
         while (start < tree.size() &&
@@ -135,7 +146,7 @@ std::vector<TreeWindow> NarrowTree(const std::vector<TreeWindow>& tree, std::opt
     for (std::size_t i = start; i < tree.size(); ++i) {
         if (i > start && tree[i].depth <= top) break;  // past the chosen window's subtree
         if (maxDepth && tree[i].depth - top > *maxDepth) continue;
-        shown.push_back(tree[i]);
+        shown.push_back(&tree[i]);
     }
     return shown;
 }

@@ -49,11 +49,13 @@ ClientTree ReadClientTree();
 
 // The tree of a captured client's frame, as ReadClientTree gives it for that client: a list's count is
 // the number of entries captured.
-std::vector<TreeWindow> TreeOfSnapshot(const AolAutomation::FakeClient::ClientSnapshot& snapshot);
+// The snapshot's texts move into the tree.
+std::vector<TreeWindow> TreeOfSnapshot(AolAutomation::FakeClient::ClientSnapshot snapshot);
 
 // The windows to show: those at most `maxDepth` below the first window of class `underClass` (letter case
-// ignored; the whole tree without one), or below the frame.
-std::vector<TreeWindow> NarrowTree(const std::vector<TreeWindow>& tree, std::optional<std::int32_t> maxDepth,
-                                   const std::optional<std::string>& underClass);
+// ignored; the whole tree without one), or below the frame. They point into `tree`, which is not copied.
+std::vector<const TreeWindow*> NarrowTree(const std::vector<TreeWindow>& tree,
+                                          std::optional<std::int32_t> maxDepth,
+                                          const std::optional<std::string>& underClass);
 
 }  // namespace AolInspect

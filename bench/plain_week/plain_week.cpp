@@ -1,6 +1,8 @@
 // The plain line view with idle on over a simulated week, on the virtual clock: prints the heap in use
 // and the resident set at every simulated hour (to standard error), so a record that grows with every
-// announcement shows as a rising column. Usage: aol_plain_week [hours] (168 by default).
+// announcement shows as a rising column. Usage: aol_plain_week [hours] [kept] (168 by default); with
+// `kept`, the simulated desktop and the double keep that many of each window's latest messages in their
+// records (1,024 by default), so the program's own memory shows apart from what they record of it.
 
 #include <malloc.h>
 #include <unistd.h>
@@ -43,6 +45,11 @@ int main(int argc, char** argv) {
     ScopedWindowSystem guard(desktop);
     FakeClient::SimClientHost host(desktop);
     FakeClient::ClientModel client(host);
+    if (argc > 2) {
+        const auto kept = static_cast<std::size_t>(std::atol(argv[2]));
+        desktop.Windows().SetReceivedKept(kept);
+        client.SetMessagesKept(kept);
+    }
     std::fprintf(stderr, "%8s %14s %10s %12s\n", "hour", "heap_kB", "rss_kB", "room_lines");
     // The room the view opens, and every line that reaches it.
     std::size_t lines = 0;
@@ -62,9 +69,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no Start button on the desktop\n");
             std::_Exit(1);
         }
+        // In use: what the heap's arenas hold plus the blocks mapped on their own, so a big block shows.
         const struct mallinfo2 heap = mallinfo2();
-        std::fprintf(stderr, "%8d %14.1f %10ld %12zu\n", hour, static_cast<double>(heap.uordblks) / 1024,
-                     ResidentKilobytes(), lines);
+        std::fprintf(stderr, "%8d %14.1f %10ld %12zu\n", hour,
+                     static_cast<double>(heap.uordblks + heap.hblkhd) / 1024, ResidentKilobytes(), lines);
         if (hour >= hours) std::_Exit(0);
         ++hour;
         desktop.Clock().ScheduleAfter(3600, report);

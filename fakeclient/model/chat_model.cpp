@@ -16,16 +16,6 @@ namespace CN = ClientNames;
 
 namespace {
 
-// The transcript as the room window shows it: its lines joined by CR LF.
-std::string Joined(const std::deque<RoomLine>& lines) {
-    std::string text;
-    for (const RoomLine& line : lines) {
-        if (!text.empty()) text += "\r\n";
-        text += line.text;
-    }
-    return text;
-}
-
 // The member records' layout: a pointer to the name record at offset 24, the name from offset 6 of that,
 // read as a field of 16 bytes.
 constexpr std::size_t kNamePointerOffset = 24;
@@ -45,7 +35,7 @@ constexpr std::string_view kRoomLinkMiddle = "-2-";
 
 WindowHandle ChatModel::OpenRoom(const std::string& name, const std::vector<Member>& members) {
     const WindowHandle window = client_.OpenMdiWindow(name);
-    Room room;
+    Room& room = rooms_.insert_or_assign(window, Room()).first->second;
     room.transcript = client_.MakeWindow(CN::kRichText, "", window);
     room.input = client_.MakeWindow(CN::kRichText, "", window);
     room.members = client_.MakeWindow(CN::kListBox, "", window);
@@ -72,7 +62,12 @@ WindowHandle ChatModel::OpenRoom(const std::string& name, const std::vector<Memb
 
     client_.HandleWindow(room.transcript,
                          [this, window](WindowHandle, const HostMessage& m) -> std::optional<std::int32_t> {
-                             const std::string text = Joined(rooms_[window].lines);
+                             if (m.message != WM_GETTEXTLENGTH && m.message != WM_GETTEXT)
+                                 return std::nullopt;
+                             auto it = rooms_.find(window);
+                             if (it == rooms_.end()) return std::nullopt;
+                             // The transcript as the room window shows it: its lines joined by CR LF.
+                             const std::string text = it->second.lines.Texts("\r\n");
                              if (m.message == WM_GETTEXTLENGTH) return static_cast<std::int32_t>(text.size());
                              if (m.message == WM_GETTEXT) return CopyToBuffer(text, m.buffer, m.wParam);
                              return std::nullopt;
@@ -86,7 +81,6 @@ WindowHandle ChatModel::OpenRoom(const std::string& name, const std::vector<Memb
             MemberSays(window, client_.ScreenName(), line);
             return 0;
         });
-    rooms_[window] = std::move(room);
     return window;
 }
 
@@ -174,14 +168,9 @@ bool ChatModel::GoTo(const std::string& keyword) {
 void ChatModel::MemberSays(WindowHandle room, const std::string& speaker, const std::string& line) {
     auto it = rooms_.find(room);
     if (it == rooms_.end()) return;
-    Room& kept = it->second;
-    kept.lines.push_back(RoomLine{speaker, line});
-    if (kept.lines.size() > kRoomLinesKept) {
-        kept.lines.pop_front();
-        ++kept.dropped;
-    }
+    it->second.lines.Push(speaker, line);
     if (transcriptListener_) transcriptListener_(room, line);
-    if (roomLineListener_) roomLineListener_(room, it->second.lines.back());
+    if (roomLineListener_) roomLineListener_(room, it->second.lines.Latest());
 }
 
 void ChatModel::MemberEnters(WindowHandle room, const Member& member) {
@@ -223,16 +212,12 @@ WindowHandle ChatModel::MemberList(WindowHandle room) const {
 
 std::size_t ChatModel::RoomLineCount(WindowHandle room) const {
     auto it = rooms_.find(room);
-    return it == rooms_.end() ? 0 : it->second.dropped + it->second.lines.size();
+    return it == rooms_.end() ? 0 : it->second.lines.Count();
 }
 
 std::vector<RoomLine> ChatModel::RoomLinesFrom(WindowHandle room, std::size_t first) const {
     auto it = rooms_.find(room);
-    if (it == rooms_.end()) return {};
-    const Room& kept = it->second;
-    const std::size_t skip = first > kept.dropped ? first - kept.dropped : 0;
-    if (skip >= kept.lines.size()) return {};
-    return std::vector<RoomLine>(kept.lines.begin() + static_cast<std::ptrdiff_t>(skip), kept.lines.end());
+    return it == rooms_.end() ? std::vector<RoomLine>() : it->second.lines.From(first);
 }
 
 }  // namespace AolAutomation::FakeClient

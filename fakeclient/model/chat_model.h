@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -13,18 +12,11 @@
 
 #include "client/window_handle.h"
 #include "fakeclient/model/chat_scenario.h"
+#include "fakeclient/model/room_ring.h"
 
 namespace AolAutomation::FakeClient {
 
 class ClientModel;
-
-// A line of a room as the members there see it: who said it and the bytes said.
-struct RoomLine {
-    std::string speaker;  // the speaker's screen name; empty for a line given with none
-    std::string text;     // the line's bytes as said
-    // Equal when both fields are.
-    friend bool operator==(const RoomLine&, const RoomLine&) = default;
-};
 
 // The chat part of the client model, which answers the scenario's room requests and the views that follow
 // a room; a room's state goes when its window closes.
@@ -75,16 +67,18 @@ class ChatModel final : public ChatScenario {
     // How many lines the room has had, so a view that keeps up with the room copies only what is new.
     std::size_t RoomLineCount(WindowHandle room) const;
 
-    // A room keeps its latest lines, as many as its pane can show; older ones drop off the top.
+    // A room keeps its latest lines, as many as its pane can show, within kRoomBytesKept bytes of speakers
+    // and texts (room for lines of 200 bytes on average); older ones drop off the top, and a line longer
+    // than the bytes alone keeps its first bytes.
     static constexpr std::size_t kRoomLinesKept = 10000;
+    static constexpr std::size_t kRoomBytesKept = 2 * 1024 * 1024;
 
   private:
     struct Room {
         WindowHandle transcript = 0;
         WindowHandle input = 0;
         WindowHandle members = 0;
-        std::deque<RoomLine> lines;  // the latest kRoomLinesKept lines, oldest first
-        std::size_t dropped = 0;     // lines that have dropped off the top
+        RoomRing lines{kRoomLinesKept, kRoomBytesKept};  // taken whole when the room opens
         std::vector<Member> memberList;
     };
 

@@ -134,8 +134,14 @@ void ClientMenus::GivePopupMenu(int icon, const std::vector<MenuItem>& items) {
     });
 }
 
+std::vector<std::uint32_t> ClientMenus::CommandsRun() {
+    return std::vector<std::uint32_t>(commandsRun_.begin(), commandsRun_.end());
+}
+
 void ClientMenus::Run(std::uint32_t identifier) {
     commandsRun_.push_back(identifier);
+    if (commandsRun_.size() > kCommandsKept) commandsRun_.pop_front();
+    ++commandsRunCount_;
     run_(identifier);
 }
 

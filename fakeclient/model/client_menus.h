@@ -3,6 +3,7 @@
 // toolbar icons that open a popup menu on a click.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <vector>
@@ -22,7 +23,8 @@ class ClientMenus final : public MenuScenario {
     ClientMenus(ClientModel& model, std::function<void(std::uint32_t command)> run);
 
     void SetMenuBar(const std::vector<MenuItem>& bar) override;
-    std::vector<std::uint32_t> CommandsRun() override { return commandsRun_; }
+    std::vector<std::uint32_t> CommandsRun() override;
+    std::uint32_t CommandsRunCount() override { return commandsRunCount_; }
     // Runs a command as choosing its item does.
     void Run(std::uint32_t identifier);
 
@@ -32,7 +34,8 @@ class ClientMenus final : public MenuScenario {
 
     ClientModel& model_;
     std::function<void(std::uint32_t)> run_;
-    std::vector<std::uint32_t> commandsRun_;
+    std::deque<std::uint32_t> commandsRun_;  // the latest kCommandsKept, oldest first
+    std::uint32_t commandsRunCount_ = 0;
     bool popupOpen_ = false;
 };
 

@@ -57,9 +57,9 @@ void ClientModel::HandleWindow(WindowHandle window, MessageHandler reaction) {
         window, [this, reaction](WindowHandle w, const HostMessage& m) -> std::optional<std::int32_t> {
             std::vector<Received>& record = received_[w];
             // The oldest half goes at once, so each message's share of the moving stays constant.
-            if (record.size() >= 2 * kMessagesKept)
+            if (record.size() >= 2 * messagesKept_)
                 record.erase(record.begin(),
-                             record.begin() + static_cast<std::ptrdiff_t>(record.size() - kMessagesKept + 1));
+                             record.begin() + static_cast<std::ptrdiff_t>(record.size() - messagesKept_ + 1));
             record.push_back(Received{m.message, m.wParam, m.lParam, m.text});
             if (auto list = lists_.find(w); list != lists_.end()) {
                 if (auto answer = list->second->Answer(m)) return answer;

@@ -63,10 +63,14 @@ class ClientModel final : public Scenario {
     WindowHandle ShowWelcome(const std::string& screenName) override;
     void CloseWindow(WindowHandle window) override;
     WindowHandle ShowDialog(const std::string& text, const std::vector<std::string>& buttons) override;
-    // At least the window's latest kMessagesKept messages (all when fewer came), never more than twice
+    // At least the window's latest MessagesKept() messages (all when fewer came), never more than twice
     // that; none once the model closed the window.
     std::vector<Received> MessagesReceived(WindowHandle window) override;
     static constexpr std::size_t kMessagesKept = 1024;
+    // How many of each window's latest messages its record keeps (kMessagesKept at first, at least 1): a
+    // measure of a program over a long run keeps fewer, so the double's own record does not show in it.
+    void SetMessagesKept(std::size_t kept) { messagesKept_ = kept == 0 ? 1 : kept; }
+    std::size_t MessagesKept() const { return messagesKept_; }
     std::vector<std::string> KeywordsReceived() override { return keywords_; }
     WindowHandle Frame() override { return frame_; }
     WindowHandle KeywordBox() override { return keywordBox_; }
@@ -136,6 +140,7 @@ class ClientModel final : public Scenario {
     std::vector<WindowHandle> toolbarIcons_;
     std::map<WindowHandle, std::unique_ptr<ListBoxModel>> lists_;
     std::map<WindowHandle, std::vector<Received>> received_;
+    std::size_t messagesKept_ = kMessagesKept;
     std::vector<std::string> keywords_;
     bool dialogsStayOpen_ = false;
     std::set<WindowHandle> endingDialogs_;

@@ -3,6 +3,7 @@
 // commands run, and how the client answers profile requests, its Parental Controls window and its
 // Preferences.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -97,8 +98,14 @@ class MenuScenario {
 
     // The frame's menu bar from now on, in place of the client's own.
     virtual void SetMenuBar(const std::vector<MenuItem>& bar) = 0;
-    // The identifiers of the commands the client ran, from its menu bar or a popup menu, oldest first.
+    // The identifiers of the latest commands the client ran (at most kCommandsKept), from its menu bar or a
+    // popup menu, oldest first.
     virtual std::vector<std::uint32_t> CommandsRun() = 0;
+    // How many commands the client has run in all, counting on from 0 after 2^32 - 1, so a reader that
+    // follows them takes the latest (count - count it saw) of CommandsRun().
+    virtual std::uint32_t CommandsRunCount() = 0;
+    // The commands CommandsRun() keeps: a long run forgets the older ones.
+    static constexpr std::size_t kCommandsKept = 1024;
 };
 
 // The account windows the menus open, as a test sets how they answer and reads what they applied.
@@ -125,7 +132,8 @@ class AccountScenario {
 // does for it.
 #define AOL_MENU_OPERATIONS(X)                                     \
     X(void, SetMenuBar, (const std::vector<MenuItem>& bar), (bar)) \
-    X(std::vector<std::uint32_t>, CommandsRun, (), ())
+    X(std::vector<std::uint32_t>, CommandsRun, (), ())             \
+    X(std::uint32_t, CommandsRunCount, (), ())
 // The rows of the account windows' operations, as those of the menus' above.
 #define AOL_ACCOUNT_OPERATIONS(X)                                                                \
     X(void, SetProfile, (const std::string& screenName, const ProfileReaction& reaction),        \

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <utility>
 
 #include "client/ansi_text.h"
 #include "client/utf8_text.h"
@@ -40,7 +42,23 @@ std::string Members(const std::vector<std::optional<std::string>>& names) {
     return out + "]";
 }
 
-void WriteWindow(const SnapshotWindow& w, const std::string& indent, std::string& out) {
+// The document as it is written: whole in `text`, or handed to `stream` a piece at a time, so a document of
+// long captions is never held whole as well as the snapshot it comes from.
+struct Output {
+    static constexpr std::size_t kPiece = 64 * 1024;
+    std::string text;
+    std::ostream* stream = nullptr;
+    Output& operator+=(std::string_view piece) {
+        text += piece;
+        if (stream != nullptr && text.size() >= kPiece) {
+            stream->write(text.data(), static_cast<std::streamsize>(text.size()));
+            text.clear();
+        }
+        return *this;
+    }
+};
+
+void WriteWindow(const SnapshotWindow& w, const std::string& indent, Output& out) {
     out += indent + "{\"handle\": \"" + Hex(w.handle) + "\", \"class\": " + Text(w.className) +
            ", \"caption\": " + Text(w.caption) + ", \"visible\": " + (w.visible ? "true" : "false") +
            ", \"client\": " + (w.client ? "true" : "false") + ", \"process\": " + std::to_string(w.process) +
@@ -56,7 +74,7 @@ void WriteWindow(const SnapshotWindow& w, const std::string& indent, std::string
     out += w.children.empty() ? "]}" : "\n" + indent + "]}";
 }
 
-void WriteMenu(const std::vector<SnapshotMenuItem>& items, const std::string& indent, std::string& out) {
+void WriteMenu(const std::vector<SnapshotMenuItem>& items, const std::string& indent, Output& out) {
     out += "[";
     for (std::size_t i = 0; i < items.size(); ++i) {
         const SnapshotMenuItem& item = items[i];
@@ -246,11 +264,9 @@ ClientSnapshot ReadDocument(const JsonValue& document) {
     return snapshot;
 }
 
-}  // namespace
-
-std::string SnapshotJson(const ClientSnapshot& snapshot) {
-    std::string out = "{\"format\": \"" + std::string(kFormat) +
-                      "\", \"version\": " + std::to_string(snapshot.version) + ",\n\"frame\": ";
+void WriteDocument(const ClientSnapshot& snapshot, Output& out) {
+    out += "{\"format\": \"" + std::string(kFormat) + "\", \"version\": " + std::to_string(snapshot.version) +
+           ",\n\"frame\": ";
     if (snapshot.frame) {
         out += "\n";
         WriteWindow(*snapshot.frame, "  ", out);
@@ -265,7 +281,22 @@ std::string SnapshotJson(const ClientSnapshot& snapshot) {
     out += snapshot.dialogs.empty() ? "]" : "\n]";
     out += ",\n\"menuBar\": ";
     WriteMenu(snapshot.menuBar, "", out);
-    return out + "}\n";
+    out += "}\n";
+}
+
+}  // namespace
+
+std::string SnapshotJson(const ClientSnapshot& snapshot) {
+    Output out;
+    WriteDocument(snapshot, out);
+    return std::move(out.text);
+}
+
+void WriteSnapshotJson(const ClientSnapshot& snapshot, std::ostream& stream) {
+    Output out;
+    out.stream = &stream;
+    WriteDocument(snapshot, out);
+    stream.write(out.text.data(), static_cast<std::streamsize>(out.text.size()));
 }
 
 std::variant<ClientSnapshot, std::string> ReadSnapshotJson(std::string_view document) {

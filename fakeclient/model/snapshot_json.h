@@ -11,6 +11,7 @@
 // snapshot. "text", "items" and "members" appear only where they were captured; children are in sibling
 // order, topmost first. Reading ignores members it does not know, so later versions may add some.
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,6 +25,8 @@ inline constexpr std::size_t kMostSnapshotEntries = 65536;  // the most entries 
 
 // The snapshot as a document, a window a line.
 std::string SnapshotJson(const ClientSnapshot& snapshot);
+// The same document written to `out` as it is made, a piece at a time.
+void WriteSnapshotJson(const ClientSnapshot& snapshot, std::ostream& out);
 
 // The snapshot the document holds, or what is wrong with it and where ("line 3, column 7: ...").
 std::variant<ClientSnapshot, std::string> ReadSnapshotJson(std::string_view document);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <variant>
 
@@ -70,6 +71,24 @@ TEST(SnapshotJson, EveryFieldComesBackAsWritten) {
         const auto read = ReadSnapshotJson(SnapshotJson(snapshot));
         ASSERT_TRUE(std::holds_alternative<ClientSnapshot>(read)) << std::get<std::string>(read);
         EXPECT_EQ(std::get<ClientSnapshot>(read), snapshot);
+    }
+}
+
+TEST(SnapshotJson, WrittenToAStreamInPiecesItIsTheSameDocument) {
+    // Captions that take several of the writer's pieces, one of them crossing a piece's end, and a
+    // document smaller than a piece.
+    ClientSnapshot large = Sample();
+    for (std::size_t i = 0; i < 5; ++i) {
+        SnapshotWindow child;
+        child.handle = static_cast<std::uint32_t>(0x3000 + i);
+        child.className = "AOL Child";
+        child.caption = std::string(30000 + 7 * i, static_cast<char>('a' + i));
+        large.frame->children.push_back(child);
+    }
+    for (const ClientSnapshot& snapshot : {large, Sample(), ClientSnapshot{}}) {
+        std::ostringstream out;
+        WriteSnapshotJson(snapshot, out);
+        EXPECT_EQ(out.str(), SnapshotJson(snapshot));
     }
 }
 

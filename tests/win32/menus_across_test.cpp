@@ -33,11 +33,11 @@ TEST_P(MenusAcrossTest, ARealPopupMenuTakesPostedKeysWhicheverProcessItBelongsTo
     };
     std::vector<std::uint32_t> expected;
     for (const auto& c : cases) {
-        const std::size_t before = client().CommandsRun().size();
+        const std::uint32_t before = client().CommandsRunCount();
         c.run();
         expected.push_back(c.chosen);
         // Until the command has run and the menu's windows have gone, which may be a moment later.
-        for (int i = 0; i < 200 && (client().CommandsRun().size() == before ||
+        for (int i = 0; i < 200 && (client().CommandsRunCount() == before ||
                                     win().FindWindowA("#32768", std::nullopt) != 0);
              ++i) {
             client().Settle();
