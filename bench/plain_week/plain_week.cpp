@@ -2,7 +2,7 @@
 // and the resident set at every simulated hour (to standard error), so a record that grows with every
 // announcement shows as a rising column. Usage: aol_plain_week [hours] [kept] (168 by default); with
 // `kept`, the simulated desktop and the double keep that many of each window's latest messages in their
-// records (1,024 by default), so the program's own memory shows apart from what they record of it.
+// records (64 by default), so the program's own memory shows apart from what they record of it.
 
 #include <malloc.h>
 #include <unistd.h>

@@ -66,7 +66,8 @@ class ClientModel final : public Scenario {
     // At least the window's latest MessagesKept() messages (all when fewer came), never more than twice
     // that; none once the model closed the window.
     std::vector<Received> MessagesReceived(WindowHandle window) override;
-    static constexpr std::size_t kMessagesKept = 1024;
+    // As the simulated desktop's record: fewer than an hour of announcements sends a window.
+    static constexpr std::size_t kMessagesKept = 64;
     // How many of each window's latest messages its record keeps (kMessagesKept at first, at least 1): a
     // measure of a program over a long run keeps fewer, so the double's own record does not show in it.
     void SetMessagesKept(std::size_t kept) { messagesKept_ = kept == 0 ? 1 : kept; }

@@ -65,9 +65,10 @@ class SimWindows {
     // (all when fewer came), never more than twice that. Empty for a handle never made, and for a window
     // destroyed unless KeepDestroyedRecords is on.
     const std::vector<ReceivedMessage>& Received(WindowHandle window) const;
-    // How many of each window's latest messages its record keeps (kDefaultReceivedKept at first); a
-    // test that reads more opts in to more.
-    static constexpr std::size_t kDefaultReceivedKept = 1024;
+    // How many of each window's latest messages its record keeps (kDefaultReceivedKept at first, fewer
+    // than an hour of the idle program sends a window, so a long run's memory is flat from its first
+    // hour); a test that reads more opts in to more.
+    static constexpr std::size_t kDefaultReceivedKept = 64;
     void SetReceivedKept(std::size_t kept) { receivedKept_ = kept == 0 ? 1 : kept; }
     std::size_t ReceivedKept() const { return receivedKept_; }
     // With true, a destroyed window's record stays (and keeps taking what is sent to its handle), for a

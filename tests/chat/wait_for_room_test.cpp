@@ -110,6 +110,8 @@ TEST_F(WaitForRoomTest, TheDialogGoesOnTheClientsTurnAfterThePressSoTheSecondPas
 }
 
 TEST_F(WaitForRoomTest, ADialogThatNeverGoesIsPressedUntilTheLimit) {
+    // Every press the button takes in five seconds, beyond the desktop's usual record.
+    tier.Desktop().Windows().SetReceivedKept(4096);
     tier.Model().SetDialogsStayOpen(true);
     const WindowHandle dialog = tier.Model().ShowDialog("The room you requested is full.", {"OK"});
     const WindowHandle button = tier.Plain().FindWindowExA(dialog, 0, "Button", "OK");
