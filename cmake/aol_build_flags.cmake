@@ -16,10 +16,9 @@ if(WIN32)
     # mingw's GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&&.
     target_compile_options(aol_build_flags INTERFACE -Wno-restrict)
 endif()
-if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(WIN32 AND CMAKE_UNITY_BUILD)
     # In a unity build each .cpp is included into a batch file, where GCC takes a class of the .cpp that
-    # holds a type of its anonymous namespace for one of a header's. The builds without batches (the
-    # simulated tier) keep the warning.
+    # holds a type of its anonymous namespace (the Windows layer's handles) for one of a header's.
     target_compile_options(aol_build_flags INTERFACE -Wno-subobject-linkage)
 endif()
 if(AOL_WERROR)
