@@ -70,32 +70,98 @@ while IFS= read -r header; do
     echo "#error the user's own $rel was included" >"$user/$rel"
 done < <(find "$include" -name '*.h')
 
-# Each header alone, with the prefix and the user's folders on the include path.
-bad=0
-count=0
+# Each header alone, with the prefix and the user's folders on the include path; on the Windows tier each
+# library header again after <windows.h>. A Windows program includes <windows.h> first, whose macros name
+# many of the same numbers. The client double's headers (fakeclient/) name an operation CreateWindow, which
+# <windows.h> makes a macro: a program that drives the double includes them before it.
+# The compiles run side by side, one per processor; each writes its log and its exit status to files of its
+# own, read afterwards in the headers' order, so the report is the same however the jobs interleave, and a job
+# that left no status (killed, or never started) counts as a failure.
+checks=$work/checks
+mkdir -p "$checks"
+flags="-std=c++20 -fsyntax-only -Wall -Wextra -Werror"
+pch=
+if [[ $kind == win32 ]]; then
+    # <windows.h> precompiled once, with the checks' compiler and flags, in a folder searched before the
+    # system's: gcc takes windows.h.gch there in place of the header. -Winvalid-pch makes one that does not
+    # fit an error, rather than a silent parse of the header itself.
+    pch=$work/pch
+    mkdir -p "$pch"
+    printf '#include <windows.h>\n' >"$work/windows-pch.h"
+    # shellcheck disable=SC2086 # the flags are words
+    "$cxx" ${flags/-fsyntax-only/} -x c++-header "$work/windows-pch.h" -o "$pch/windows.h.gch" \
+        2>"$work/pch.log" ||
+        { echo "package: <windows.h> does not precompile:" >&2; head -20 "$work/pch.log" >&2; exit 1; }
+    flags="$flags -Winvalid-pch"
+    # The checks after <windows.h> would pass without the precompiled header, only slower: make sure it is used
+    # (-H marks a precompiled header it reads with '!').
+    printf '#include <windows.h>\n' >"$work/pch-probe.cpp"
+    # shellcheck disable=SC2086
+    if ! "$cxx" $flags -H -I "$pch" "$work/pch-probe.cpp" 2>"$work/pch-probe.log" ||
+        ! grep -q "^! $pch/windows.h.gch\$" "$work/pch-probe.log"; then
+        echo "package: the precompiled <windows.h> is not used:" >&2
+        head -20 "$work/pch-probe.log" >&2
+        exit 1
+    fi
+fi
+export cxx flags pch user prefix checks
+# One check: <id> alone|after <header>; its source, log and status are $checks/<id>.*. Run by xargs below.
+# shellcheck disable=SC2317
+check_header() {
+    local src=$checks/$1.cpp status=0
+    if [[ $2 == after ]]; then
+        printf '#include <windows.h>\n#include <AolAutomation/%s>\n' "$3" >"$src"
+    else
+        printf '#include <AolAutomation/%s>\n' "$3" >"$src"
+    fi
+    # shellcheck disable=SC2086
+    "$cxx" $flags ${pch:+-I "$pch"} -I "$user" -I "$prefix/include" "$src" 2>"$checks/$1.log" || status=$?
+    echo "$status" >"$checks/$1.status.tmp" && mv "$checks/$1.status.tmp" "$checks/$1.status"
+    return "$status"
+}
+export -f check_header
+
+headers=()
 while IFS= read -r header; do
-    rel=${header#"$include"/}
-    count=$((count + 1))
-    if grep -Eiq '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]windows\.h[>"]' "$header"; then
-        echo "package: $rel includes <windows.h>" >&2
-        bad=1
-    fi
-    printf '#include <AolAutomation/%s>\n' "$rel" >"$work/one.cpp"
-    "$cxx" -std=c++20 -fsyntax-only -Wall -Wextra -Werror -I "$user" -I "$prefix/include" "$work/one.cpp" \
-        2>"$work/one.log" ||
-        { echo "package: $rel does not compile on its own:" >&2; head -20 "$work/one.log" >&2; bad=1; }
-    # A Windows program includes <windows.h> first, whose macros name many of the same numbers. The client
-    # double's headers (fakeclient/) name an operation CreateWindow, which <windows.h> makes a macro: a
-    # program that drives the double includes them before it.
-    if [[ $kind == win32 && $rel != fakeclient/* ]]; then
-        printf '#include <windows.h>\n#include <AolAutomation/%s>\n' "$rel" >"$work/after.cpp"
-        "$cxx" -std=c++20 -fsyntax-only -Wall -Wextra -Werror -I "$user" -I "$prefix/include" "$work/after.cpp" \
-            2>"$work/after.log" ||
-            { echo "package: $rel does not compile after <windows.h>:" >&2; head -20 "$work/after.log" >&2; bad=1; }
-    fi
+    headers+=("${header#"$include"/}")
 done < <(find "$include" -name '*.h' | sort)
+count=${#headers[@]}
 [[ $count -gt 0 ]] || { echo "package: no headers installed" >&2; exit 1; }
-[[ $bad -eq 0 ]] || exit 1
+# The list of checks, in the order they are reported: each header alone, then after <windows.h>.
+jobs=()
+for i in "${!headers[@]}"; do
+    jobs+=("$i.alone" alone "${headers[$i]}")
+    if [[ $kind == win32 && ${headers[$i]} != fakeclient/* ]]; then
+        jobs+=("$i.after" after "${headers[$i]}")
+    fi
+done
+# xargs says 123 when a check failed, which the statuses below report; any other status is its own fault.
+xargs_status=0
+printf '%s\0' "${jobs[@]}" |
+    xargs -0 -n 3 -P "$(nproc)" bash -c 'check_header "$@"' check_header || xargs_status=$?
+failed=0
+for ((j = 0; j < ${#jobs[@]}; j += 3)); do
+    id=${jobs[j]} rel=${jobs[j + 2]}
+    if [[ ${jobs[j + 1]} == alone ]] &&
+        grep -Eiq '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]windows\.h[>"]' "$include/$rel"; then
+        echo "package: $rel includes <windows.h>" >&2
+        failed=1
+    fi
+    what=$([[ ${jobs[j + 1]} == after ]] && echo "after <windows.h>" || echo "on its own")
+    if [[ ! -f $checks/$id.status ]]; then
+        echo "package: $rel was not checked $what (its compile left no status)" >&2
+        failed=1
+    elif [[ $(<"$checks/$id.status") != 0 ]]; then
+        echo "package: $rel does not compile $what:" >&2
+        head -20 "$checks/$id.log" >&2
+        failed=1
+    fi
+done
+if [[ $xargs_status -ne 0 && ( $xargs_status -ne 123 || $failed -eq 0 ) ]]; then
+    echo "package: the header checks stopped with status $xargs_status" >&2
+    failed=1
+fi
+[[ $failed -eq 0 ]] || exit 1
 if [[ $kind == win32 ]]; then
     echo "package: $count installed headers compile alone, the library's also after <windows.h>"
 else
