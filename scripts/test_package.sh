@@ -104,7 +104,6 @@ if [[ $kind == win32 ]]; then
         exit 1
     fi
 fi
-export cxx flags pch user prefix checks
 # One check: <id> alone|after <header>; its source, log and status are $checks/<id>.*. Run by xargs below.
 # shellcheck disable=SC2317
 check_header() {
@@ -137,8 +136,11 @@ for i in "${!headers[@]}"; do
 done
 # xargs says 123 when a check failed, which the statuses below report; any other status is its own fault.
 xargs_status=0
+# The checks' settings go to the jobs alone, not to the steps after them.
 printf '%s\0' "${jobs[@]}" |
-    xargs -0 -n 3 -P "$(nproc)" bash -c 'check_header "$@"' check_header || xargs_status=$?
+    cxx=$cxx flags=$flags pch=$pch user=$user prefix=$prefix checks=$checks \
+        xargs -0 -n 3 -P "$(nproc)" bash -c 'check_header "$@"' check_header || xargs_status=$?
+export -fn check_header
 failed=0
 for ((j = 0; j < ${#jobs[@]}; j += 3)); do
     id=${jobs[j]} rel=${jobs[j + 2]}
