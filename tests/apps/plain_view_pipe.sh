@@ -159,11 +159,16 @@ ended eof_idle 0 "the end of input with nothing running"
 
 case_signal() {
 step "a terminate signal"
-# A terminate signal while it sleeps is a close request.
+# A terminate signal while it sleeps is a close request. It goes to the program itself: sent to the
+# time-out around it, it would also start the time-out's 5 s to a KILL, which a loaded machine can outlast.
 live signal
 await "$work/signal.out" 1 '^\[window\] idle off' || fail "the window was not shown" "$work/signal.out"
-kill -TERM "$program_pid"
+read -r child _ <"/proc/$program_pid/task/$program_pid/children" 2>/dev/null || child=""
+signalled=$SECONDS
+kill -TERM "${child:-$program_pid}"
 ended signal 0 "a terminate signal"
+# Long before the time-out's own TERM at 60 s, which would pass for this one.
+[ $((SECONDS - signalled)) -lt 30 ] || fail "a terminate signal took $((SECONDS - signalled)) s to close" "$work/signal.out"
 
 step "a pipe whose reader goes"
 # Output that fails while it sleeps (the reader of a pipe gone) closes the window at once: here the reader
