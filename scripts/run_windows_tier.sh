@@ -7,7 +7,8 @@
 # Prints "WINDOWS TIER SKIPPED: <reason>" and exits 0 when the cross compiler or
 # wine cannot be had; exits non-zero when the build or a test fails.
 # WINDOWS_TIER_NO_INSTALL=1 never installs; WINE / MINGW_CXX name other tools; WINDOWS_TIER_SHARDS sets how
-# many tests run side by side, each in a Wine prefix of its own (default: one per processor).
+# many tests run side by side, each in a Wine prefix of its own (default: one per processor);
+# WINDOWS_TIER_BUILD_ONLY=1 stops once the tier is built.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -60,6 +61,12 @@ fi
 cmake -S "$src" -B "$build" "${setup[@]}" -DCMAKE_BUILD_TYPE="${WINDOWS_TIER_BUILD_TYPE:-Release}" \
     -DWINE_EXECUTABLE="$(command -v "$WINE")"
 cmake --build "$build" -j "$(nproc)"
+# The test command builds the tier beside the Linux builds and runs its tests afterwards, on a quieter
+# machine: the tests wait on Wine in real time.
+if [[ ${WINDOWS_TIER_BUILD_ONLY:-0} == 1 ]]; then
+    echo "windows tier: built; its tests are not run (WINDOWS_TIER_BUILD_ONLY=1)"
+    exit 0
+fi
 
 # The tests run in shards side by side, each shard in a Wine prefix of its own copied from the one prepared
 # above (the template), so each has its own wineserver, desktop and window namespace: the client double is

@@ -6,7 +6,8 @@
 # Windows tier out, install and all. Each build is a preset of CMakePresets.json, in build/<preset>.
 # On a machine of 8 processors or more the work runs as three chains side by side (each build already uses
 # every processor, but a chain's tests and waits leave them idle); AOL_SUITE_SIDE_BY_SIDE=0 or 1 says
-# otherwise. Each chain's output is in build/suite-<chain>.log, printed whole when the chain ends.
+# otherwise. Each chain's output is in build/suite-<chain>.log, printed whole when the chain ends. The
+# Windows tier's tests and its package follow, on their own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The presets are read from the current folder.
@@ -86,28 +87,37 @@ chain_sanitizers() {  # the sanitizer builds, by GCC and by clang
     run_tier "simulated tier, clang with sanitizers" clang || status=1
     return $status
 }
-chain_windows() {  # the Windows tier and its package, then the API reference
+chain_windows_build() {  # the Windows tier's build (its tests wait for a quieter machine), the API reference
     local status=0
-    if [ "${WINDOWS_TIER_SKIP:-0}" = 1 ]; then
-        # For those who want only the Linux tiers: no Wine, no cross compiler, nothing installed for them.
-        echo "=== Windows tier ==="
-        echo "WINDOWS TIER SKIPPED: WINDOWS_TIER_SKIP=1"
-    else
-        echo "=== Windows tier ==="
-        timed "Windows tier" bash -c 'set -o pipefail; bash "$1/scripts/run_windows_tier.sh" "$2/win32" "$1" 2>&1 | tee "$2/win32.log"' \
+    if [ "${WINDOWS_TIER_SKIP:-0}" != 1 ]; then
+        echo "=== Windows tier, build ==="
+        timed "Windows tier, build" bash -c 'set -o pipefail; WINDOWS_TIER_BUILD_ONLY=1 bash "$1/scripts/run_windows_tier.sh" "$2/win32" "$1" 2>&1 | tee "$2/win32-build.log"' \
             _ "$root" "$out" || status=1
-        [ -d "$out/win32" ] && grep -q 'tests passed' "$out/win32.log" && tally "$out/win32.log"
-        echo "=== package, Windows tier ==="
-        if [ -f "$out/win32/libaolroutines.a" ]; then
-            timed "package, Windows tier" bash -c 'set -o pipefail; bash "$1/scripts/test_package.sh" win32 "$2/win32" 2>&1 | tee "$2/package-win32.log"' \
-                _ "$root" "$out" || status=1
-            tally "$out/package-win32.log"
-        fi
     fi
     # The API reference from the public headers; any warning, an undocumented public routine among them,
     # fails it.
     echo "=== API reference ==="
     timed "API reference" bash "$root/scripts/build_api_docs.sh" "$out/api" || status=1
+    return $status
+}
+chain_windows() {  # the Windows tier's tests under Wine, and its package
+    local status=0
+    if [ "${WINDOWS_TIER_SKIP:-0}" = 1 ]; then
+        # For those who want only the Linux tiers: no Wine, no cross compiler, nothing installed for them.
+        echo "=== Windows tier ==="
+        echo "WINDOWS TIER SKIPPED: WINDOWS_TIER_SKIP=1"
+        return 0
+    fi
+    echo "=== Windows tier ==="
+    timed "Windows tier, tests" bash -c 'set -o pipefail; bash "$1/scripts/run_windows_tier.sh" "$2/win32" "$1" 2>&1 | tee "$2/win32.log"' \
+        _ "$root" "$out" || status=1
+    [ -d "$out/win32" ] && grep -q 'tests passed' "$out/win32.log" && tally "$out/win32.log"
+    echo "=== package, Windows tier ==="
+    if [ -f "$out/win32/libaolroutines.a" ]; then
+        timed "package, Windows tier" bash -c 'set -o pipefail; bash "$1/scripts/test_package.sh" win32 "$2/win32" 2>&1 | tee "$2/package-win32.log"' \
+            _ "$root" "$out" || status=1
+        tally "$out/package-win32.log"
+    fi
     return $status
 }
 
@@ -122,7 +132,9 @@ fi
 echo "=== include arrows ==="
 bash "$root/scripts/check_include_arrows.sh" "$root" || status=1
 
-chains=(gcc sanitizers windows)
+# The Windows tier's tests come last, on their own: they wait on Wine in real time, which a machine busy
+# with three builds can starve.
+chains=(gcc sanitizers windows_build)
 side_by_side=${AOL_SUITE_SIDE_BY_SIDE:-$([ "$jobs" -ge 8 ] && echo 1 || echo 0)}
 if [ "$side_by_side" = 1 ]; then
     echo "=== ${chains[*]}: side by side, each chain's output when it ends (build/suite-CHAIN.log) ==="
@@ -142,6 +154,9 @@ else
         "chain_$c" || status=1
     done
 fi
+chain=windows
+chain_windows || status=1
+chains+=(windows)
 
 echo "=== time ==="
 passed=0

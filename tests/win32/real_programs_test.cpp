@@ -283,10 +283,15 @@ TEST_F(RealProgramsTest, AStoppedNotepadHoldsNoCallBeyondTheWaitLimitAndEachGive
         EXPECT_NE(stoppedLine.find("\"timedOut\":true"), std::string::npos) << stoppedLine;
         EXPECT_LT(seconds, 30.0);
     }
-    // Going on again, it answers as before (the sends that gave up may still reach it: either text).
+    // Going on again, it answers as before (the sends that gave up may still reach it: either text) once
+    // it has worked through what waited: until then the system may still count it as hung, and a loaded
+    // machine takes a moment.
     SetWaitLimitSeconds(10);
-    const std::u16string after = GetText(edit);
-    EXPECT_TRUE(after == u"before" || after == u"while stopped") << std::string(after.begin(), after.end());
+    std::u16string after;
+    EXPECT_TRUE(WaitUntil([&] {
+        after = GetText(edit);
+        return after == u"before" || after == u"while stopped";
+    })) << std::string(after.begin(), after.end());
 }
 
 TEST(RealRichEditTest, WordpadsRichEditTextRoundTripsInTheCodePage) {
