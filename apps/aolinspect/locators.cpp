@@ -5,6 +5,7 @@
 #include <map>
 
 #include "apps/aolinspect/text_out.h"
+#include "apps/aolinspect/window_reads.h"
 #include "apps/ascii_case.h"
 #include "automation/account/account_locators.h"
 #include "automation/account/screen_name.h"
@@ -47,19 +48,6 @@ std::vector<std::string> Arguments(const std::string& inside) {
 // The most children of a window outside the tree that are named: a client that keeps making windows
 // cannot keep the inspector busy.
 constexpr std::size_t kMostOutsideChildren = 1024;
-
-std::string ClassOf(AolAutomation::WindowSystem& win, WindowHandle window) {
-    std::array<char, 257> className{};
-    const std::int32_t n = std::clamp<std::int32_t>(win.GetClassNameA(window, className), 0, 256);
-    return std::string(className.data(), static_cast<std::size_t>(n));
-}
-
-// Bounded as the tree's captions are.
-std::string CaptionOf(AolAutomation::WindowSystem& win, WindowHandle window, TextBudget& budget) {
-    return BoundedText(
-        win.GetWindowTextLengthA(window),
-        [&](std::span<char> buffer) { return win.GetWindowTextA(window, buffer); }, budget);
-}
 
 // A window the tree does not hold (a top-level window of the client beside its frame) and its direct
 // children, named as the tree names the frame and the windows below it: by class, a class that occurs more

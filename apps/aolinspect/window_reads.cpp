@@ -17,10 +17,14 @@ constexpr int kMostRestarts = 16;
 
 }  // namespace
 
-std::string ClassOf(WindowHandle window) {
+std::string ClassOf(AolAutomation::WindowSystem& win, WindowHandle window) {
     std::array<char, 257> buffer{};
-    const std::int32_t n = AolAutomation::Win().GetClassNameA(window, buffer);
+    const std::int32_t n = win.GetClassNameA(window, buffer);
     return std::string(buffer.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, 256)));
+}
+
+std::string ClassOf(WindowHandle window) {
+    return ClassOf(AolAutomation::Win(), window);
 }
 
 bool StillThere(WindowHandle window) {
@@ -39,11 +43,14 @@ std::string BoundedText(std::int32_t claimed, const std::function<std::int32_t(s
     return buffer;
 }
 
-std::string CaptionOf(WindowHandle window, TextBudget& budget) {
-    AolAutomation::WindowSystem& win = AolAutomation::Win();
+std::string CaptionOf(AolAutomation::WindowSystem& win, WindowHandle window, TextBudget& budget) {
     return BoundedText(
         win.GetWindowTextLengthA(window),
         [&](std::span<char> buffer) { return win.GetWindowTextA(window, buffer); }, budget);
+}
+
+std::string CaptionOf(WindowHandle window, TextBudget& budget) {
+    return CaptionOf(AolAutomation::Win(), window, budget);
 }
 
 std::vector<WindowHandle> ChildrenOf(WindowHandle parent, std::set<WindowHandle>& seen, std::size_t most,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/window_handle.h"
+#include "client/window_system.h"
 
 namespace AolInspect {
 
@@ -28,7 +29,9 @@ struct TextBudget {
     bool cut = false;
 };
 
-// The window's class name; empty when the window is not there (every window has a class).
+// The window's class name, read through `win` (the installed window system when not given); empty when the
+// window is not there (every window has a class).
+std::string ClassOf(AolAutomation::WindowSystem& win, AolAutomation::WindowHandle window);
 std::string ClassOf(AolAutomation::WindowHandle window);
 // Whether the window is there now.
 bool StillThere(AolAutomation::WindowHandle window);
@@ -37,7 +40,9 @@ bool StillThere(AolAutomation::WindowHandle window);
 // length that lies is only a size to ask for, and the copy is bounded by what comes back.
 std::string BoundedText(std::int32_t claimed, const std::function<std::int32_t(std::span<char>)>& read,
                         TextBudget& budget);
-// The window's caption, so bounded.
+// The window's caption, so bounded, read through `win` (the installed window system when not given).
+std::string CaptionOf(AolAutomation::WindowSystem& win, AolAutomation::WindowHandle window,
+                      TextBudget& budget);
 std::string CaptionOf(AolAutomation::WindowHandle window, TextBudget& budget);
 
 // The window's children in sibling order, topmost first, at most `most`, none of `seen` (which gains

@@ -9,23 +9,13 @@
 #include "client/win_constants.h"
 #include "fakeclient/model/chat_model.h"
 #include "fakeclient/model/client_model.h"
+#include "fakeclient/model/member_records.h"
 
 namespace AolAutomation::FakeClient {
 
 namespace CN = ClientNames;
 
 namespace {
-
-// The member records' layout: a pointer to the name record at offset 24, the name from offset 6 of that,
-// read as a field of 16 bytes.
-constexpr std::size_t kNamePointerOffset = 24;
-constexpr std::size_t kNameOffset = 6;
-constexpr std::size_t kNameField = 16;
-constexpr std::size_t kMemberRecordSize = 32;
-// Addresses the client never allocated: below what any host gives out.
-constexpr std::uint32_t kUnreadableRecord = 0x0100;
-constexpr std::uint32_t kUnreadableName = 0x0200;
-static_assert(kUnreadableName + kNameOffset + kNameField < kFirstAllocatable);
 
 // Room links: "aol://2719:", a form number, "-2-" and the room's name.
 constexpr std::string_view kRoomLinkPrefix = "aol://2719:";
@@ -85,26 +75,7 @@ WindowHandle ChatModel::OpenRoom(const std::string& name, const std::vector<Memb
 }
 
 std::uint32_t ChatModel::PlaceMemberRecord(const Member& member) {
-    if (member.record == MemberRecord::ZeroItemValue) return 0;
-    if (member.record == MemberRecord::RecordUnreadable) return kUnreadableRecord;
-    std::uint32_t nameAddress = kUnreadableName;
-    if (member.record != MemberRecord::NameUnreadable) {
-        // No byte around the name is a NUL except the one that ends it, so a read at the wrong offset, or
-        // one that runs past the end of the name, gives a wrong name.
-        std::string bytes(kNameOffset, 'N');
-        if (member.record != MemberRecord::EmptyName) bytes += member.name;
-        if (member.record == MemberRecord::NameWithoutNul) {
-            bytes.append(kNameField, '~');
-        } else {
-            bytes.push_back('\0');
-            bytes.resize(std::max(bytes.size(), kNameOffset + kNameField) + 8, '#');
-        }
-        nameAddress = client_.Host().AllocateMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-    }
-    std::vector<std::uint8_t> record(kMemberRecordSize, 0xEE);
-    for (std::size_t i = 0; i < 4; ++i)
-        record[kNamePointerOffset + i] = static_cast<std::uint8_t>(nameAddress >> (8 * i));
-    return client_.Host().AllocateMemory(record);
+    return LayMemberRecord(client_.Host(), member.name, member.record);
 }
 
 Member* ChatModel::FindMember(WindowHandle room, std::size_t index) {

@@ -3,23 +3,13 @@
 #include "fakeclient/win32/snapshot_standalone.h"
 
 #include <cstdio>
-#include <functional>
 #include <variant>
 
 #include "fakeclient/model/snapshot_client.h"
 #include "fakeclient/model/snapshot_json.h"
 #include "fakeclient/win32/win32_client_host.h"
-#include "platform/win32/native_handle.h"
 
 namespace AolAutomation::FakeClient {
-
-using Win32::ToNative;
-
-namespace {
-
-constexpr double kFrameCheckSeconds = 0.5;
-
-}  // namespace
 
 int RunSnapshotClient(const std::string& path) {
     auto read = ReadSnapshotFile(path);
@@ -49,15 +39,7 @@ int RunSnapshotClient(const std::string& path) {
     std::fflush(stdout);
 
     // Closing the frame ends the program.
-    const HWND frame = Win32::ToNative<HWND>(client.Frame());
-    std::function<void()> watchFrame = [&] {
-        if (::IsWindow(frame))
-            host.After(kFrameCheckSeconds, watchFrame);
-        else
-            ::PostQuitMessage(0);
-    };
-    host.After(kFrameCheckSeconds, watchFrame);
-    host.RunMessageLoop();
+    RunUntilFrameCloses(host, client.Frame());
     return 0;
 }
 

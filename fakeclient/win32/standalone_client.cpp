@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* kScreenName = "Idler";
 constexpr const char* kPaintedProperty = "AolFakeClientPainted";
-constexpr double kFrameCheckSeconds = 0.5;
 // The room's first remark comes this soon after start, so whoever tries the client sees it talk at once.
 constexpr double kFirstRemarkSeconds = 3;
 
@@ -248,16 +247,8 @@ int RunStandaloneClient(std::uint32_t chatterSeed, const std::function<WindowHan
         chatter->Start();
     }
 
-    // Closing the frame ends the program; the window system destroys the frame without a word to the model.
-    const HWND frame = Native(model.Frame());
-    std::function<void()> watchFrame = [&] {
-        if (::IsWindow(frame))
-            host.After(kFrameCheckSeconds, watchFrame);
-        else
-            ::PostQuitMessage(0);
-    };
-    host.After(kFrameCheckSeconds, watchFrame);
-    host.RunMessageLoop();
+    // Closing the frame ends the program.
+    RunUntilFrameCloses(host, model.Frame());
     return 0;
 }
 

@@ -323,7 +323,8 @@ void Win32ClientHost::BringToTop(WindowHandle window) {
     if (it != host.windows.end() && it->second.kind == Kind::MdiChild) {
         ::SendMessageA(::GetParent(native), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(native), 0);
     } else {
-        ::SetWindowPos(native, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        // HWND_TOP, which is null: the macro is an old-style cast.
+        ::SetWindowPos(native, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 
@@ -369,6 +370,19 @@ void Win32ClientHost::RunMessageLoop(void* stopWhenSignalled) {
                                           INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (woke == WAIT_FAILED || (stop != nullptr && woke == WAIT_OBJECT_0)) return;
     }
+}
+
+void RunUntilFrameCloses(Win32ClientHost& host, WindowHandle frame) {
+    constexpr double kFrameCheckSeconds = 0.5;
+    const HWND native = ToNative<HWND>(frame);
+    std::function<void()> watchFrame = [&] {
+        if (::IsWindow(native))
+            host.After(kFrameCheckSeconds, watchFrame);
+        else
+            ::PostQuitMessage(0);
+    };
+    host.After(kFrameCheckSeconds, watchFrame);
+    host.RunMessageLoop();
 }
 
 }  // namespace AolAutomation::FakeClient

@@ -65,4 +65,8 @@ class Win32ClientHost final : public ClientHost {
     std::unique_ptr<Impl> impl_;
 };
 
+// Runs the host's message loop until `frame` is gone: the window system destroys a closed frame without a
+// word to the client, so it is looked for every half second.
+void RunUntilFrameCloses(Win32ClientHost& host, WindowHandle frame);
+
 }  // namespace AolAutomation::FakeClient

@@ -102,4 +102,10 @@ bool CarryIdentity(int fd, const std::string& target, const struct stat& old) {
     return true;
 }
 
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 }  // namespace AolAutomation::Posix

@@ -20,6 +20,9 @@ bool CarryIdentity(int fd, const std::string& target, const struct stat& old);
 // written at all.
 void CarryInodeFlags(int fd, const std::string& target);
 
+// The mode a file made here gets: read and write for all, less the process's umask.
+mode_t NewFileMode();
+
 // The file's DOS attributes marked archived, the rest of the value kept; the value as it was when it holds
 // no bits this layer reads.
 std::string ArchivedDosAttribute(const std::string& value);

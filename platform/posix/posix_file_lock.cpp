@@ -12,6 +12,8 @@
 #include <functional>
 #include <thread>
 
+#include "platform/posix/posix_file_identity.h"
+
 namespace AolAutomation::Posix {
 
 namespace {
@@ -22,12 +24,6 @@ mode_t LockMode(mode_t file) {
     if ((file & S_IWGRP) != 0) mode |= S_IRGRP | S_IWGRP;
     if ((file & S_IWOTH) != 0) mode |= S_IROTH | S_IWOTH;
     return mode;
-}
-
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 // The lock file, opened or made; -1 when there is none to be had here.

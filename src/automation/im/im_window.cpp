@@ -13,7 +13,7 @@ namespace {
 
 // The phrase's first occurrence may have at most this many characters before it.
 constexpr std::size_t kMostBeforePhrase = 2;
-constexpr std::int32_t kSendIcon = 9;
+constexpr std::int32_t kIMSendIcon = 9;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ WindowHandle IMReplyBox(WindowHandle window) {
 }
 
 WindowHandle IMSendIcon(WindowHandle window) {
-    return NthChild(window, ClientNames::kIcon, kSendIcon);
+    return NthChild(window, ClientNames::kIcon, kIMSendIcon);
 }
 
 }  // namespace AolAutomation

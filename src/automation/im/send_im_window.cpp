@@ -10,7 +10,7 @@ namespace AolAutomation::SendIMWindow {
 
 namespace {
 
-constexpr std::int32_t kSendIcon = 9;
+constexpr std::int32_t kSendIMSendIcon = 9;
 constexpr std::int32_t kAvailabilityIcon = 10;
 
 }  // namespace
@@ -31,7 +31,7 @@ WindowHandle MessageBoxOf(WindowHandle window) {
 }
 
 WindowHandle SendIconOf(WindowHandle window) {
-    return NthChild(window, ClientNames::kIcon, kSendIcon);
+    return NthChild(window, ClientNames::kIcon, kSendIMSendIcon);
 }
 
 WindowHandle AvailabilityIconOf(WindowHandle window) {

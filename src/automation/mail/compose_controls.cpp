@@ -11,7 +11,7 @@ namespace CN = ClientNames;
 namespace {
 
 // Write Mail's send icon.
-constexpr std::int32_t kSendIcon = 14;
+constexpr std::int32_t kWriteMailSendIcon = 14;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ ComposeControls LookUpCompose(WindowHandle window) {
     // A chain that ran out gives no 14th icon: started again from the first, it would come back to one of
     // the earlier icons, and not only to the first or second (with four icons, to the fourth).
     WindowHandle icon = c.secondIcon;
-    for (std::int32_t n = 3; n <= kSendIcon; ++n)
+    for (std::int32_t n = 3; n <= kWriteMailSendIcon; ++n)
         icon = NextChild(window, icon, CN::kIcon);
     c.fourteenthIcon = icon;
     return c;
