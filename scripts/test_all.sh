@@ -66,16 +66,22 @@ timed() {  # name, then the command
     return $status
 }
 
+package_check() {  # tier name, kind (host or win32), build folder below build/: the installed package
+    echo "=== package, $1 ==="
+    local status=0
+    timed "package, $1" bash -c 'set -o pipefail; bash "$1/scripts/test_package.sh" "$3" "$2/$4" 2>&1 | tee "$2/package-$3.log"' \
+        _ "$root" "$out" "$2" "$3" || status=1
+    tally "$out/package-$2.log"
+    return $status
+}
+
 # The chains. Each returns non-zero when any of its steps failed, and runs every step regardless.
 chain_gcc() {  # the simulated tier, then the package built from it
     local status=0
     run_tier "simulated tier" werror || status=1
     # The library as an installed package, with the example front-end built on it.
-    echo "=== package, simulated tier ==="
     if [ -f "$out/werror/build.ninja" ]; then
-        timed "package, simulated tier" bash -c 'set -o pipefail; bash "$1/scripts/test_package.sh" host "$2/werror" 2>&1 | tee "$2/package-host.log"' \
-            _ "$root" "$out" || status=1
-        tally "$out/package-host.log"
+        package_check "simulated tier" host werror || status=1
     fi
     return $status
 }
@@ -112,11 +118,8 @@ chain_windows() {  # the Windows tier's tests under Wine, and its package
     timed "Windows tier, tests" bash -c 'set -o pipefail; bash "$1/scripts/run_windows_tier.sh" "$2/win32" "$1" 2>&1 | tee "$2/win32.log"' \
         _ "$root" "$out" || status=1
     [ -d "$out/win32" ] && grep -q 'tests passed' "$out/win32.log" && tally "$out/win32.log"
-    echo "=== package, Windows tier ==="
     if [ -f "$out/win32/libaolroutines.a" ]; then
-        timed "package, Windows tier" bash -c 'set -o pipefail; bash "$1/scripts/test_package.sh" win32 "$2/win32" 2>&1 | tee "$2/package-win32.log"' \
-            _ "$root" "$out" || status=1
-        tally "$out/package-win32.log"
+        package_check "Windows tier" win32 win32 || status=1
     fi
     return $status
 }
