@@ -14,6 +14,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 out="$root/build"
 jobs=$(nproc)
+# Tests side by side: at least four, since many of them mostly wait (on the real clock, on programs they
+# start), which leaves a small machine's cores idle at one a core.
+test_jobs=$((jobs < 4 ? 4 : jobs))
 
 # What each step found, one file a chain (chains run in subshells, so nothing is kept in variables):
 # "<passed> <failed>" lines in .tally, a line a step in .times.
@@ -51,7 +54,7 @@ run_tier() {  # name, preset (configure, build and test presets of one name, bui
     built=$SECONDS
     cpu1=$(cpu_now)
     local status=0
-    ctest --preset "$preset" -j"$jobs" 2>&1 | tee "$dir/ctest.log" || status=$?
+    ctest --preset "$preset" -j"$test_jobs" 2>&1 | tee "$dir/ctest.log" || status=$?
     tally "$dir/ctest.log"
     said "$name: configure $((configured - started)) s, build $((built - configured)) s, test $((SECONDS - built)) s;\
  processor: build $((cpu1 - cpu0)) s, test $(($(cpu_now) - cpu1)) s"
