@@ -7,7 +7,7 @@
 # Prints "WINDOWS TIER SKIPPED: <reason>" and exits 0 when the cross compiler or
 # wine cannot be had; exits non-zero when the build or a test fails.
 # WINDOWS_TIER_NO_INSTALL=1 never installs; WINE / MINGW_CXX name other tools; WINDOWS_TIER_SHARDS sets how
-# many tests run side by side, each in a Wine prefix of its own (default: one per processor, at least four);
+# many tests run side by side, each in a Wine prefix of its own (default: one per processor);
 # WINDOWS_TIER_BUILD_ONLY=1 stops once the tier is built.
 set -euo pipefail
 
@@ -72,9 +72,7 @@ fi
 # above (the template), so each has its own wineserver, desktop and window namespace: the client double is
 # found by its frame's class, so two clients on one desktop would meet. ctest starts every test through
 # wine_in_free_prefix.sh (the build's emulator), which gives it a prefix no running test holds.
-# At least four: the tests mostly wait on Wine in real time, so a small machine runs more than a shard a core.
-processors=$(nproc)
-shards=${WINDOWS_TIER_SHARDS:-$((processors < 4 ? 4 : processors))}
+shards=${WINDOWS_TIER_SHARDS:-$(nproc)}
 [[ $shards =~ ^[1-9][0-9]*$ ]] || { echo "windows tier: WINDOWS_TIER_SHARDS must be a positive number" >&2; exit 2; }
 template=$WINEPREFIX
 WINEPREFIX=$template wineserver -w

@@ -163,7 +163,9 @@ step "a terminate signal"
 # time-out around it, it would also start the time-out's 5 s to a KILL, which a loaded machine can outlast.
 live signal
 await "$work/signal.out" 1 '^\[window\] idle off' || fail "the window was not shown" "$work/signal.out"
-read -r child _ <"/proc/$program_pid/task/$program_pid/children" 2>/dev/null || child=""
+# (The kernel's list of children has no line end, so it is taken whole, not with read.)
+child=$(cat "/proc/$program_pid/task/$program_pid/children" 2>/dev/null || true)
+child=${child%% *}
 signalled=$SECONDS
 kill -TERM "${child:-$program_pid}"
 ended signal 0 "a terminate signal"

@@ -10,6 +10,7 @@
 
 #include "automation/chat/member_list.h"
 #include "client/backend.h"
+#include "client/wait.h"
 #include "client/win_constants.h"
 #include "client/window_primitives.h"
 #include "platform/win32/win32_window_system.h"
@@ -114,8 +115,10 @@ TEST(StoppedClientTest, EveryCallOnAStoppedFakeclientEndsAtTheLimitWithItsEmptyR
             EXPECT_EQ(system.SendsTimedOut() - before, static_cast<std::uint64_t>(call.sends));
         }
     }
+    // Going on again, it answers as before once it has worked through what waited: until then the system
+    // may still count it as hung, and a loaded machine takes a moment.
     SetWaitLimitSeconds(10);
-    EXPECT_FALSE(GetText(input).empty()) << "fakeclient.exe answers again";
+    EXPECT_TRUE(WaitUntil([&] { return !GetText(input).empty(); })) << "fakeclient.exe answers again";
     EXPECT_EQ(GetListText(members), firstMember);
     EXPECT_EQ(remote->Error(), "");
 }
