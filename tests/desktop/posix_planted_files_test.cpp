@@ -205,25 +205,8 @@ TEST_P(PosixTwoWritersTest, KeepEveryKeyThroughLinksAndUnreadableFolders) {
     for (const std::string& folder : {a, b})
         (void)!::chown(folder.c_str(), row.writer, row.writer);
     ::chmod(a.c_str(), row.folderMode);
-    std::vector<pid_t> writers;
-    for (const char prefix : {'A', 'B'}) {
-        const std::string path = temp.Path() + "/" + (prefix == 'A' ? row.first : row.second);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (row.writer != 0 && (::setgid(row.writer) != 0 || ::setuid(row.writer) != 0)) ::_exit(2);
-            Posix::PosixDesktopSystem layer(Posix::PosixOptions{temp.Path(), "/nonexistent"});
-            bool all = true;
-            for (int k = 0; k < kKeys; ++k)
-                all = layer.WriteProfileValue("S", prefix + std::to_string(k), "v", path) && all;
-            ::_exit(all ? 0 : 1);
-        }
-        writers.push_back(child);
-    }
-    for (const pid_t child : writers) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    EXPECT_TRUE(Testing::WriteKeysSideBySide(
+        temp.Path(), {temp.Path() + "/" + row.first, temp.Path() + "/" + row.second}, kKeys, row.writer));
     ::chmod(a.c_str(), 0755);
     const std::string bytes = Slurp(a + "/s.ini");
     std::vector<std::string> lost;

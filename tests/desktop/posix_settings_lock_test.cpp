@@ -25,23 +25,7 @@ TEST(PosixSettingsLockTest, TwoProcessesWritingOneFileKeepEveryKey) {
     PosixFixture f;
     const std::string file = f.Path("race.ini");
     constexpr int kKeys = 300;
-    std::vector<pid_t> writers;
-    for (const char* writer : {"A", "B"}) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            Posix::PosixDesktopSystem layer(Posix::PosixOptions{f.temp.Path(), "/nonexistent"});
-            bool all = true;
-            for (int k = 0; k < kKeys; ++k)
-                all = layer.WriteProfileValue("S", writer + std::to_string(k), "v", file) && all;
-            ::_exit(all ? 0 : 1);
-        }
-        writers.push_back(child);
-    }
-    for (const pid_t child : writers) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    EXPECT_TRUE(Testing::WriteKeysSideBySide(f.temp.Path(), {file, file}, kKeys));
     const std::string bytes = Slurp(file);
     int kept = 0;
     for (const char* writer : {"A", "B"}) {

@@ -2,11 +2,16 @@
 // The Linux desktop layer on a fresh temporary folder, installed as the helpers' platform, and the few
 // file calls its tests lay and look with.
 
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/ansi_text.h"
@@ -34,6 +39,35 @@ inline std::vector<std::string> NamesIn(const std::string& folder) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Two settings writers at once, each a process of its own: the one named A writes keys A0, A1, ... and
+// the one named B keys B0, B1, ..., `keys` each into section "S" of the file at its path, through the Linux
+// layer with settings in `settingsFolder`, as `user` (and its group of the same number) unless 0. True when
+// both ended having written every key.
+inline bool WriteKeysSideBySide(const std::string& settingsFolder,
+                                const std::pair<std::string, std::string>& paths, int keys, uid_t user = 0) {
+    std::vector<pid_t> writers;
+    for (const char* writer : {"A", "B"}) {
+        const std::string& path = writer[0] == 'A' ? paths.first : paths.second;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (user != 0 && (::setgid(user) != 0 || ::setuid(user) != 0)) ::_exit(2);
+            Posix::PosixDesktopSystem layer(Posix::PosixOptions{settingsFolder, "/nonexistent"});
+            bool all = true;
+            for (int k = 0; k < keys; ++k)
+                all = layer.WriteProfileValue("S", writer + std::to_string(k), "v", path) && all;
+            ::_exit(all ? 0 : 1);
+        }
+        writers.push_back(child);
+    }
+    bool all = true;
+    for (const pid_t child : writers) {
+        int status = 0;
+        all = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+              WEXITSTATUS(status) == 0 && all;
+    }
+    return all;
 }
 
 struct PosixFixture {
